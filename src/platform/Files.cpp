@@ -1,0 +1,78 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace playnest::platform {
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// An open file or folder. Each operation returns false on failure, leaving the reason in errno.
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) close(fd_);
+    }
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool lock() const { return flock(fd_, LOCK_EX) == 0; }
+    bool flushToDisk() const { return fsync(fd_) == 0; }
+
+    bool writeAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view contents) {
+    const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen()) return lastError();
+    // Two running copies of the app take turns at the draft. Where the disk has no locks, saving still matters more.
+    folder.lock();
+
+    const std::string draftName = file.string() + ".new";
+    const Descriptor draft(draftName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!draft.isOpen()) return lastError();
+    if (!draft.writeAll(contents) || !draft.flushToDisk() || rename(draftName.c_str(), file.c_str()) != 0) {
+        const std::error_code error = lastError();
+        unlink(draftName.c_str());
+        return error;
+    }
+    // The renaming is part of the folder, and is lost with it unless that reaches the disk too.
+    return folder.flushToDisk() ? std::error_code() : lastError();
+}
+
+std::error_code appendToFile(const std::filesystem::path& file, std::string_view contents) {
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
+    return target.isOpen() && target.writeAll(contents) ? std::error_code() : lastError();
+}
+
+}  // namespace playnest::platform

@@ -1,0 +1,68 @@
+#include "platform/Platform.h"
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/Internal.h"
+
+namespace playnest::platform {
+namespace {
+
+constexpr auto kSettingsFile = "settings.json";
+constexpr auto kAnalyticsFile = "analytics.jsonl";
+constexpr auto kCrashReportFile = "crash-report.txt";
+
+std::vector<std::function<void()>> pendingAnswers;
+
+void makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) logError(fmt::format("Cannot make the data folder {}: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
+Store builtForStore() {
+    return Store::PLAYNEST_STORE;
+}
+
+void start(const Options& options) {
+    const bool keepsFiles = !options.dataDir.empty();
+    const auto dataFile = [&](const char* name) { return keepsFiles ? options.dataDir / name : ""; };
+    if (keepsFiles) makeFolder(options.dataDir);
+
+    pendingAnswers.clear();
+    config() = readConfig(options.configFile, options.store);
+    settings() = Settings(dataFile(kSettingsFile));
+    analytics() = Analytics(dataFile(kAnalyticsFile));
+    setCrashReportFile(dataFile(kCrashReportFile));
+    setLinkOpener(options.linkOpener);
+    resetAdNetworks();
+}
+
+void poll() {
+    for (const auto& answer : std::exchange(pendingAnswers, {})) answer();
+}
+
+void stop() {
+    settings().save();
+    pendingAnswers.clear();
+    setCrashReportFile({});
+    setLinkOpener({});
+}
+
+std::filesystem::path defaultDataDir() {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", "playnest"), SDL_free);
+    if (folder) return folder.get();
+    logError(fmt::format("There is no data folder, so nothing will be kept: {}", SDL_GetError()));
+    return {};
+}
+
+void answerLater(std::function<void()> answer) {
+    pendingAnswers.push_back(std::move(answer));
+}
+
+}  // namespace playnest::platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace playnest::platform {
+
+/// Integers, floats and texts by key, kept between runs. A value asked for as another type reads as missing.
+class Settings {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Reads `file` if it exists; a damaged one is set aside under another name. Without a file, nothing is kept.
+    explicit Settings(std::filesystem::path file = {});
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const { return values_.contains(key); }
+    void deleteKey(std::string_view key);
+    const Values& all() const { return values_; }
+
+    /// Puts the values on the disk if they changed. A kill at any moment leaves the old values or the new.
+    /// A failure is logged and returns false; the values stay in memory and the next save tries again.
+    bool save();
+
+private:
+    bool setDamagedFileAside();
+
+    std::filesystem::path file_;
+    Values values_;
+    Values saved_;
+    bool damagedFileInPlace_ = false;
+};
+
+/// The app's settings.
+Settings& settings();
+
+}  // namespace playnest::platform
