@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <fmt/core.h>
 
