@@ -96,9 +96,11 @@ class Library {
 public:
     Library(const fs::path& assets, const fs::path& file) : styles_(readFile(assets / "kit/house.css")) {
         std::set<fs::path> shared;
-        for (const auto& entry : fs::directory_iterator(fs::absolute(file).parent_path())) {
-            const fs::path& path = entry.path();
-            if (path.filename().string().starts_with('_') && path.extension() == ".svg") shared.insert(path);
+        for (const fs::path& folder : {assets / "kit", fs::absolute(file).parent_path()}) {
+            for (const auto& entry : fs::directory_iterator(fs::canonical(folder))) {
+                const fs::path& path = entry.path();
+                if (path.filename().string().starts_with('_') && path.extension() == ".svg") shared.insert(path);
+            }
         }
         add(assets / "kit/parts.svg");
         for (const fs::path& path : shared) {
