@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace playnest {
+
+/// The volume of an effect, unless there is a reason for another.
+inline constexpr float kEffectVolume = 0.5f;
+
+/// Plays baked sounds, also at time scale 0. Deactivating or destroying it silences all that it plays.
+class AudioSource : public Component {
+public:
+    /// Naming a sound that does not exist logs an error, here and wherever a sound is played.
+    explicit AudioSource(std::string clip = {}, bool loop = false, float volume = 1);
+
+    /// What play() plays.
+    std::string clip;
+    /// These three may be changed while it plays. Volume and pitch also apply to its one-shots.
+    bool loop;
+    float volume;
+    float pitch = 1;
+    /// Plays whenever its object is activated.
+    bool autoPlay = false;
+
+    /// From the beginning.
+    void play();
+    void pause();
+    void resume();
+    /// Silences the clip and the one-shots.
+    void stopPlaying();
+    /// Of the clip. It follows the engine's clock, so it is the same without a sound device.
+    bool isPlaying() const;
+    /// Plays a sound over whatever else is playing. An empty name plays nothing.
+    void playOneShot(std::string_view sound, float level = kEffectVolume);
+
+    void activated() override;
+    void deactivated() override;
+};
+
+/// Starts the clips of several sources on the same sample.
+void playTogether(std::span<AudioSource* const> sources);
+
+/// Plays a sound that belongs to no object, and that a scene change does not cut off.
+void playSound(std::string_view sound, float level = kEffectVolume, float pitch = 1);
+
+}  // namespace playnest

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace playnest {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+/// Moves its object by physics, and carries the colliders on it and below it. Setting the object's pose, or tweening
+/// it or its parent, moves the body. Every field may be changed at any time, in contact handlers too.
+class Body : public Component {
+public:
+    explicit Body(BodyType type = BodyType::Dynamic);
+
+    BodyType type;
+    float mass = 1;
+    float gravityScale = 1;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    bool fixedRotation = false;
+    /// Never tunnels through other bodies, however fast it is.
+    bool continuous = false;
+
+    Vec2 velocity{0};
+    /// Degrees a second.
+    float angularVelocity = 0;
+
+    /// Forces and torques add up until the next step, and act in that one step.
+    void addForce(Vec2 force);
+    /// In the body's own axes.
+    void addRelativeForce(Vec2 force);
+    void addTorque(float torque);
+    /// Changes the velocity at once.
+    void addImpulse(Vec2 impulse);
+};
+
+/// A shape that touches others. Two colliders report their contacts when a body of any type carries either of them;
+/// if either is a trigger, they pass through each other. Switching a collider off ends its contacts without a report.
+/// Sizes are in the object's own space, and every field may be changed at any time.
+class Collider : public Component {
+public:
+    Vec2 offset{0};
+    bool isTrigger = false;
+    /// Its object's components get pressed() and released().
+    bool pressable = false;
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    /// @name For building: `fly.add<CircleCollider>(0.4f).asTrigger()`
+    Collider& asTrigger();
+    /// Pressable, and a trigger.
+    Collider& asPressable();
+    Collider& at(Vec2 localOffset);
+
+    /// The body that carries it, or null.
+    Body* body() const;
+    /// In the world.
+    Rect bounds() const;
+    bool contains(Vec2 point) const;
+    /// The colliders that it was touching after the last step.
+    std::vector<Collider*> touching() const;
+};
+
+class CircleCollider : public Collider {
+public:
+    explicit CircleCollider(float radius) : radius(radius) {}
+    float radius;
+};
+
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec2 size) : size(size) {}
+    Vec2 size;
+};
+
+/// Any simple polygon, concave or not.
+class PolygonCollider : public Collider {
+public:
+    explicit PolygonCollider(std::vector<Vec2> points) : points(std::move(points)) {}
+    std::vector<Vec2> points;
+};
+
+/// A contact between two solid colliders, as one side sees it.
+struct Collision {
+    Collider& other;
+    Collider& own;
+    Vec2 point;
+    /// Points away from the other collider.
+    Vec2 normal;
+    /// The other's velocity minus this side's, just before they met.
+    Vec2 relativeVelocity;
+};
+
+/// Keeps its object's body at a distance from another body. Disable or remove it to let go.
+class DistanceJoint : public Component {
+public:
+    DistanceJoint(Ref<Body> connected, float distance) : connected(connected), distance(distance) {}
+    Ref<Body> connected;
+    float distance;
+    /// Like a thread: the bodies may come nearer.
+    bool maxDistanceOnly = false;
+};
+
+struct RayHit {
+    Collider* collider;
+    Vec2 point;
+    float distance;
+};
+
+/// Queries see the live colliders where they are now, whether or not a step has run.
+namespace physics {
+
+/// Every scene starts with this gravity.
+inline constexpr Vec2 kGravity{0, -9.81f};
+void setGravity(Vec2 gravity);
+void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+
+/// Topmost first: by the drawing order of their objects, then nearest, then newest.
+std::vector<Collider*> collidersAt(Vec2 point);
+/// The topmost, or null.
+Collider* colliderAt(Vec2 point);
+std::vector<Collider*> collidersInCircle(Vec2 centre, float radius);
+/// Every collider met, nearest first, the one that the ray starts in included.
+std::vector<RayHit> raycast(Vec2 from, Vec2 direction, float length);
+
+}  // namespace physics
+}  // namespace playnest
