@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace playnest {
+
+/// Draws the scene into a window, which must outlive it. Create the window with SDL_WINDOW_OPENGL.
+class Renderer {
+public:
+    /// Throws std::runtime_error, with one clear line, if this machine cannot draw.
+    explicit Renderer(SDL_Window* window, bool vsync = false);
+    ~Renderer();
+
+    /// Draws the scene as it is now, between bars if the window has another shape than the screen.
+    void draw();
+    void present();
+
+    /// @name Reading back. Call these between draw() and present().
+    /// Writes the window's picture. Returns false if the file cannot be written.
+    bool savePng(const std::string& path);
+    /// The colour at a point of the screen. It also waits until all drawing is done.
+    Color colorAt(Vec2 screenPoint);
+
+    /// From a point of the window, as mouse events give it (y down), to the game's screen (1080 wide, y up).
+    Vec2 windowToScreen(Vec2 windowPoint) const;
+    Vec2 screenToWindow(Vec2 screenPoint) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace playnest
