@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace playnest {
+
+/// What the end panels and the pause panel share: a backdrop that darkens the screen and swallows presses, content
+/// that slides in, and buttons that report a word. All of it runs on unscaled time.
+///
+/// Activate the panel's object, subscribe, then call its show method.
+class UIPanel : public Component {
+public:
+    /// "Home", "Replay", "Next" or "Play".
+    Event<const std::string&> onButtonSelected;
+
+    Ref<Object> PanelHolder;
+    Ref<Text> BanerTitle;
+    /// The content fades in where it stands instead of sliding up.
+    bool dontMove = false;
+
+    /// Makes a button report a word. It takes no press until the content can be seen.
+    void connect(Button& button, std::string word);
+
+protected:
+    /// Brings the panel in from nothing.
+    void appear();
+    /// The content has reached its place.
+    virtual void arrived() {}
+
+private:
+    void revealContent();
+    void setContentOpacity(float opacity);
+
+    std::vector<Ref<Button>> buttons_;
+};
+
+}  // namespace playnest
