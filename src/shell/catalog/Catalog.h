@@ -7,6 +7,8 @@
 
 namespace playnest {
 
+inline constexpr auto kMainMenuScene = "MainMenu";
+
 /// One card of the main menu.
 class MenuItemData {
 public:
