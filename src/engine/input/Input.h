@@ -29,7 +29,7 @@ struct Touch {
 /// What the fingers and the back key do in this frame.
 namespace input {
 
-/// Oldest first.
+/// Oldest first. A finger that was down before the scene opened is not among them.
 const std::vector<Touch>& touches();
 /// The oldest touch, or null.
 const Touch* firstTouch();

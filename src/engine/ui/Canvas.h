@@ -46,10 +46,18 @@ public:
     /// With the finger's place on the screen. Whoever gets onDown gets onUp.
     Event<Vec2> onDown, onDrag, onUp;
 
-    bool held() const;
+    bool held() const { return !fingers_.empty(); }
     /// In screen pixels.
     Rect screenRect() const;
+
+private:
+    friend class InterfacePresses;
+    /// Oldest first. Only a button takes more than one.
+    std::vector<int> fingers_;
 };
+
+/// The topmost live area at a point of the screen, or null.
+TouchArea* touchAreaAt(Vec2 pixel);
 
 /// Clicks when a finger that went down on it comes up on it. A disabled button lets presses through.
 class Button : public TouchArea {
@@ -87,6 +95,13 @@ public:
 
     void created() override;
     void update() override;
+
+private:
+    /// How far the content has moved up, and how fast it goes, in the Box's units.
+    float offset_ = 0;
+    float speed_ = 0;
+    float fingerY_ = 0;
+    float dragged_ = 0;
 };
 
 }  // namespace playnest

@@ -1,0 +1,211 @@
+#include "engine/audio/AudioSource.h"
+
+#include <deque>
+#include <future>
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace playnest {
+namespace {
+
+constexpr std::size_t kMaxRecorded = 4096;
+constexpr float kLowestPitch = 0.01f;
+
+enum class Role { Clip, OneShot, Free };
+
+struct Playing : audio::Voice {
+    Role role = Role::Free;
+    Ref<const AudioSource> source;
+    float level = 1;
+};
+
+struct State {
+    /// Oldest first.
+    std::vector<Playing> playing;
+    std::uint64_t lastId = 0;
+    /// Seconds by file; 0 for a sound that does not exist.
+    std::map<std::string, double> lengths;
+    std::deque<std::string> started;
+    std::future<std::unique_ptr<audio::Mixer>> opening;
+    std::unique_ptr<audio::Mixer> mixer;
+    int sceneLoad = 0;
+};
+
+State state;
+
+std::string fileOf(std::string_view sound) {
+    return fmt::format("{}/sounds/{}.wav", assets::root(), sound);
+}
+
+double lengthOf(std::string_view sound) {
+    const auto [entry, isNew] = state.lengths.try_emplace(fileOf(sound), 0);
+    if (isNew) {
+        const std::optional<audio::Samples> samples = audio::readSamples(entry->first);
+        if (samples) entry->second = static_cast<double>(samples->values.size()) / samples->rate;
+    }
+    return entry->second;
+}
+
+bool checkSound(std::string_view sound) {
+    if (sound.empty()) return false;
+    if (!assets::hasSound(sound)) logging::error("There is no sound named '{}'", sound);
+    return assets::hasSound(sound);
+}
+
+void begin(std::string_view sound, Role role, const AudioSource* source, float level, float pitch = 1) {
+    if (!checkSound(sound) || (source && !source->active())) return;
+    const audio::Voice voice{.id = ++state.lastId,
+                             .file = fileOf(sound),
+                             .length = lengthOf(sound),
+                             .gain = std::max(level, 0.0f),
+                             .pitch = std::max(pitch, kLowestPitch)};
+    state.playing.push_back({voice, role, source, level});
+    state.started.emplace_back(sound);
+    if (state.started.size() > kMaxRecorded) state.started.pop_front();
+}
+
+template <class Predicate>
+void silenceIf(Predicate matches) {
+    std::erase_if(state.playing, [&](const Playing& sound) {
+        if (!matches(sound)) return false;
+        if (state.mixer) state.mixer->silence(sound.id);
+        return true;
+    });
+}
+
+Playing* clipOf(const AudioSource* source) {
+    for (Playing& sound : state.playing) {
+        if (sound.role == Role::Clip && sound.source.get() == source) return &sound;
+    }
+    return nullptr;
+}
+
+void takeSourceSettings(Playing& sound) {
+    if (!sound.source) return;
+    sound.gain = std::max(sound.level * sound.source->volume, 0.0f);
+    sound.pitch = std::max(sound.source->pitch, kLowestPitch);
+    sound.loop = sound.role == Role::Clip && sound.source->loop;
+}
+
+void adoptOpenedDevice() {
+    if (!state.opening.valid() || state.opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    state.mixer = state.opening.get();
+    if (!state.mixer) logging::warning("There is no sound device; playing silently");
+}
+
+void updateMixer() {
+    if (std::exchange(state.sceneLoad, scenes::loadCount()) != scenes::loadCount()) state.mixer->unloadIdleSounds();
+    std::vector<const audio::Voice*> voices;
+    for (const Playing& sound : state.playing) voices.push_back(&sound);
+    state.mixer->follow(voices);
+}
+
+void advanceClock() {
+    for (Playing& sound : state.playing) {
+        if (!sound.paused) sound.position += static_cast<double>(sound.pitch) * kFrameSeconds;
+        if (sound.loop) sound.position = std::fmod(sound.position, sound.length);
+    }
+    std::erase_if(state.playing, [](const Playing& sound) { return sound.position >= sound.length; });
+}
+
+}  // namespace
+
+bool assets::hasSound(std::string_view name) {
+    return lengthOf(name) > 0;
+}
+
+float assets::soundSeconds(std::string_view name) {
+    return checkSound(name) ? static_cast<float>(lengthOf(name)) : 0;
+}
+
+AudioSource::AudioSource(std::string clip, bool loop, float volume)
+    : clip(std::move(clip)), loop(loop), volume(volume) {
+    checkSound(this->clip);
+}
+
+void AudioSource::play() {
+    const Playing* previous = clipOf(this);
+    if (previous) silenceIf([id = previous->id](const Playing& sound) { return sound.id == id; });
+    begin(clip, Role::Clip, this, 1);
+}
+
+void AudioSource::pause() {
+    if (Playing* sound = clipOf(this)) sound->paused = true;
+}
+
+void AudioSource::resume() {
+    if (Playing* sound = clipOf(this)) sound->paused = false;
+}
+
+void AudioSource::stopPlaying() {
+    silenceIf([this](const Playing& sound) { return sound.source.get() == this; });
+}
+
+bool AudioSource::isPlaying() const {
+    const Playing* sound = clipOf(this);
+    return sound && !sound->paused;
+}
+
+void AudioSource::playOneShot(std::string_view sound, float level) {
+    begin(sound, Role::OneShot, this, level);
+}
+
+void AudioSource::activated() {
+    if (autoPlay) play();
+}
+
+void AudioSource::deactivated() {
+    stopPlaying();
+}
+
+void playTogether(std::span<AudioSource* const> sources) {
+    // The mixer starts all the sounds of one frame in a single call.
+    for (AudioSource* source : sources) source->play();
+}
+
+void playSound(std::string_view sound, float level, float pitch) {
+    begin(sound, Role::Free, nullptr, level, pitch);
+}
+
+namespace audio {
+
+void openDevice() {
+    state.opening = std::async(std::launch::async, Mixer::openDevice);
+}
+
+void openLoopback() {
+    state.mixer = Mixer::openLoopback(kLoopbackRate);
+}
+
+std::vector<float> renderLoopback(int sampleFrames) {
+    std::vector<float> stereo(static_cast<std::size_t>(sampleFrames) * 2);
+    if (state.mixer) state.mixer->render(stereo);
+    return stereo;
+}
+
+void close() {
+    if (state.opening.valid()) state.mixer = state.opening.get();
+    state = {};
+}
+
+void endFrame() {
+    adoptOpenedDevice();
+    silenceIf([](const Playing& sound) { return sound.role != Role::Free && !sound.source; });
+    for (Playing& sound : state.playing) takeSourceSettings(sound);
+    if (state.mixer) updateMixer();
+    advanceClock();
+}
+
+std::vector<std::string> takeStarted() {
+    const std::deque<std::string> started = std::exchange(state.started, {});
+    return {started.begin(), started.end()};
+}
+
+}  // namespace audio
+}  // namespace playnest
