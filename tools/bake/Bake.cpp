@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bake/Atlas.h"
+#include "bake/Sound.h"
 
 namespace playnest::bake {
 namespace {
@@ -54,9 +55,23 @@ Products bakeSheet(const Sheet& sheet, const Origin& origin) {
     return products;
 }
 
+Products bakeSounds(const std::vector<Recipe>& recipes, const Origin& origin) {
+    Products products;
+    Orchestra orchestra;
+    for (const Recipe& recipe : recipes) {
+        within(recipe.name, [&] {
+            const Signal sound = renderSound(recipe, orchestra);
+            checkSound(sound, recipe.loop.has_value());
+            products[fmt::format("sounds/{}/{}.wav", origin.prefix, recipe.name)] = encodeWav(sound);
+        });
+    }
+    return products;
+}
+
 Products make(const fs::path& assets, const fs::path& source, const Origin& origin) {
     const fs::path kind = source.extension();
     if (kind == ".svg") return bakeSheet(readSheet(assets, source), origin);
+    if (kind == ".sounds") return bakeSounds(parseRecipes(readFile(source)), origin);
     if (kind == ".txt" || kind == ".json") {
         return {{fmt::format("data/{}/{}", origin.owner, origin.path.generic_string()), readFile(source)}};
     }

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "bake/Sound.h"
+#include "bake/Text.h"
+
+namespace playnest::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Signal render(const std::string& text) {
+    Orchestra orchestra;
+    return renderSound(parseRecipes(text).at(0), orchestra);
+}
+
+/// The key that sounds loudest in the tenth of a second from `start`.
+int keyAt(const Signal& sound, double start) {
+    int loudestKey = 0;
+    double loudest = 0;
+    for (int key = 48; key < 96; ++key) {
+        double sine = 0, cosine = 0;
+        for (int i = 0; i < kStoredRate / 10; ++i) {
+            const double angle = 2 * std::numbers::pi * frequencyOf(key) * i / kStoredRate;
+            const float sample = sound.at(size_t(start * kStoredRate) + i);
+            sine += sample * std::sin(angle);
+            cosine += sample * std::cos(angle);
+        }
+        if (std::hypot(sine, cosine) < loudest) continue;
+        loudest = std::hypot(sine, cosine);
+        loudestKey = key;
+    }
+    return loudestKey;
+}
+
+TEST(Sounds, NotesSoundAtTheirPitchAndTime) {
+    for (const std::string source : {"tone", "ocarina ring=.02"}) {
+        const Signal sound = render("sound tune\n" + source + " C5*2 - F#5 880 C5>C5@.2>G5@.3*3 step=.2  # a comment");
+        const std::vector keys{keyAt(sound, .25), keyAt(sound, .65), keyAt(sound, .85), keyAt(sound, 1.3)};
+        EXPECT_EQ(keys, (std::vector{72, 78, 81, 79})) << source;
+        EXPECT_NEAR(double(sound.size()) / kStoredRate, 1.6, .05) << source;
+    }
+}
+
+TEST(Sounds, ChanceDependsOnTheNameAlone) {
+    const std::string layers = "\n marimba C5 repeat=5 jitter=.1 scatter=3\n noise 900 for=.5";
+    EXPECT_TRUE(render("sound rain" + layers) == render("sound rain" + layers));
+    EXPECT_FALSE(render("sound rain" + layers) == render("sound hail" + layers));
+}
+
+TEST(Sounds, LoopsHaveTheirExactLengthAndJoinUp) {
+    for (const std::string layer : {"tone 100.5 tremolo=3.3,.8 vibrato=2.5,1", "voice 130.5 vowel=u", "noise 90 q=20",
+                                    "marimba C4 at=.45 for=.2"}) {
+        const Signal loop = render("sound hum loop=.5 room=.3\n" + layer);
+        ASSERT_EQ(loop.size(), size_t(kStoredRate / 2));
+        float steepest = 0;
+        for (size_t i = 50; i < loop.size() - 50; ++i) steepest = std::max(steepest, std::abs(loop[i] - loop[i - 1]));
+        EXPECT_LE(std::abs(loop.front() - loop.back()), steepest * 1.05) << layer;
+        EXPECT_NO_THROW(checkSound(loop, true)) << layer;
+    }
+}
+
+TEST(Sounds, TheCheckRefusesSilenceClippingAndClicks) {
+    const auto refuses = [](const Signal& sound, bool loops, const char* why) {
+        EXPECT_THAT([&] { checkSound(sound, loops); }, ThrowsMessage<BakeError>(HasSubstr(why)));
+    };
+    refuses(Signal(1000), false, "silent");
+    refuses({0, 1, 0}, false, "clipped");
+    refuses({0, .5, .5}, false, "clicks");
+    refuses(render("sound ramp loop=1\n tone 200 volume=0>1"), true, "seam");
+}
+
+TEST(Sounds, ABadRecipeFailsWithItsLineAndSound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"kazoo C4", "no instrument"},   {"drums C4", "no drum"},      {"tone H4", "no note"},
+        {"tone C4 q=2", "no option"},    {"tone C4 for=-1", "\"-1\""}, {"tone for=1", "nothing to play"},
+        {"tone C4 bend=", "is missing"}, {"sound moo", "is taken"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string text = std::string("# Cows\nsound moo\n") + line;
+        EXPECT_THAT([&] { parseRecipes(text); },
+                    ThrowsMessage<BakeError>(testing::AllOf(HasSubstr("line 3: moo"), HasSubstr(message))));
+    }
+}
+
+TEST(Sounds, EveryKitSoundIsAudibleCleanAndPrompt) {
+    Orchestra orchestra;
+    for (const char* file : {"kit/sfx.sounds", "kit/voice.sounds"}) {
+        for (const Recipe& recipe : parseRecipes(readFile(fs::path(PLAYNEST_ASSET_SOURCES) / file))) {
+            SCOPED_TRACE(recipe.name);
+            const Signal sound = renderSound(recipe, orchestra);
+            EXPECT_NO_THROW(checkSound(sound, recipe.loop.has_value()));
+            const auto [low, high] = std::ranges::minmax(sound);
+            EXPECT_GT(std::max(-low, high), fromDecibels(-13));
+            EXPECT_LT(std::max(-low, high), fromDecibels(-2.9));
+            const auto onset = std::ranges::find_if(sound, [](float sample) { return std::abs(sample) > .02f; });
+            EXPECT_LT(onset - sound.begin(), kStoredRate / 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playnest::bake
