@@ -40,11 +40,11 @@ public:
     bool doomed() const;
 
     /// @name Hierarchy
-    /// Null at the top of the scene.
+    /// Null for the scene's root and for kept objects.
     Object* parent() const;
     /// A copy, so that the loop over it may add and move children.
     std::vector<Object*> children() const;
-    /// Keeps the pose in the world. Null moves the object to the top of the scene.
+    /// Keeps the pose in the world. Null moves the object under the scene's root.
     Object& setParent(Node* parent);
     Object& setSiblingIndex(int index);
     /// The first object of that name below this one, active or not; null if there is none.
@@ -142,6 +142,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Changes whenever the pose in the world may have changed.
     std::uint32_t poseVersion() const;
+    /// Moves the object under another, or with null out of the scene, keeping its pose in the world.
+    void rehang(Object* parent);
 
 private:
     friend class Node;
@@ -169,7 +171,6 @@ private:
     bool activeSelf_ = true;
     bool active_ = true;
     bool doomed_ = false;
-    bool kept_ = false;
 };
 
 inline bool Node::active() const {

@@ -1,0 +1,43 @@
+#include "engine/Loop.h"
+
+#include "engine/Phases.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/World.h"
+
+namespace playnest::loop {
+namespace {
+
+/// What a phase adds to the scene is created and started before the next phase.
+template <class Phase>
+void runPhase(Phase phase) {
+    phase();
+    World::instance().settle();
+}
+
+void betweenScenes() {}
+
+}  // namespace
+
+void step() {
+    World& world = World::instance();
+    runPhase(phases::beginFrame);
+    phases::advanceGameClock();
+    runPhase([&] { world.update(); });
+    runPhase(phases::sequences);
+    runPhase(phases::tweens);
+    runPhase([] { Animator::forEach([](Animator& animator) { animator.advance(); }); });
+    runPhase([&] { world.lateUpdate(); });
+    runPhase([&] { world.destroyDoomed(); });
+    openPendingScene();
+}
+
+void openPendingScene() {
+    changeScene(betweenScenes);
+}
+
+void shutDown() {
+    World::instance().destroyEverything();
+    betweenScenes();
+}
+
+}  // namespace playnest::loop
