@@ -15,6 +15,8 @@ function(playnest_precompiled name)
 endfunction()
 
 playnest_precompiled(pch_code)
+# GCC cannot share one between optimisation levels.
+playnest_precompiled(pch_fast OPTIONS -O2)
 playnest_precompiled(pch_tests HEADERS <gtest/gtest.h> <gmock/gmock.h> OPTIONS -O0 LINKS GTest::gmock)
 
 # playnest_library(<name> [SOURCES files...] [PUBLIC libraries...] [PRIVATE libraries...])
