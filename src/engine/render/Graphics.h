@@ -10,6 +10,8 @@ namespace playnest {
 
 class Painter;
 struct SpriteInfo;
+struct StrokePoint;
+struct TextLayout;
 
 /// Something drawn. In the world, things are drawn by layer, then order, then from far to near, then in the order of
 /// the hierarchy. On a canvas only the hierarchy counts, and a unit is a pixel. Disable a graphic to hide it.
@@ -24,6 +26,8 @@ public:
     /// What it covers in the world, or on a canvas in screen pixels.
     Rect bounds() const;
     virtual void draw(Painter& painter) const = 0;
+    /// Names the sprites that it may draw, shown or not, so that they load with the scene.
+    virtual void prepare(Painter&) const {}
 };
 
 /// Makes everything on and below its object sort as one thing; inside, the parts keep their own order. Groups nest.
@@ -57,8 +61,14 @@ public:
 
     Rect localBounds() const override;
     void draw(Painter& painter) const override;
+    void prepare(Painter& painter) const override;
 
 private:
+    /// What it covers, in the pixels of its sheet and before any flip.
+    Rect sheetArea(bool onCanvas) const;
+    /// How much its size enlarges the details of the picture.
+    float pictureStretch(bool onCanvas) const;
+
     const SpriteInfo* info_ = nullptr;
     std::optional<Vec2> size_;
     std::optional<Color> skin_;
@@ -90,6 +100,8 @@ struct TextStyle {
     float wrapWidth = 0;
     /// The object marks the top of the first line instead of the middle of the block.
     bool fromTop = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Lettering. The style's colour becomes the graphic's; the outline takes only its alpha.
@@ -102,6 +114,13 @@ public:
 
     Rect localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    const TextLayout& layout() const;
+
+    mutable std::shared_ptr<const TextLayout> layout_;
+    mutable std::string laidOutText_;
+    mutable TextStyle laidOutStyle_;
 };
 
 /// A smooth line with round ends.
@@ -125,6 +144,7 @@ public:
     void clear();
 
     void lateUpdate() override;
+    void deactivated() override { clear(); }
     Rect localBounds() const override;
     void draw(Painter& painter) const override;
 
@@ -133,6 +153,8 @@ private:
         Vec2 point;
         double time;
     };
+    std::vector<StrokePoint> band() const;
+
     std::vector<Mark> marks_;
 };
 

@@ -5,6 +5,8 @@
 
 namespace playnest {
 
+struct Affine;
+
 /// Each particle draws its own value between the two ends.
 struct Range {
     constexpr Range(float both = 0) : low(both), high(both) {}
@@ -84,8 +86,35 @@ public:
     void deactivated() override;
     Rect localBounds() const override;
     void draw(Painter& painter) const override;
+    void prepare(Painter& painter) const override;
     /// For the engine's loop.
     void advance();
+
+private:
+    struct Particle {
+        const SpriteInfo* sprite;
+        std::optional<Color> color;
+        Vec2 position, velocity;
+        /// What a length of the style measures in the space that the particle moves in.
+        float unit;
+        float age = 0;
+        float life, scale, angle, spin;
+        /// These keep the wobble and flutter of neighbours out of step.
+        float phase, pace;
+    };
+
+    void moveParticles(float step);
+    void runCycle(float step);
+    /// From the pixels of its sprite's sheet to the space that it moves in.
+    Affine placeOf(const Particle& particle) const;
+
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    bool burstDue_ = false;
+    /// Negative during the delay.
+    float cycleTime_ = 0;
+    /// The fraction of a particle that the rate has built up.
+    float owed_ = 0;
 };
 
 }  // namespace playnest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace playnest {
+
+/// A page of an atlas. It is baked at this many levels, each half the size of the one before.
+struct PageInfo {
+    static constexpr int kLevels = 3;
+
+    /// The file's path, without "@<level>.png".
+    std::string stem;
+    /// In texels of level 0.
+    Vec2 size{0};
+};
+
+/// What the bake recorded of a sprite. It stays valid for the whole run.
+struct SpriteInfo {
+    std::string name;
+    const PageInfo* page = nullptr;
+    /// Its place on the page, in texels of level 0, y down.
+    Rect texels;
+    /// Its rectangle around the pivot, in the pixels of its sheet, y up.
+    Rect bounds;
+    /// The borders that keep their size: left and bottom, right and top.
+    Vec2 nearBorder{0}, farBorder{0};
+    /// From the sprite to the light of its skin, in texels.
+    std::optional<Vec2> skinOffset;
+    Color skin = kWhite;
+
+    bool sliced() const { return nearBorder + farBorder != Vec2(0); }
+};
+
+namespace assets {
+
+/// Null, and an error in the log, if nothing has that name.
+const SpriteInfo* spriteInfo(std::string_view name);
+
+}  // namespace assets
+}  // namespace playnest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/assets/SpriteIndex.h"
+#include "engine/render/Batch.h"
+
+namespace playnest {
+
+/// The atlas pages that are loaded. `detail` is how many pixels of the window a texel of level 0 covers.
+class Pages {
+public:
+    struct Level {
+        SdlPtr<SDL_Texture> texture;
+    };
+
+    explicit Pages(SDL_Renderer* renderer);
+
+    /// The level to draw with, loaded now if need be. It has no texture if its file cannot be read.
+    const Level& levelFor(const PageInfo& page, float detail);
+
+    /// Notes a page for loadExpected().
+    void expect(const PageInfo& page, float detail);
+    /// Drops the pages that were not noted, and decodes the others side by side.
+    void loadExpected();
+
+private:
+    using Key = std::pair<const PageInfo*, int>;
+    struct Decoded;
+
+    static Decoded decode(Key key);
+    const Level& upload(Decoded decoded);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Level> loaded_;
+    std::set<Key> expected_;
+};
+
+}  // namespace playnest

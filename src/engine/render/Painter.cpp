@@ -1,0 +1,92 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Font.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Pages.h"
+#include "engine/render/Stroke.h"
+
+namespace playnest {
+namespace {
+
+/// A sprite of no more texels than this is a swatch, made to be stretched: any level shows it as well as the finest.
+constexpr float kSwatchTexels = 16;
+constexpr float kSwatchDetail = 0.5f;
+
+/// How many pixels of the window a texel of level 0 covers.
+float detailOf(const SpriteInfo& sprite, float zoom) {
+    const Vec2 texels = sprite.texels.size();
+    const float detail = zoom * sprite.bounds.size().x / texels.x;
+    return std::max(texels.x, texels.y) <= kSwatchTexels ? std::min(detail, kSwatchDetail) : detail;
+}
+
+/// From the pixels of the sprite's sheet to its page, whose sides are 1.
+Affine sheetToPage(const SpriteInfo& sprite, Vec2 offset) {
+    const Rect& texels = sprite.texels;
+    const Vec2 bottomLeft = Vec2(texels.min.x, texels.max.y) + offset;
+    const Vec2 topRight = Vec2(texels.max.x, texels.min.y) + offset;
+    return Affine::between(sprite.bounds, {bottomLeft / sprite.page->size, topRight / sprite.page->size});
+}
+
+}  // namespace
+
+const Rect& Painter::clip() const {
+    return batch_.clip();
+}
+
+bool Painter::shows(const Affine& toWindow, const Rect& area) const {
+    return toWindow.determinant() != 0 && toWindow.bounds(area).overlaps(clip());
+}
+
+void Painter::sprite(const SpriteInfo& sprite, const Affine& toWindow, const SpriteLook& look) {
+    if (!shows(toWindow, sprite.bounds)) return;
+    patches(sprite, std::array{Patch{sprite.bounds, sprite.bounds}}, toWindow, toWindow.stretch(), look);
+}
+
+void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow, float zoom,
+                      const SpriteLook& look) {
+    const Pages::Level& level = pages_.levelFor(*sprite.page, detailOf(sprite, zoom));
+    if (!level.texture) return;
+    const auto drawLayer = [&](Vec2 offset, Color color) {
+        const Affine toPage = sheetToPage(sprite, offset);
+        batch_.use(level.texture.get());
+        for (const auto& [source, target] : patches) {
+            batch_.quad(toWindow.corners(target), {toPage.point(source.min), toPage.point(source.max)},
+                        premultiplied(color));
+        }
+    };
+    const Color tint = faded(look.tint);
+    drawLayer({0, 0}, tint);
+    if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+}
+
+void Painter::expect(const SpriteInfo& sprite, float zoom) {
+    pages_.expect(*sprite.page, detailOf(sprite, zoom));
+}
+
+void Painter::fill(const Rect& area, const Affine& toWindow, Color color) {
+    if (!shows(toWindow, area)) return;
+    batch_.use(nullptr, faded(color).a >= 1);
+    batch_.quad(toWindow.corners(area), {}, premultiplied(faded(color)));
+}
+
+void Painter::stroke(std::span<const StrokePoint> points, const Affine& toWindow, Color color) {
+    std::vector<StrokePoint> inWindow;
+    inWindow.reserve(points.size());
+    const float zoom = toWindow.stretch();
+    for (const auto& [at, width] : points) inWindow.push_back({toWindow.point(at), width * zoom});
+    drawStroke(batch_, std::move(inWindow), faded(color));
+}
+
+void Painter::letters(const TextLayout& layout, const Affine& toWindow, Color color, float outline) {
+    const float emPixels = toWindow.stretch();
+    const SDL_Color ink = premultiplied(faded(color));
+    for (const auto& [code, pen] : layout.letters) {
+        if (!shows(toWindow, {pen - (1 + outline), pen + (1 + outline)})) continue;
+        const Glyphs::Glyph& glyph = glyphs_.get(code, emPixels, outline);
+        if (!glyph.texture) continue;
+        batch_.use(glyph.texture);
+        batch_.quad(toWindow.corners({pen + glyph.bounds.min, pen + glyph.bounds.max}), glyph.uv, ink);
+    }
+}
+
+}  // namespace playnest

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/SpriteIndex.h"
+#include "engine/render/Affine.h"
+
+namespace playnest {
+
+class Batch;
+class Glyphs;
+class Pages;
+struct TextLayout;
+
+/// A rectangle of a sprite, given in the pixels of its sheet, and the rectangle that it is stretched over.
+struct Patch {
+    Rect source;
+    Rect target;
+};
+
+struct SpriteLook {
+    Color tint = kWhite;
+    /// Without one, the sprite's own.
+    std::optional<Color> skin;
+};
+
+struct StrokePoint {
+    Vec2 at;
+    float width;
+};
+
+/// What a Graphic draws with. Each call takes the map from its own coordinates to the pixels of the window.
+class Painter {
+public:
+    Painter(Batch& batch, Pages& pages, Glyphs& glyphs) : batch_(batch), pages_(pages), glyphs_(glyphs) {}
+
+    /// Set by the renderer for each graphic.
+    struct Setting {
+        /// To the window from the world, or on a canvas from the screen.
+        Affine fromSpace;
+        /// To the window from the graphic's object.
+        Affine fromObject;
+        bool onCanvas = false;
+        float opacity = 1;
+    } setting;
+
+    /// The part of the window that can be drawn on.
+    const Rect& clip() const;
+    bool shows(const Affine& toWindow, const Rect& area) const;
+
+    /// The whole sprite; `toWindow` starts from the pixels of its sheet.
+    void sprite(const SpriteInfo& sprite, const Affine& toWindow, const SpriteLook& look);
+    /// Parts of a sprite that do not overlap. A pixel of the sheet is about `zoom` pixels of the window.
+    void patches(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow, float zoom,
+                 const SpriteLook& look);
+    /// For Graphic::prepare(): the sprite is going to be drawn at that zoom.
+    void expect(const SpriteInfo& sprite, float zoom);
+
+    void fill(const Rect& area, const Affine& toWindow, Color color);
+    /// A smooth band through the points, with round ends and corners.
+    void stroke(std::span<const StrokePoint> points, const Affine& toWindow, Color color);
+    /// `toWindow` starts from ems. With an `outline` (in ems), draws the outline alone.
+    void letters(const TextLayout& layout, const Affine& toWindow, Color color, float outline = 0);
+
+private:
+    Color faded(Color color) const { return color.withAlpha(clamp01(color.a) * setting.opacity); }
+
+    Batch& batch_;
+    Pages& pages_;
+    Glyphs& glyphs_;
+};
+
+}  // namespace playnest

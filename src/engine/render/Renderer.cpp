@@ -1,0 +1,150 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Pages.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+
+namespace playnest {
+namespace {
+
+constexpr Color kBarColor = Color::hex(0x3b2a4a);
+
+/// The first of SDL's drivers that can blend premultiplied colours. Its software driver cannot.
+SdlPtr<SDL_Renderer> openRenderer(SDL_Window* window, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Choosing a driver would switch it off.
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+        SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window, driver, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (renderer && SDL_SetRenderDrawBlendMode(renderer.get(), premultipliedBlend()) == 0) return renderer;
+    }
+    throw std::runtime_error("cannot draw: neither OpenGL nor OpenGL ES 2 is available");
+}
+
+/// The largest rectangle of the screen's shape in the middle of a window, on whole pixels.
+Rect pictureIn(Vec2 window) {
+    const Vec2 zoom = window / screen::size();
+    const Vec2 size = glm::max(glm::round(screen::size() * std::min(zoom.x, zoom.y)), Vec2(1));
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner, corner + size};
+}
+
+/// From a view with y up to a picture with y down.
+Affine showing(const Rect& view, const Rect& picture) {
+    return Affine::between(view, {{picture.min.x, picture.max.y}, {picture.max.x, picture.min.y}});
+}
+
+Affine screenToWindowPoints(SDL_Window* window) {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return showing(screen::rect(), pictureIn(size));
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    SDL_Window* window;
+    SdlPtr<SDL_Renderer> renderer;
+    Batch batch{renderer.get()};
+    Pages pages{renderer.get()};
+    Glyphs glyphs{renderer.get()};
+    Painter painter{batch, pages, glyphs};
+    int preparedScene = 0;
+    Rect picture;
+    Affine fromWorld, fromScreen;
+
+    /// In pixels, which on a dense display are more than the window's points.
+    glm::ivec2 outputSize() const {
+        glm::ivec2 size{0};
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void clear(Color background) {
+        const bool hasBars = picture.size() != Vec2(outputSize());
+        const SDL_Color color = premultiplied(hasBars ? kBarColor : background);
+        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer.get());
+        if (!hasBars) return;
+        batch.clipTo(picture);
+        painter.setting = {};
+        painter.fill(picture, {}, background);
+    }
+
+    void turnTo(const Drawn& drawn) {
+        const Affine& fromSpace = drawn.onCanvas ? fromScreen : fromWorld;
+        painter.setting = {fromSpace, fromSpace * Affine::flat(drawn.graphic->pose()), drawn.onCanvas, drawn.opacity};
+        batch.clipTo(drawn.mask ? intersection(fromSpace.bounds(*drawn.mask), picture) : picture);
+    }
+
+    /// Trades the pages of the last scene for all that this one names, so that nothing stalls when it appears.
+    void prepareScene() {
+        for (const Drawn& drawn : drawList(Hidden::Included)) {
+            turnTo(drawn);
+            drawn.graphic->prepare(painter);
+        }
+        pages.loadExpected();
+        preparedScene = scenes::loadCount();
+    }
+
+    bool read(const SDL_Rect& area, void* pixels, int pitch) const {
+        return SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGB24, pixels, pitch) == 0;
+    }
+};
+
+Renderer::Renderer(SDL_Window* window, bool vsync) : parts_(new Parts{window, openRenderer(window, vsync)}) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw() {
+    Parts& parts = *parts_;
+    const Camera& camera = mainCamera();
+    parts.picture = pictureIn(parts.outputSize());
+    parts.fromWorld = showing(camera.view(), parts.picture);
+    parts.fromScreen = showing(screen::rect(), parts.picture);
+    if (parts.preparedScene != scenes::loadCount()) parts.prepareScene();
+    parts.glyphs.trim();
+
+    parts.clear(camera.background.withAlpha(1));
+    for (const Drawn& drawn : drawList()) {
+        parts.turnTo(drawn);
+        drawn.graphic->draw(parts.painter);
+    }
+    parts.batch.flush();
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(parts_->renderer.get());
+}
+
+bool Renderer::savePng(const std::string& path) {
+    const glm::ivec2 size = parts_->outputSize();
+    const SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    return image && parts_->read({0, 0, size.x, size.y}, image->pixels, image->pitch) &&
+           IMG_SavePNG(image.get(), path.c_str()) == 0;
+}
+
+Color Renderer::colorAt(Vec2 screenPoint) {
+    const glm::ivec2 pixel = parts_->fromScreen.point(screenPoint);
+    std::array<Uint8, 4> rgb{};
+    parts_->read({pixel.x, pixel.y, 1, 1}, rgb.data(), rgb.size());
+    return Color::hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+}
+
+Vec2 Renderer::windowToScreen(Vec2 windowPoint) const {
+    return screenToWindowPoints(parts_->window).inverse().point(windowPoint);
+}
+
+Vec2 Renderer::screenToWindow(Vec2 screenPoint) const {
+    return screenToWindowPoints(parts_->window).point(screenPoint);
+}
+
+}  // namespace playnest
