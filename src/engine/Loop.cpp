@@ -2,6 +2,7 @@
 
 #include "engine/Phases.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/World.h"
 
 namespace playnest::loop {
@@ -27,6 +28,7 @@ void step() {
     runPhase(phases::tweens);
     runPhase([] { Animator::forEach([](Animator& animator) { animator.advance(); }); });
     runPhase([&] { world.lateUpdate(); });
+    Particles::forEach([](Particles& particles) { particles.advance(); });
     runPhase([&] { world.destroyDoomed(); });
     openPendingScene();
 }
