@@ -1,0 +1,228 @@
+#include "shell/frame/GameFrame.h"
+
+#include "kit/effects/Effects.h"
+#include "kit/ui/Widgets.h"
+#include "shell/services/GenericStats.h"
+
+namespace playnest {
+namespace {
+
+constexpr float kPauseButtonX = 430;
+constexpr float kProgressBarX = -95;
+constexpr float kLevelLabelSize = 64;
+constexpr Vec2 kLevelLabelAlone{-490, 0};
+constexpr Vec2 kLevelLabelUnderBar{-470, -95};
+
+Ref<GameFrame> currentFrame;
+
+/// Does what every frame must, so that a controller's own callbacks need not call their base.
+class FrameKeeper : public Component {
+public:
+    explicit FrameKeeper(GameFrame& frame) : frame_(frame) {}
+
+    void update() override {
+        if (input::backPressed()) frame_->onBackKey();
+    }
+
+    /// However the game is left, the next scene finds time running.
+    void destroyed() override { setTimeScale(1); }
+
+private:
+    Ref<GameFrame> frame_;
+};
+
+}  // namespace
+
+std::optional<Outcome> shownEndPanel() {
+    return currentFrame && currentFrame->panelShown_ ? currentFrame->outcome_ : std::nullopt;
+}
+
+void GameFrame::fitOut(FrameOptions options) {
+    options_ = std::move(options);
+    currentFrame = this;
+    if (options_.levelCount > 0) StageIndex = SceneData::level(options_.levelCount);
+    add<FrameKeeper>(*this);
+    audioSource = add<AudioSource>();
+    FXGameEnd = addCelebration(scenes::root());
+    GameUICanvas = addCanvas(scenes::root(), "GameUICanvas");
+    Hud = GameUICanvas->addChild("Hud").add<Box>(screen::size()).object();
+    addTopBar();
+    addPanels();
+}
+
+void GameFrame::addTopBar() {
+    TopBar = anchor(GameUICanvas->addChild("TopBar"), anchors::Top, {0, -kTopBarDrop});
+    movable.push_back(TopBar);
+    if (options_.progressBar) {
+        ProgressBar = addProgressBar(*TopBar);
+        ProgressBar->setLocalPosition({kProgressBarX, 0});
+    }
+    if (!options_.levelLabel.empty()) {
+        const Vec2 place = options_.progressBar ? kLevelLabelUnderBar : kLevelLabelAlone;
+        LevelLabel = addLabel(TopBar, "LevelLabel", "", place, kLevelLabelSize);
+        LevelLabel->style.align = Align::Left;
+    }
+    addIconButton(TopBar, "PauseButton", Icon::Pause, {.at = {kPauseButtonX, 0}})
+        .onClick.subscribe(this, &GameFrame::onPause);
+}
+
+void GameFrame::addPanels() {
+    Object& canvas = *GameUICanvas;
+    if (options_.countDown) CountDown = addCountDown(canvas);
+    if (options_.helpPanel) Help = addHelpPanel(canvas);
+    switch (options_.winPanel) {
+        case WinPanel::Stars: EndGame = addEndPanelNoTime(canvas); break;
+        case WinPanel::Timed: EndGame = addEndGamePanel(canvas); break;
+        case WinPanel::Versus: EndPanel = addVersusPanel(canvas); break;
+    }
+    if (options_.failPanel) EndGameFailed = addFailedPanel(canvas);
+    PauseGame = addPausePanel(canvas);
+    PauseGame->onButtonSelected.subscribe(this, [this](const std::string& word) {
+        if (!scenes::loadPending()) onPauseEvent(word);
+    });
+}
+
+void GameFrame::setUp() {
+    if (sends(Note::Visit)) GenericStats::NoteSceneVisit(scenes::activeName());
+    GenericStats::adjustUIElements(movable, 0);
+    GenericStats::RequestIntersitial();
+    if (LevelLabel) LevelLabel->text = options_.levelLabel + std::to_string(StageIndex);
+}
+
+void GameFrame::startTimer() {
+    inGameTimer = add<GameTimer>();
+    inGameTimer->startTimer();
+}
+
+void GameFrame::onBackKey() {
+    if (scenes::loadPending()) return;
+    if (isPaused()) {
+        leaveFor(options_.home);
+    } else {
+        onPause();
+    }
+}
+
+void GameFrame::onPause() {
+    if (!pauseActive || isPaused() || scenes::loadPending()) return;
+    halt();
+    if (sends(Note::PauseShown)) GenericStats::NoteShowPauseEvent();
+    pausedWhileStopped_ = timeScale() == 0;
+    PauseGame->setActive(true);
+    setTimeScale(0);
+    PauseGame->showPanel();
+}
+
+void GameFrame::onPauseEvent(const std::string& value) {
+    setTimeScale(1);
+    if (value == "Replay") {
+        if (sends(Note::PauseReplay)) GenericStats::NotePauseReplayEvent(scenes::activeName());
+    } else if (value == "Home" || value == "Play") {
+        if (sends(Note::PauseButton)) GenericStats::NotePauseButtonEvent(value);
+    } else {
+        return;
+    }
+    if (value == "Play") return closePause();
+    GenericStats::ShowInterstitial();
+    leaveFor(value == "Home" ? options_.home : scenes::activeName());
+}
+
+void GameFrame::closePause() {
+    PauseGame->setActive(false);
+    // A round that waits for its tutorial to be closed must not run on behind it.
+    if (pausedWhileStopped_ && Help && Help->active()) setTimeScale(0);
+    if (!isOver()) resume();
+}
+
+bool GameFrame::decide(Outcome outcome) {
+    if (isOver()) return false;
+    outcome_ = outcome;
+    return true;
+}
+
+void GameFrame::noteOutcome() {
+    if (!isOver() || std::exchange(outcomeNoted_, true)) return;
+    if (hasFailed()) {
+        GenericStats::NoteGameFailed(scenes::activeName());
+    } else {
+        GenericStats::NoteGameFinish(scenes::activeName());
+    }
+}
+
+void GameFrame::addCoins() {
+    // A match against the computer counts however it ends.
+    const bool counts = outcome_ == Outcome::Won || (isOver() && options_.winPanel == WinPanel::Versus);
+    if (!counts || std::exchange(coinsAdded_, true)) return;
+    GenericStats::addGameCoin(scenes::activeName());
+    GenericStats::addGlobalCoin();
+}
+
+void GameFrame::reportWin() {
+    if (hasFailed()) return;
+    noteOutcome();
+    addCoins();
+}
+
+bool GameFrame::present(UIPanel& panel, bool forLostRound) {
+    if (!isOver()) logging::error("an end panel was asked for before the round was decided");
+    if (!isOver() || forLostRound != hasFailed() || std::exchange(panelShown_, true)) return false;
+    panel.setActive(true);
+    panel.onButtonSelected.subscribe(this, [this](const std::string& word) {
+        if (!scenes::loadPending()) onEndPanelAction(word);
+    });
+    if (options_.endPanelStopsTime) setTimeScale(0);
+    return true;
+}
+
+void GameFrame::showWinPanel(int stars) {
+    if (!present(*EndGame, false)) return;
+    const std::string level = options_.levelCount > 0 ? std::to_string(StageIndex) : "";
+    EndGame->showPanel(level.empty() ? "-1" : level);
+    EndGame->setStars(stars);
+    if (auto* timed = EndGame->get<UIEndGamePanel>()) {
+        timed->setScoreTime(inGameTimer->measuredTime, scenes::activeName(), level);
+    }
+}
+
+void GameFrame::showFailPanel() {
+    if (present(*EndGameFailed, true)) EndGameFailed->showPanel();
+}
+
+void GameFrame::showVersusPanel() {
+    if (!present(*EndPanel, hasFailed())) return;
+    EndPanel->showPanel(outcome_ == Outcome::Tie ? "tie" : hasFailed() ? "lose" : "win");
+}
+
+void GameFrame::onEndPanelAction(const std::string& value) {
+    GenericStats::ShowInterstitial();
+    setTimeScale(1);
+    if (value != "Home" && value != "Replay" && value != "Next") return;
+    if (sends(Note::EndWord)) noteEndWord(value);
+    if (value == "Next") return goNext();
+    leaveFor(value == "Home" ? options_.home : scenes::activeName());
+}
+
+void GameFrame::noteEndWord(const std::string& word) const {
+    const bool failed = hasFailed() && !options_.endWordsIgnoreFailure;
+    if (word == "Replay") {
+        (failed ? GenericStats::NoteGameFailedReplayEvent
+                : GenericStats::NoteGameFinishedReplayEvent)(scenes::activeName());
+    } else {
+        (failed ? GenericStats::NoteGameFailedButtonEvent : GenericStats::NoteGameFinishedButtonEvent)(word);
+    }
+}
+
+void GameFrame::goNext() {
+    if (options_.levelCount > 0) {
+        SceneData::NextLevel = std::to_string(StageIndex < options_.levelCount ? StageIndex + 1 : 1);
+    }
+    const bool again = options_.levelCount > 0 || options_.nextReplays;
+    leaveFor(again ? scenes::activeName() : GlobalMenuData().GetNextScene(scenes::activeName()));
+}
+
+void GameFrame::leaveFor(const std::string& scene) {
+    // The catalog also lists the games that are still to come.
+    scenes::load(scenes::exists(scene) ? scene : kMainMenuScene);
+}
+
+}  // namespace playnest

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "engine/Engine.h"
+#include "shell/catalog/Catalog.h"
+#include "shell/panels/CountDown.h"
+#include "shell/panels/EndPanels.h"
+#include "shell/panels/GameTimer.h"
+#include "shell/panels/HelpPanel.h"
+#include "shell/panels/PausePanel.h"
+#include "shell/panels/ProgressIndicator.h"
+
+namespace playnest {
+
+enum class Outcome { Won, Failed, Tie };
+
+/// What the end panel on the screen says, if one is showing.
+std::optional<Outcome> shownEndPanel();
+
+/// The panel that a won round ends on: UIEndPanelNoTime, UIEndGamePanel or UIEndGameAI.
+enum class WinPanel { Stars, Timed, Versus };
+
+/// The analytics events of the frame that a game may leave out.
+enum class Note { Visit, PauseShown, PauseButton, PauseReplay, EndWord };
+
+/// How a game's frame is fitted out, and where it departs from the usual.
+struct FrameOptions {
+    /// Where "Home" leads.
+    std::string home = kMainMenuScene;
+    /// Above 0 for a level game: "Next" then leads to the following level.
+    int levelCount = 0;
+    WinPanel winPanel = WinPanel::Stars;
+    bool failPanel = false;
+
+    bool progressBar = false;
+    /// With a level label, the words before the level's number.
+    std::string levelLabel = {};
+    bool countDown = false;
+    bool helpPanel = false;
+
+    std::set<Note> leftOut = {};
+    /// The end words send the events of a won round even after a lost one.
+    bool endWordsIgnoreFailure = false;
+    /// "Next" plays this game again.
+    bool nextReplays = false;
+    bool endPanelStopsTime = true;
+};
+
+/// The frame around a round: set-up, the top bar, the back key, pause, the one outcome, the end panels and their words.
+/// A game's controller derives from it, is added with addGame(), and calls setUp() when it is created or started.
+class GameFrame : public Component {
+public:
+    /// Between the top of the screen, or the banner, and the middle of the top bar.
+    static constexpr float kTopBarDrop = 100;
+
+    Ref<Object> GameUICanvas;
+    /// For the game's own buttons and pictures: it fills the screen and lies under the panels.
+    Ref<Object> Hud;
+    /// Stands in the middle of the row at the top that holds "PauseButton"; it moves below the banner.
+    Ref<Object> TopBar;
+    std::vector<Ref<Object>> movable;
+    Ref<UIPauseGamePanel> PauseGame;
+    /// An UIEndGamePanel in a timed game.
+    Ref<UIEndPanelNoTime> EndGame;
+    Ref<UIEndGameFaildedPanel> EndGameFailed;
+    Ref<UIEndGameAI> EndPanel;
+    Ref<UIProgressIndicator> ProgressBar;
+    Ref<Text> LevelLabel;
+    Ref<UICountDown> CountDown;
+    Ref<HelpPanel> Help;
+    /// Confetti and fireworks over the whole screen; inactive until the game switches it on.
+    Ref<Object> FXGameEnd;
+    Ref<GameTimer> inGameTimer;
+    Ref<AudioSource> audioSource;
+
+    /// The level being played; known as soon as the controller is added.
+    int StageIndex = 1;
+    /// While false, pausing is refused.
+    bool pauseActive = true;
+
+    std::optional<Outcome> outcome() const { return outcome_; }
+    bool isOver() const { return outcome_.has_value(); }
+    bool hasFailed() const { return outcome_ == Outcome::Failed; }
+    bool isPaused() const { return PauseGame->active(); }
+    /// A round has one outcome: returns false, and changes nothing, if it has one already.
+    [[nodiscard]] bool decide(Outcome outcome);
+
+    /// @name Handlers. Override one only to depart from it.
+    /// The back key: pauses, or leaves when the game is paused already.
+    virtual void onBackKey();
+    virtual void onPause();
+    virtual void onPauseEvent(const std::string& value);
+    virtual void onEndPanelAction(const std::string& value);
+
+    /// For addGame().
+    void fitOut(FrameOptions options);
+
+protected:
+    /// Notes the visit, moves `movable` below the banner, preloads an interstitial and writes the level label.
+    void setUp();
+    /// Adds `inGameTimer` and starts it.
+    void startTimer();
+
+    /// The game's own part of a pause.
+    virtual void halt() {}
+    /// The game's own part of "Play". Once the round is over, nothing is set going again.
+    virtual void resume() {}
+
+    /// @name After decide(). Each acts once in a round, however often it is called.
+    /// "GameFinished", or for a lost round "GameFailed".
+    void noteOutcome();
+    /// Adds one to this game's and to the global won-round counter.
+    void addCoins();
+    /// Both of the above.
+    void reportWin();
+    /// With the level as its title in a level game, and in a timed one with the time of `inGameTimer`.
+    void showWinPanel(int stars);
+    void showFailPanel();
+    /// "win", "lose" or "tie", by the outcome.
+    void showVersusPanel();
+
+private:
+    void addTopBar();
+    void addPanels();
+    bool sends(Note note) const { return !options_.leftOut.contains(note); }
+    bool present(UIPanel& panel, bool forLostRound);
+    void noteEndWord(const std::string& word) const;
+    void closePause();
+    void goNext();
+    void leaveFor(const std::string& scene);
+
+    friend std::optional<Outcome> shownEndPanel();
+
+    FrameOptions options_;
+    std::optional<Outcome> outcome_;
+    bool outcomeNoted_ = false;
+    bool coinsAdded_ = false;
+    bool panelShown_ = false;
+    bool pausedWhileStopped_ = false;
+};
+
+/// Adds a game's controller on an object "Game", with its canvas, top bar and panels.
+template <std::derived_from<GameFrame> Controller>
+Controller& addGame(Object& root, FrameOptions options = {}) {
+    Controller& controller = root.addChild("Game").add<Controller>();
+    controller.fitOut(std::move(options));
+    return controller;
+}
+
+}  // namespace playnest
