@@ -21,7 +21,6 @@ struct Library {
     std::set<std::string, std::less<>> prefixesRead, reported;
     std::deque<PageInfo> pages;
     std::map<std::string, SpriteInfo, std::less<>> sprites;
-    std::map<std::string, std::optional<float>, std::less<>> soundLengths;
 };
 
 /// The last one is in use. Earlier ones stay, because sprites point into them.
@@ -36,12 +35,6 @@ Library& library() {
 
 fs::path pathOf(std::string_view folder, std::string_view name) {
     return fmt::format("{}/{}/{}", root(), folder, name);
-}
-
-/// Once for each name, because the mistake may repeat in every frame.
-void reportUnknown(std::string_view kind, std::string_view name) {
-    const auto [line, isNew] = library().reported.insert(fmt::format("There is no {} named \"{}\"", kind, name));
-    if (isNew) logging::error("{}", *line);
 }
 
 SpriteInfo readSprite(std::istream& fields, std::string_view prefix, const PageInfo& page) {
@@ -73,7 +66,7 @@ void readIndex(const fs::path& path, std::string_view prefix) {
         } else if (kind == "sprite" && page) {
             const SpriteInfo sprite = readSprite(fields, prefix, *page);
             if (fields && !library().sprites.emplace(sprite.name, sprite).second) {
-                logging::error("Two sprites are named \"{}\"", sprite.name);
+                logging::error("Two sprites are named '{}'", sprite.name);
             }
         }
         if (!fields) logging::error("{} has a bad line: {}", path.string(), line);
@@ -98,33 +91,6 @@ const SpriteInfo* lookUpSprite(std::string_view name) {
     return found == sprites.end() ? nullptr : &found->second;
 }
 
-std::uint32_t readLittleEndian32(std::istream& file) {
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= static_cast<std::uint32_t>(file.get() & 0xff) << shift;
-    return value;
-}
-
-std::optional<float> readWavSeconds(const fs::path& path) {
-    constexpr std::streamoff kFirstChunk = 12, kByteRateInFormat = 8;
-    std::ifstream file(path, std::ios::binary);
-    std::uint32_t bytesPerSecond = 0;
-    file.seekg(kFirstChunk);
-    for (std::string chunk(4, ' '); file.read(chunk.data(), std::ssize(chunk));) {
-        const std::uint32_t bytes = readLittleEndian32(file);
-        const std::streamoff content = file.tellg();
-        if (chunk == "fmt ") bytesPerSecond = readLittleEndian32(file.seekg(content + kByteRateInFormat));
-        if (chunk == "data" && bytesPerSecond > 0) return static_cast<float>(bytes) / bytesPerSecond;
-        file.seekg(content + bytes + bytes % 2);
-    }
-    return std::nullopt;
-}
-
-std::optional<float> lookUpSound(std::string_view name) {
-    auto& lengths = library().soundLengths;
-    if (const auto found = lengths.find(name); found != lengths.end()) return found->second;
-    return lengths[std::string(name)] = readWavSeconds(pathOf("sounds", name) += ".wav");
-}
-
 }  // namespace
 
 bool setRoot(const std::string& folder) {
@@ -143,23 +109,14 @@ bool hasSprite(std::string_view name) {
 
 const SpriteInfo* spriteInfo(std::string_view name) {
     const SpriteInfo* sprite = lookUpSprite(name);
-    if (!sprite) reportUnknown("sprite", name);
+    // Once for each name, because the mistake may repeat in every frame.
+    if (!sprite && library().reported.emplace(name).second) logging::error("There is no sprite named '{}'", name);
     return sprite;
 }
 
 Rect spriteBounds(std::string_view name) {
     const SpriteInfo* sprite = spriteInfo(name);
     return sprite ? sprite->bounds : Rect{};
-}
-
-bool hasSound(std::string_view name) {
-    return lookUpSound(name).has_value();
-}
-
-float soundSeconds(std::string_view name) {
-    const std::optional<float> length = lookUpSound(name);
-    if (!length) reportUnknown("sound", name);
-    return length.value_or(0);
 }
 
 std::optional<std::string> readText(std::string_view name) {
