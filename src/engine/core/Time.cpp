@@ -6,6 +6,7 @@ namespace playnest {
 namespace {
 
 int scale = 1;
+Ref<const Referable> heldBy;
 float delta = 0;
 std::int64_t frames = 0;
 std::int64_t gameFrames = 0;
@@ -13,11 +14,15 @@ std::int64_t gameFrames = 0;
 }  // namespace
 
 int timeScale() {
-    return scale;
+    return heldBy ? 0 : scale;
 }
 
 void setTimeScale(int value) {
     scale = value != 0;
+}
+
+void holdTime(Ref<const Referable> holder) {
+    heldBy = std::move(holder);
 }
 
 float deltaTime() {
@@ -41,8 +46,8 @@ void phases::beginFrame() {
 }
 
 void phases::advanceGameClock() {
-    gameFrames += scale;
-    delta = scale * kFrameSeconds;
+    gameFrames += timeScale();
+    delta = timeScale() * kFrameSeconds;
 }
 
 }  // namespace playnest

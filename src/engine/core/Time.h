@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace playnest {
 
@@ -13,6 +14,8 @@ inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 /// 1 while the game runs, 0 while it stands still.
 int timeScale();
 void setTimeScale(int scale);
+/// Keeps the time scale at 0 for as long as `holder` exists. After that, the scale last set counts again.
+void holdTime(Ref<const Referable> holder);
 /// The game time of this frame: kFrameSeconds, or 0 if the frame began at time scale 0.
 float deltaTime();
 /// Seconds of game time since start-up. It stands still at time scale 0.

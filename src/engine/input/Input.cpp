@@ -36,6 +36,8 @@ struct State {
     std::vector<Touch> touches;
     Vec2 lastPlace{0};
     bool back = false;
+    Ref<const Referable> backOwner;
+    std::function<void()> onBack;
     int sceneLoad = 0;
     InterfacePresses interface;
     /// The world object that is held, until the end of the frame in which its finger leaves.
@@ -179,6 +181,11 @@ bool backPressed() {
     return state.back;
 }
 
+void divertBack(Ref<const Referable> owner, std::function<void()> onBack) {
+    state.backOwner = std::move(owner);
+    state.onBack = std::move(onBack);
+}
+
 void fingerDown(int finger, Vec2 pixel) {
     state.inbox.fingers.push_back({FingerEvent::Down, finger, pixel});
 }
@@ -205,6 +212,7 @@ void beginFrame() {
     ageTouches();
     dropTouchesOfOldScene();
     state.back = std::exchange(state.inbox.back, false);
+    if (state.backOwner && std::exchange(state.back, false)) state.onBack();
     const std::vector<bool> focusChanges = std::exchange(state.inbox.focusChanges, {});
     if (std::ranges::count(focusChanges, false) > 0) cancelTouches();
     applyFingerEvents();

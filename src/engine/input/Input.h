@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace playnest {
 
@@ -39,6 +41,8 @@ const Touch* newPress();
 Vec2 pointer();
 Vec2 pointerInWorld();
 bool backPressed();
+/// For as long as `owner` exists, the back key calls `onBack` and backPressed() stays false.
+void divertBack(Ref<const Referable> owner, std::function<void()> onBack);
 
 /// @name For the host: what arrives here is seen in the next frame.
 void fingerDown(int finger, Vec2 pixel);

@@ -75,6 +75,7 @@ void AdScreen::becomePresenter() {
 
 void AdScreen::destroyed() {
     if (isPresenter_) platform::setAdPresenter(nullptr);
+    if (interstitial_) interstitial_->destroy();
 }
 
 void AdScreen::setBannerVisible(bool visible) {
@@ -87,6 +88,9 @@ bool AdScreen::openInterstitial(platform::AdSource source, std::function<void()>
     interstitial_ = addCanvas(scenes::root(), "Interstitial", kInterstitialOrder);
     scenes::keep(interstitial_);
     dressInterstitial(*interstitial_, source).onClick.subscribe(this, &AdScreen::closeInterstitial);
+    // The next scene loads underneath. It must not play on unseen, nor take the back key for its own.
+    holdTime(interstitial_);
+    input::divertBack(interstitial_, std::bind_front(&AdScreen::closeInterstitial, this));
     input::setFocus(false);
     return true;
 }
