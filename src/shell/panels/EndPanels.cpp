@@ -2,7 +2,6 @@
 
 #include "kit/Palette.h"
 #include "platform/Settings.h"
-#include "shell/panels/Mascot.h"
 
 namespace playnest {
 namespace {

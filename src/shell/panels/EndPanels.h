@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/panels/Mascot.h"
 #include "shell/panels/Panel.h"
 #include "shell/panels/Scores.h"
 
@@ -76,10 +77,14 @@ public:
 /// The end of a match against the computer. Its third button, "Play", reports "Next".
 class UIEndGameAI : public UIPanel {
 public:
-    Ref<Sprite> TopBanner;
-
     /// "win", "lose" or "tie". Any other state leaves the banner as it is.
     void showPanel(const std::string& state);
+
+    Ref<Sprite> TopBanner;
+    Ref<Mascot> mascot;
+
+private:
+    void announce(const std::string& title, Color ribbon, Mood mood);
 };
 
 /// Plays a bang whenever the particles of its object grow in number.

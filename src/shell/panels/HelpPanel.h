@@ -32,6 +32,9 @@ public:
     /// Activates the panel and fades it in.
     void show(HelpFade fade = {});
     void close();
+
+private:
+    void setCardOpacity(float opacity);
 };
 
 /// Adds the inactive "HelpPanel", which fills the canvas.

@@ -8,8 +8,6 @@ constexpr float kDimSeconds = 0.75f;
 constexpr float kFadeSeconds = 1;
 constexpr float kSlideDistance = 100;
 constexpr float kSlideSeconds = 0.5f;
-// A child who is still tapping at the game must not hit a button that cannot be seen yet.
-constexpr float kPressableOpacity = 0.25f;
 
 }  // namespace
 
@@ -37,6 +35,14 @@ void UIPanel::revealContent() {
 void UIPanel::setContentOpacity(float opacity) {
     PanelHolder->setOpacity(opacity);
     for (const auto& button : buttons_) button->interactable = opacity >= kPressableOpacity;
+}
+
+Object& addBackdrop(Object& canvas, std::string name) {
+    Object& backdrop = canvas.addChild(std::move(name)).setActive(false);
+    backdrop.add<Box>(screen::size());
+    backdrop.add<Fill>(screen::size(), kBlack.withAlpha(0));
+    backdrop.add<TouchArea>();
+    return backdrop;
 }
 
 }  // namespace playnest

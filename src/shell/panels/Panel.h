@@ -7,6 +7,9 @@
 
 namespace playnest {
 
+/// A child who is still tapping at the game must not hit a button that cannot be seen yet.
+inline constexpr float kPressableOpacity = 0.25f;
+
 /// What the end panels and the pause panel share: a backdrop that darkens the screen and swallows presses, content
 /// that slides in, and buttons that report a word. All of it runs on unscaled time.
 ///
@@ -36,5 +39,8 @@ private:
 
     std::vector<Ref<Button>> buttons_;
 };
+
+/// Adds an inactive object that covers the screen with a Fill, clear at first, and swallows presses.
+Object& addBackdrop(Object& canvas, std::string name);
 
 }  // namespace playnest
