@@ -72,7 +72,10 @@ private:
 }  // namespace
 
 Button& addButton(NodeArg parent, std::string name, Vec2 size, Vec2 at) {
-    Object& object = parent->addChild(std::move(name), at);
+    return makeButton(parent->addChild(std::move(name), at), size);
+}
+
+Button& makeButton(Object& object, Vec2 size) {
     object.add<Box>(size);
     Button& button = object.add<Button>();
     object.addChild("Face").add<Squash>(button);

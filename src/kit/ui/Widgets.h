@@ -25,6 +25,8 @@ struct IconButtonOptions {
 /// A button with a Box and an empty child "Face" to draw on. The face squashes under a finger, also at time scale 0,
 /// so the button's own scale is free for tweens. A press plays "sfx/tap".
 Button& addButton(NodeArg parent, std::string name, Vec2 size, Vec2 at = {0, 0});
+/// The same for an object that exists already, such as the copy of a template.
+Button& makeButton(Object& object, Vec2 size);
 /// The child of such a button that holds its pictures.
 Object& faceOf(const Button& button);
 
