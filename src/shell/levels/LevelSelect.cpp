@@ -137,9 +137,8 @@ void buildLevelSelect(Object& root, const LevelSelect& screen) {
     grid.add<Box>(Vec2{kGridWidth, screen::height()}, anchors::Top);
     menu.TargetPanel = grid.add<Grid>(kCell, kSpacing);
     menu.TargetPanel->alignment = anchors::Top;
-    menu.onLaidOut.subscribe(&ladder, [&root, &ladder, &menu, look] {
-        addFamily(root, look.host, hangLadder(ladder, *menu.TargetPanel));
-    });
+    menu.onLaidOut.subscribe(
+        &ladder, [&root, &ladder, &menu, look] { addFamily(root, look.host, hangLadder(ladder, *menu.TargetPanel)); });
 }
 
 }  // namespace

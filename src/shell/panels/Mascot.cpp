@@ -15,7 +15,8 @@ void loopClip(Object& object, Clip clip) {
 void addPerformer(Object& stage, DinoClip clip, float scale) {
     // Another one each round, without drawing on the game's random numbers.
     const Species species = kMascots[scenes::loadCount() % kMascots.size()];
-    Dino& dino = addDino(stage, {.species = species, .view = View::Front, .scale = scale, .shadow = false, .rest = clip});
+    Dino& dino =
+        addDino(stage, {.species = species, .view = View::Front, .scale = scale, .shadow = false, .rest = clip});
     dino.animator().unscaled = true;
 }
 
@@ -70,16 +71,10 @@ void Mascot::show(Mood mood) {
     if (stage_) stage_->setActive(false).destroy();
     stage_ = addChild("Stage");
     switch (mood) {
-        case Mood::Cheering:
-            addSunRays(*stage_);
-            return addPerformer(*stage_, DinoClip::Dance, 0.72f);
-        case Mood::Friendly:
-            return addPerformer(*stage_, DinoClip::Idle, 0.76f);
-        case Mood::Sad:
-            addDrizzle(*stage_);
-            return addPerformer(*stage_, DinoClip::Sulk, 0.76f);
-        case Mood::Asleep:
-            return addNapper(*stage_);
+        case Mood::Cheering: addSunRays(*stage_); return addPerformer(*stage_, DinoClip::Dance, 0.72f);
+        case Mood::Friendly: return addPerformer(*stage_, DinoClip::Idle, 0.76f);
+        case Mood::Sad: addDrizzle(*stage_); return addPerformer(*stage_, DinoClip::Sulk, 0.76f);
+        case Mood::Asleep: return addNapper(*stage_);
     }
 }
 

@@ -96,8 +96,8 @@ void addStars(UIEndPanelNoTime& panel) {
 
 template <class Panel>
 Panel& addWinPanel(Object& canvas, float height) {
-    auto& panel =
-        addBlankPanel<Panel>(canvas, {"EndGame", "Completed", palette::berry, Mood::Cheering, height, kSideButtonSize / 2});
+    auto& panel = addBlankPanel<Panel>(
+        canvas, {"EndGame", "Completed", palette::berry, Mood::Cheering, height, kSideButtonSize / 2});
     panel.audioSource = panel.template add<AudioSource>();
     addThreeButtons(panel, 24 - height, "Next", Icon::Next, "Next");
     addStars(panel);
