@@ -1,18 +1,37 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace playnest {
 
+namespace physics {
+
+class BodyState;
+class ColliderState;
+class JointState;
+
+/// A collider's shape in its own space: a circle, a box or a polygon, whichever is set.
+struct Figure {
+    float radius = 0;
+    Vec2 size{0};
+    std::span<const Vec2> points;
+};
+
+}  // namespace physics
+
 enum class BodyType { Static, Kinematic, Dynamic };
 
 /// Moves its object by physics, and carries the colliders on it and below it. Setting the object's pose, or tweening
 /// it or its parent, moves the body. Every field may be changed at any time, in contact handlers too.
+/// A disabled body counts as absent.
 class Body : public Component {
 public:
     explicit Body(BodyType type = BodyType::Dynamic);
+    ~Body() override;
 
     BodyType type;
     float mass = 1;
@@ -34,13 +53,20 @@ public:
     void addTorque(float torque);
     /// Changes the velocity at once.
     void addImpulse(Vec2 impulse);
+
+private:
+    friend class physics::BodyState;
+    std::unique_ptr<physics::BodyState> state_;
 };
 
-/// A shape that touches others. Two colliders report their contacts when a body of any type carries either of them;
-/// if either is a trigger, they pass through each other. Switching a collider off ends its contacts without a report.
+/// A shape that touches others. If either of two colliders is a trigger, they pass through each other, and report that
+/// when a body of any type carries either of them. Two solid ones collide when a dynamic body carries either.
+/// Switching a collider off, or between solid and trigger, ends its contacts without a report.
 /// Sizes are in the object's own space, and every field may be changed at any time.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     Vec2 offset{0};
     bool isTrigger = false;
     /// Its object's components get pressed() and released().
@@ -61,18 +87,35 @@ public:
     bool contains(Vec2 point) const;
     /// The colliders that it was touching after the last step.
     std::vector<Collider*> touching() const;
+
+    void deactivated() override;
+
+protected:
+    Collider();
+
+private:
+    friend class physics::ColliderState;
+    virtual physics::Figure figure() const = 0;
+    std::unique_ptr<physics::ColliderState> state_;
 };
 
+/// Stays round under an uneven scale, of which it takes the larger side.
 class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius) : radius(radius) {}
     float radius;
+
+private:
+    physics::Figure figure() const override { return {.radius = radius}; }
 };
 
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec2 size) : size(size) {}
     Vec2 size;
+
+private:
+    physics::Figure figure() const override { return {.size = size}; }
 };
 
 /// Any simple polygon, concave or not.
@@ -80,6 +123,9 @@ class PolygonCollider : public Collider {
 public:
     explicit PolygonCollider(std::vector<Vec2> points) : points(std::move(points)) {}
     std::vector<Vec2> points;
+
+private:
+    physics::Figure figure() const override { return {.points = points}; }
 };
 
 /// A contact between two solid colliders, as one side sees it.
@@ -93,14 +139,22 @@ struct Collision {
     Vec2 relativeVelocity;
 };
 
-/// Keeps its object's body at a distance from another body. Disable or remove it to let go.
+/// Keeps its object's body at a distance from another body, with which it does not collide.
+/// Disable or remove it to let go.
 class DistanceJoint : public Component {
 public:
-    DistanceJoint(Ref<Body> connected, float distance) : connected(connected), distance(distance) {}
+    DistanceJoint(Ref<Body> connected, float distance);
+    ~DistanceJoint() override;
+
     Ref<Body> connected;
     float distance;
     /// Like a thread: the bodies may come nearer.
     bool maxDistanceOnly = false;
+
+    void created() override;
+
+private:
+    std::unique_ptr<physics::JointState> state_;
 };
 
 struct RayHit {
