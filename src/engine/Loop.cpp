@@ -2,6 +2,8 @@
 
 #include "engine/Phases.h"
 #include "engine/motion/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Step.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/World.h"
 
@@ -15,7 +17,9 @@ void runPhase(Phase phase) {
     World::instance().settle();
 }
 
-void betweenScenes() {}
+void betweenScenes() {
+    physics::setGravity(physics::kGravity);
+}
 
 }  // namespace
 
@@ -23,6 +27,7 @@ void step() {
     World& world = World::instance();
     runPhase(phases::beginFrame);
     phases::advanceGameClock();
+    if (deltaTime() > 0) runPhase(physics::step);
     runPhase([&] { world.update(); });
     runPhase(phases::sequences);
     runPhase(phases::tweens);

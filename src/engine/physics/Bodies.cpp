@@ -22,7 +22,9 @@ constexpr float kMinInertia = 1e-4f;
 constexpr float kAngleRounding = 1e-3f;
 
 class JointUndertaker : public b2DestructionListener {
-    void SayGoodbye(b2Joint* joint) override { reinterpret_cast<JointState*>(joint->GetUserData().pointer)->forgetTwin(); }
+    void SayGoodbye(b2Joint* joint) override {
+        reinterpret_cast<JointState*>(joint->GetUserData().pointer)->forgetTwin();
+    }
     void SayGoodbye(b2Fixture*) override {}
 };
 

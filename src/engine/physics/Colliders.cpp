@@ -120,7 +120,8 @@ void ColliderState::findCarrier() {
 void ColliderState::refreshFixtures() {
     const float friction = tamed(collider.friction, 0, kMaxFriction);
     const float bounciness = tamed(collider.bounciness, 0, kMaxBounciness);
-    const bool sameKind = fixtureTerms_ && fixtureTerms_->friction == friction && fixtureTerms_->bounciness == bounciness;
+    const bool sameKind =
+        fixtureTerms_ && fixtureTerms_->friction == friction && fixtureTerms_->bounciness == bounciness;
     if (sameKind && !solverStale_) return;
     if (pieces_.empty() || !withinWorld(collider.position())) return removeFixtures();
 

@@ -29,7 +29,8 @@ public:
     const b2AABB& bounds() const { return bounds_; }
 
     /// @name The solver
-    /// Finds the carrier, and makes, remakes or removes the fixtures. Comes after the bodies have followed their objects.
+    /// Finds the carrier, and makes, remakes or removes the fixtures. Comes after the bodies have followed their
+    /// objects.
     void prepare();
     /// Lets go of the carrier and the fixtures, until the next step finds them anew.
     void leaveSolver();

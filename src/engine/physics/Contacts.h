@@ -29,7 +29,8 @@ private:
         std::uint64_t serial;
         std::uint32_t spell;
 
-        explicit Side(const ColliderState& state) : collider(state.collider), serial(state.serial), spell(state.spell()) {}
+        explicit Side(const ColliderState& state)
+            : collider(state.collider), serial(state.serial), spell(state.spell()) {}
         /// False once the collider was switched off or destroyed, even if it is on again.
         bool holds() const { return collider && collider->live() && ColliderState::of(*collider).spell() == spell; }
     };
