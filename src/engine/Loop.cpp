@@ -1,6 +1,7 @@
 #include "engine/Loop.h"
 
 #include "engine/Phases.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Step.h"
