@@ -1,0 +1,162 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "app/App.h"
+#include "app/FramePacer.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+
+namespace playnest {
+namespace {
+
+constexpr auto kTitle = "Playnest";
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kMouseFinger = 0;
+constexpr int kFirstTouchFinger = 1;
+
+WindowSize sizeForDesktop(bool fullscreen) {
+    const WindowSize standard;
+    SDL_Rect desktop;
+    if ((fullscreen ? SDL_GetDisplayBounds(0, &desktop) : SDL_GetDisplayUsableBounds(0, &desktop)) != 0)
+        return standard;
+    if (fullscreen && desktop.h > desktop.w) return {desktop.w, desktop.h};
+    const float height = kShareOfDesktop * std::min<float>(desktop.h, desktop.w * standard.shape());
+    // Whole multiples of 9 by 16, so that the shape is the same on every desktop.
+    const int unit = std::max(1, static_cast<int>(height) / 16);
+    return {9 * unit, 16 * unit};
+}
+
+void setIcon(SDL_Window* window) {
+    if (SDL_Surface* icon = IMG_Load((assets::root() + "/icon.png").c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (!options.offscreen) setIcon(window);
+    return window;
+}
+
+/// Where there is no display, SDL falls back on drivers that show nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+bool isBackKey(const SDL_KeyboardEvent& key) {
+    return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL turns SIGTERM and SIGINT into a quit event, which only run() would read.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
+    }
+    if (fellBackToNoDisplay()) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const Options& options)
+    : video_(options.offscreen),
+      size_(options.size ? *options.size : sizeForDesktop(options.fullscreen)),
+      window_(createWindow(size_, options), SDL_DestroyWindow),
+      renderer_(window_.get(), !options.offscreen) {}
+
+void Window::run(App& app) {
+    FramePacer pacer(FramePacer::Clock::now());
+    while (handleEvents(app)) {
+        for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) app.frame();
+        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) {
+            renderer_.draw();
+            renderer_.present();
+        }
+        std::this_thread::sleep_until(pacer.nextFrame());
+    }
+}
+
+bool Window::handleEvents(App& app) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: handleMouse(event); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: handleTouch(event); break;
+            case SDL_KEYDOWN:
+                if (isBackKey(event.key)) input::pressBack();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.setFocus(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.setFocus(false);
+                break;
+        }
+    }
+    return true;
+}
+
+void Window::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        input::fingerMoved(kMouseFinger, renderer_.windowToScreen(Vec2(event.motion.x, event.motion.y)));
+    } else if (event.button.button == SDL_BUTTON_LEFT && event.type == SDL_MOUSEBUTTONDOWN) {
+        input::fingerDown(kMouseFinger, renderer_.windowToScreen(Vec2(event.button.x, event.button.y)));
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        input::fingerUp(kMouseFinger);
+    }
+}
+
+void Window::handleTouch(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    // A laptop's touchpad reports fingers too, but they are not on the picture.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+
+    auto slot = std::find(fingers_.begin(), fingers_.end(), touch.fingerId);
+    if (slot == fingers_.end()) slot = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+    if (slot == fingers_.end()) slot = fingers_.emplace(slot);
+    *slot = touch.fingerId;
+    const int finger = kFirstTouchFinger + static_cast<int>(slot - fingers_.begin());
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Vec2 pixel = renderer_.windowToScreen(Vec2(touch.x, touch.y) * Vec2(width, height));
+    if (event.type == SDL_FINGERDOWN) input::fingerDown(finger, pixel);
+    if (event.type == SDL_FINGERMOTION) input::fingerMoved(finger, pixel);
+    if (event.type == SDL_FINGERUP) {
+        input::fingerUp(finger);
+        slot->reset();
+    }
+}
+
+}  // namespace playnest

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Arguments.h"
+#include "engine/render/Renderer.h"
+
+union SDL_Event;
+
+namespace playnest {
+
+class App;
+
+/// The app's window: it shows the scene and passes on touches, the mouse, the back key and the focus.
+class Window {
+public:
+    struct Options {
+        /// Without one, a portrait that fits the desktop.
+        std::optional<WindowSize> size;
+        bool fullscreen = false;
+        /// Draws into memory, and needs no display.
+        bool offscreen = false;
+    };
+
+    /// Throws std::runtime_error, with one clear line, if there is no display or it cannot draw.
+    explicit Window(const Options& options);
+
+    /// The shape that the game's screen should have.
+    float shape() const { return size_.shape(); }
+    Renderer& renderer() { return renderer_; }
+
+    /// Runs the app in real time until the window is closed or the process is asked to end.
+    void run(App& app);
+    /// Returns false if the app should quit.
+    bool handleEvents(App& app);
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void handleMouse(const SDL_Event& event);
+    void handleTouch(const SDL_Event& event);
+
+    Video video_;
+    WindowSize size_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    Renderer renderer_;
+    /// The system's names for the fingers that are down, by our own small numbers.
+    std::vector<std::optional<std::int64_t>> fingers_;
+};
+
+}  // namespace playnest

@@ -1,0 +1,12 @@
+#include "shell/Shell.h"
+
+#include "engine/scene/Scene.h"
+
+namespace playnest {
+
+void registerShell() {
+    scenes::add(kLandingScene, [](Object&) {});
+    scenes::setFallback(kMainMenuScene);
+}
+
+}  // namespace playnest
