@@ -7,8 +7,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Loop.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
 #include "shell/Shell.h"
 
 namespace playnest {
@@ -48,8 +46,6 @@ App::App(Options options) {
 App::~App() {
     loop::shutDown();
     platform::stop();
-    input::reset();
-    audio::close();
 }
 
 void App::frame() {

@@ -1,7 +1,9 @@
 #include "engine/Loop.h"
 
 #include "engine/Phases.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Step.h"
@@ -27,6 +29,7 @@ void betweenScenes() {
 void step() {
     World& world = World::instance();
     runPhase(phases::beginFrame);
+    runPhase(input::beginFrame);
     phases::advanceGameClock();
     if (deltaTime() > 0) runPhase(physics::step);
     runPhase([&] { world.update(); });
@@ -37,6 +40,7 @@ void step() {
     Particles::forEach([](Particles& particles) { particles.advance(); });
     runPhase([&] { world.destroyDoomed(); });
     openPendingScene();
+    audio::endFrame();
 }
 
 void openPendingScene() {
@@ -46,6 +50,8 @@ void openPendingScene() {
 void shutDown() {
     World::instance().destroyEverything();
     betweenScenes();
+    input::reset();
+    audio::close();
 }
 
 }  // namespace playnest::loop
