@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "engine/scene/Scene.h"
+#include "shell/catalog/Catalog.h"
 
 namespace playnest {
 

@@ -4,7 +4,6 @@ namespace playnest {
 
 /// The scene that the app starts on.
 inline constexpr auto kLandingScene = "Landing";
-inline constexpr auto kMainMenuScene = "MainMenu";
 
 /// Adds the shell's scenes, with the main menu as the fallback for a name that no scene has.
 void registerShell();

@@ -11,7 +11,6 @@
 #include "drive/Screen.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "shell/Shell.h"
 #include "shell/catalog/Catalog.h"
 #include "shell/services/GenericStats.h"
 
