@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "app/App.h"
 #include "engine/EngineTest.h"
 #include "platform/Platform.h"
 #include "shell/catalog/BackToMenu.h"
@@ -19,6 +20,7 @@ const platform::AdIdentifiers kEveryNetwork{"full-screen", "strip", 1, 2, "game"
 class Services : public EngineTest {
 protected:
     void SetUp() override {
+        findAssets();
         platform::start({});
         EngineTest::SetUp();
     }
