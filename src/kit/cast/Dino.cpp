@@ -76,7 +76,7 @@ Dino& Dino::assemble(Node& parent, const DinoOptions& options, bool headOnly) {
     Dino& dino = object.add<Dino>();
     dino.species_ = options.species;
     dino.rest_ = options.rest;
-    dino.unit_ = parent.getInParents<Canvas>() ? kPixelsPerUnit : 1;
+    dino.unit_ = isOnCanvas(parent) ? kPixelsPerUnit : 1;
     dino.untilBlink_ = rng::real(kBlinkSeconds, kLongestStare);
     dino.buildBody(rig, headOnly);
 

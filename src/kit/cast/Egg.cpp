@@ -31,7 +31,7 @@ DinoEgg& addEgg(NodeArg parent, const EggOptions& options) {
 
     DinoEgg& egg = object.add<DinoEgg>();
     egg.skin_ = options.skin.value_or(options.spots);
-    egg.unit_ = parent->getInParents<Canvas>() ? kPixelsPerUnit : 1;
+    egg.unit_ = isOnCanvas(*parent) ? kPixelsPerUnit : 1;
     Object& rocker = object.addChild("Rocker");
     egg.inside_ = rocker.addChild("Inside");
     egg.shell_ = rocker.addSprite("egg/whole").setSkin(options.spots);
