@@ -109,7 +109,7 @@ public:
     Clip land() const {
         Clip clip = once(DinoClip::Land, 0.35f);
         clip.squash("Figure",
-                    {{0, kUnsquashed}, {0.07f, stretched(-0.2f)}, {0.22f, stretched(0.05f)}, {0.35f, kUnsquashed}});
+                    {{0, kUnsquashed}, {0.07f, stretched(-0.16f)}, {0.22f, stretched(0.05f)}, {0.35f, kUnsquashed}});
         clip.moveY("Head", lengths({{0, 0}, {0.11f, -0.08f}, {0.3f, 0}}));
         liftTail(clip, {{0, 12}, {0.13f, -10}, {0.35f, 0}});
         return clip.blendIn(0.04f);
@@ -169,13 +169,14 @@ public:
 
     Clip wave() const {
         Clip clip = once(DinoClip::Wave, 1.3f);
-        const float up = gait_.raiseLeft;
-        const float down = up - std::copysign(32.0f, up);
-        clip.rotate("ArmLeft",
+        const float up = gait_.raiseRight;
+        const float down = up - 34;
+        clip.rotate("ArmRight",
                     {{0, 0}, {0.25f, up}, {0.42f, down}, {0.59f, up}, {0.76f, down}, {0.95f, up}, {1.3f, 0}});
         const Keys<float> held{{0, 0}, {0.3f, 1}, {1.0f, 1}, {1.3f, 0}};
+        stretchArm(clip, "ArmRight", held);
         rearUp(clip, times(held, 0.6f));
-        return clip.rotate("Head", times(held, -6)).sway("Tail", 9, 2);
+        return clip.rotate("Head", times(held, 6)).sway("Tail", 9, 2);
     }
 
     Clip headShake() const {
@@ -203,6 +204,8 @@ private:
         const float stride = gait_.stride * vigour;
         clip.sway("LegLeft", stride).sway("LegRight", -stride);
         clip.sway("ArmLeft", gait_.swingLeft * vigour).sway("ArmRight", gait_.swingRight * vigour);
+        clip.moveX("LegLeft", lengths({{0, gait_.hipsIn / 3}}));
+        clip.moveX("LegRight", lengths({{0, -gait_.hipsIn * 2 / 3}}));
         const float lift = 0.08f * vigour, quarter = seconds / 4;
         clip.moveY("LegLeft", lengths({{0, lift}, {quarter, 0}, {quarter * 3, 0}, {seconds, lift}}));
         clip.moveY("LegRight", lengths({{quarter, 0}, {quarter * 2, lift}, {quarter * 3, 0}}));
@@ -215,6 +218,13 @@ private:
     /// At 1 both arms are up in the air.
     void raiseArms(Clip& clip, const Keys<float>& share) const {
         clip.rotate("ArmLeft", times(share, gait_.raiseLeft)).rotate("ArmRight", times(share, gait_.raiseRight));
+        stretchArm(clip, "ArmLeft", share);
+        stretchArm(clip, "ArmRight", share);
+    }
+
+    void stretchArm(Clip& clip, const char* arm, Keys<float> share) const {
+        for (Key<float>& key : share) key.value = 1 + key.value * gait_.armStretch;
+        clip.scale(arm, share);
     }
 
     void liftTail(Clip& clip, Keys<float> degrees) const { clip.rotate("Tail", times(degrees, gait_.tailUp)); }

@@ -6,12 +6,12 @@ namespace {
 using enum DinoJoint;
 
 // clang-format off
-//                                  raise   reach   hang   stride  swing   waddle lean  tail rear
-constexpr DinoGait kOnTwoLegs    {-165, 36,   55, -30, -30,  26,  -20,  20,  2,   -1,    -1,  0};
-constexpr DinoGait kOnFourLegs   {  58, 70,   58,   0,   0,  20,  -20,  20,  1,   -0.4f, -1, 20};
-constexpr DinoGait kWinged       { -30, 38,  -30,  26, -22,  26,   -8,   8,  3,   -1,    -1,  0};
-constexpr DinoGait kUpright      { -72, 72,  -72,  26, -26,   4,  -16, -16,  5,    0,     1,  0};
-constexpr DinoGait kUprightWinged{ -36, 36,  -36,  24, -24,   4,   -8,  -8,  5,    0,     1,  0};
+//                                  raise   reach   hang   stride  swing   waddle lean  tail rear stretch hips
+constexpr DinoGait kOnTwoLegs    {-165, 36,   55, -30, -30,  26,  -20,  20,  2,   -1,    -1,  0,  0.22f,  0.36f};
+constexpr DinoGait kOnFourLegs   {  58, 70,   58,   0,   0,  20,  -20,  20,  1,   -0.4f, -1, 20,  0,      0};
+constexpr DinoGait kWinged       { -30, 38,  -30,  26, -22,  26,   -8,   8,  3,   -1,    -1,  0,  0.1f,   0.26f};
+constexpr DinoGait kUpright      { -72, 72,  -72,  26, -26,   4,  -16, -16,  5,    0,     1,  0,  0.22f,  0};
+constexpr DinoGait kUprightWinged{ -36, 36,  -36,  24, -24,   4,   -8,  -8,  5,    0,     1,  0,  0.1f,   0};
 
 constexpr DinoPart kEdge{Body, "body-edge", kDinoHips};
 constexpr DinoPart kTrunk{Body, "body", kDinoHips};

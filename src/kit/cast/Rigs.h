@@ -19,6 +19,8 @@ struct DinoGait {
     float lean;                   ///< the turn that tips the head or the body forwards by one degree
     float tailUp;                 ///< the turn that lifts the tail by one degree
     float rear;                   ///< how far it rises on its hind legs to free its arms
+    float armStretch;             ///< how much longer a raised arm is, so that it shows beside the big head
+    float hipsIn;  ///< how far the hips close up in a walk, in world units, so that both steps look alike
 };
 
 /// A layer of the body: a joint with its picture, or, as Body, one of the two pictures of the trunk.
