@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/EngineTest.h"
 #include "kit/cast/Egg.h"
 
@@ -7,7 +9,7 @@ namespace {
 class CastTest : public EngineTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(assets::setRoot(PLAYNEST_BAKED_ASSETS));
+        ASSERT_TRUE(assets::setRoot(std::filesystem::canonical("/proc/self/exe").replace_filename("assets")));
         EngineTest::SetUp();
     }
 
