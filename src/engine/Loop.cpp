@@ -7,6 +7,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Step.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/World.h"
 
@@ -37,6 +38,7 @@ void step() {
     runPhase(phases::tweens);
     runPhase([] { Animator::forEach([](Animator& animator) { animator.advance(); }); });
     runPhase([&] { world.lateUpdate(); });
+    Camera::forEach([](Camera& camera) { camera.onAimed(); });
     Particles::forEach([](Particles& particles) { particles.advance(); });
     runPhase([&] { world.destroyDoomed(); });
     openPendingScene();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Listed.h"
 #include "engine/scene/Component.h"
 
 namespace playnest {
@@ -29,11 +31,13 @@ void setShape(float heightOverWidth);
 }  // namespace screen
 
 /// An orthographic view of the world, centred on its object.
-class Camera : public Component {
+class Camera : public Component, public Listed<Camera> {
 public:
     /// Half the height of the view, in world units.
     float size = 5;
     Color background = Color::hex(0x5cc8f5);
+    /// Raised in every frame after the late updates, when the view is final: for backdrops that must not lag behind it.
+    Event<> onAimed;
 
     /// Width divided by height.
     float aspect() const { return 1 / screen::shape(); }

@@ -99,11 +99,12 @@ void Particles::emit(int count) {
     const Affine place = (style.local ? Affine{} : Affine::flat(pose())) * Affine::scaling(Vec2(unitOf(*this)));
     const float unit = place.stretch();
     for (int i = 0; i < count; ++i) {
+        const float turn = style.fan ? (i + 0.5f) / count : share();
         particles_.push_back({
             .sprite = style.sprites.empty() ? nullptr : assets::spriteInfo(anyOf(style.sprites)),
             .color = style.colors.empty() ? std::nullopt : std::optional(anyOf(style.colors)),
             .position = place.point(birthplace(style)),
-            .velocity = place.direction(heading(anyOf(style.direction))),
+            .velocity = place.direction(heading(blend(style.direction.low, style.direction.high, turn))),
             .unit = unit,
             .life = std::max(anyOf(style.life), kFrameSeconds),
             .scale = anyOf(style.scale),

@@ -33,6 +33,8 @@ struct ParticleStyle {
     float radius = 0;
     /// Degrees, relative to the object.
     Range direction{0, 360};
+    /// A burst fans out evenly over those directions, instead of at random.
+    bool fan = false;
     Range speed{1};
     Range life{1};
     /// Factors on the sprite's own size: at birth, and on that at the end of its life.

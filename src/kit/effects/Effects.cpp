@@ -20,7 +20,7 @@ constexpr int kFramesBetweenShells = 27;
 /// The show goes on behind the end panel, where its bangs would soon be tiresome.
 constexpr int kAudibleShells = 6;
 constexpr float kShellVolume = 0.3f;
-constexpr float kPopperScale = 1.9f;
+constexpr float kPopperScale = 1.7f;
 constexpr float kPopperLean = 22;
 
 class StunOrbit : public Component {
@@ -156,7 +156,7 @@ Object& addCelebration(NodeArg parent, bool sound) {
     show.add<FireworkShow>(sound);
 
     for (const float side : {-1.0f, 1.0f}) {
-        addEffect(party, Effect::Confetti, {.at = {side * half.x, -half.y * 0.6f}, .scale = kPopperScale})
+        addEffect(party, Effect::Confetti, {.at = {side * half.x, -half.y * 0.4f}, .scale = kPopperScale})
             .setLocalAngle(side * kPopperLean);
     }
     ParticleStyle rain = recipes::confettiRain(screen::size() / kPixelsPerUnit);

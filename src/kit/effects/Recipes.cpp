@@ -36,6 +36,7 @@ ParticleStyle shell(std::string sprite, int count, Range speed, Range scale) {
             .colors = partyColors(),
             .burst = count,
             .duration = 1.4f,
+            .fan = true,
             .speed = speed,
             .life = {1, 1.3f},
             .scale = scale,
@@ -47,7 +48,7 @@ ParticleStyle shell(std::string sprite, int count, Range speed, Range scale) {
 }
 
 std::vector<ParticleStyle> fireworks() {
-    return {flash("fx/glow", palette::cream, 2, 7, 0.35f), shell("fx/spark", 26, {6, 6.6f}, {0.8f, 1}),
+    return {flash("fx/glow", palette::cream, 2, 7, 0.35f), shell("fx/spark", 22, {6.2f, 6.6f}, {0.95f, 1.1f}),
             shell("fx/star", 14, {3.8f, 4.4f}, {0.4f, 0.55f}), twinkles(14, {1, 6})};
 }
 
@@ -76,6 +77,7 @@ ParticleStyle popper() {
 ParticleStyle flyingStars() {
     return {.sprites = {"fx/gold-star"},
             .burst = 9,
+            .fan = true,
             .speed = {3.6f, 5.4f},
             .life = {0.6f, 0.8f},
             .scale = {0.55f, 0.95f},
@@ -108,6 +110,7 @@ ParticleStyle puffs(int count, Range direction, Range scale, Color color) {
             .burst = count,
             .radius = 0.12f,
             .direction = direction,
+            .fan = true,
             .speed = {1.2f, 3.4f},
             .life = {0.4f, 0.65f},
             .scale = scale,
@@ -129,6 +132,7 @@ ParticleStyle spray(std::string sprite, int count, Range scale) {
             .burst = count,
             .area = {0.5f, 0},
             .direction = {58, 122},
+            .fan = true,
             .speed = {3, 6},
             .life = {0.55f, 0.8f},
             .scale = scale,
@@ -146,8 +150,8 @@ ParticleStyle floaters(std::string sprite, int count, Range scale) {
     return {.sprites = {std::move(sprite)},
             .burst = count,
             .radius = 0.4f,
-            .direction = {50, 130},
-            .speed = {0.6f, 1.6f},
+            .direction = {35, 145},
+            .speed = {0.8f, 2},
             .life = {1, 1.7f},
             .scale = scale,
             .gravity = {0, 1.2f},
@@ -202,6 +206,7 @@ ParticleStyle confettiRain(Vec2 size) {
     constexpr Range kFallSpeed{2.4f, 4};
     ParticleStyle style = paper();
     style.rate = 26;
+    style.scale = {0.5f, 0.8f};
     style.loop = true;
     style.area = {size.x, 0};
     style.direction = {262, 278};

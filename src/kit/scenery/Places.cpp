@@ -9,13 +9,23 @@ namespace {
 constexpr float kUsualGroundShare = 0.4f;
 /// Wider than the widest view with the widest prop beside it.
 constexpr float kPeriod = 13;
-constexpr float kScatterPerUnitOfDepth = 6;
+constexpr float kScatterPerUnitOfDepth = 10;
+
+Sky usualSkyOf(Place place) {
+    switch (place) {
+        case Place::Jungle: return Sky::Jungle;
+        case Place::Cave: return Sky::Cave;
+        case Place::Seabed: return Sky::Underwater;
+        default: return Sky::Day;
+    }
+}
 
 Color lightOf(Sky sky) {
     switch (sky) {
         case Sky::Dawn: return Color::hex(0xfff0ec);
-        case Sky::Sunset: return Color::hex(0xffd8c4);
-        case Sky::Night: return Color::hex(0x7c86c8);
+        case Sky::Sunset: return Color::hex(0xffdcdc);
+        case Sky::Night: return Color::hex(0x8898e8);
+        case Sky::Underwater: return Color::hex(0xdcf6ff);
         default: return kWhite;
     }
 }
@@ -24,8 +34,9 @@ Color lightOf(Sky sky) {
 /// stands on the ground has upward parallax, so no gap opens between the bands when the camera climbs.
 class PlaceBuilder {
 public:
-    PlaceBuilder(Object& place, const PlaceOptions& options)
+    PlaceBuilder(Object& place, const PlaceOptions& options, Sky sky)
         : options_(options),
+          sky_(sky),
           heavens_(place.addChild("Heavens")),
           land_(place.addChild("Land")),
           view_(layout::viewIn(place)) {}
@@ -35,7 +46,7 @@ public:
         addBand(land_, "scenery/mountains", 0.75f, {.order = kFarOrder, .parallax = 0.1f});
         volcano(layer("Volcano", 0.16f), {right(1) * 0.8f, 0.6f});
         addBand(land_, "scenery/hills-far", 0.5f, {.order = kFarOrder + 20, .parallax = 0.28f});
-        Sprite& grazer = layer("Grazers", 0.36f).addSprite("scenery/far-long-neck", {-0.5f, 0.55f}, kFarOrder + 25);
+        Sprite& grazer = layer("Grazers", 0.36f).addSprite("scenery/far-long-neck", {0.45f, 0.5f}, kFarOrder + 25);
         grazer.setScale(0.62f).setOpacity(0.9f);
         addBand(land_, "scenery/hills-near", 0.2f, {.order = kFarOrder + 30, .parallax = 0.5f});
         ground("scenery/grass", "scenery/grass-fill");
@@ -55,7 +66,7 @@ public:
     }
 
     void jungle() {
-        addSky(heavens_, options_.sky.value_or(Sky::Jungle), 0);
+        addSky(heavens_, sky_, 0);
         addBand(land_, "scenery/jungle-far", 0.5f, {.order = kFarOrder, .parallax = 0.2f});
         lightShafts();
         addBand(land_, "scenery/jungle-near", 0.25f, {.order = kFarOrder + 30, .parallax = 0.5f});
@@ -78,8 +89,8 @@ public:
         prop(props, "scenery/mushrooms", {right(0.95f), rootY(0.25f)}, 0.7f);
         addPlant(props, "scenery/tree", {-6.2f, rootY()}, 1);
         prop(props, "scenery/berry-bush", {5.4f, rootY()}, 0.8f);
-        scatter({"scenery/tuft", "scenery/grass-patch", "scenery/tuft", "scenery/pebbles", "scenery/grass-patch",
-                 "scenery/flowers"});
+        scatter({"scenery/tuft", "scenery/grass-patch", "scenery/fallen-leaves", "scenery/tuft", "scenery/pebbles",
+                 "scenery/fallen-leaves", "scenery/flowers"});
     }
 
     void shore() {
@@ -103,7 +114,7 @@ public:
     }
 
     void cave() {
-        addSky(heavens_, options_.sky.value_or(Sky::Cave), 0);
+        addSky(heavens_, sky_, 0);
         addPattern(land_, "scenery/cave-stones", kSkyOrder + 10, 0.15f);
         addBand(land_, "scenery/cave-far", 0.4f, {.order = kFarOrder, .parallax = 0.25f});
         addBand(land_, "scenery/cave-rocks", 0.25f, {.order = kFarOrder + 30, .parallax = 0.55f});
@@ -119,11 +130,12 @@ public:
         prop(props, "scenery/crystals", {right(0.35f), rootY()}, -1.2f).setSkin(Color::hex(0xff9fd0));
         prop(props, "scenery/mushrooms", {right(1.1f), rootY(0.2f)}, 0.6f).setSkin(Color::hex(0x6fe0d0));
         prop(props, "scenery/crystals", {6.3f, rootY()}, 1).setSkin(palette::sun);
-        scatter({"scenery/pebbles", "scenery/cave-patch", "scenery/cave-patch"});
+        scatter(
+            {"scenery/pebbles", "scenery/cave-patch", "scenery/cave-patch", "scenery/cave-gems", "scenery/cave-patch"});
     }
 
     void seabed() {
-        addSky(heavens_, options_.sky.value_or(Sky::Underwater), 0);
+        addSky(heavens_, sky_, 0);
         addBand(land_, "scenery/reef", 0.25f, {.order = kFarOrder, .parallax = 0.4f});
         lightShafts();
         ground("scenery/sand", "scenery/sand-fill");
@@ -143,8 +155,7 @@ public:
     }
 
     void applyLight() {
-        for (Graphic* graphic : land_.getAll<Graphic>())
-            graphic->color = graphic->color * lightOf(options_.sky.value_or(Sky::Day));
+        for (Graphic* graphic : land_.getAll<Graphic>()) graphic->color = graphic->color * lightOf(sky_);
     }
 
 private:
@@ -165,21 +176,20 @@ private:
     }
 
     void openSky(float skyline) {
-        const Sky sky = options_.sky.value_or(Sky::Day);
-        addSky(heavens_, sky, skyline);
+        addSky(heavens_, sky_, skyline);
         const float lowestCloud = std::min(skyline + 2.4f, view_.max.y - 1.5f);
         Layer& far = addLayer(heavens_, "SunAndMoon", {.parallax = Vec2(0)});
-        const Vec2 high{right(1), blend(lowestCloud, view_.max.y, 0.45f)};
-        if (sky == Sky::Night) {
+        const Vec2 high{left(1.5f), blend(lowestCloud, view_.max.y, 0.55f)};
+        if (sky_ == Sky::Night) {
             addPattern(heavens_, "scenery/stars", kSkyOrder + 5, 0.03f);
             far.addSprite("scenery/moon", high, kSkyOrder + 10);
             return;
         }
-        sway(far.addSprite("scenery/sun", sky == Sky::Day ? high : Vec2(-0.3f, skyline + 2), kSkyOrder + 10), 12, 14);
+        sway(far.addSprite("scenery/sun", sky_ == Sky::Day ? high : Vec2(-0.3f, skyline + 2), kSkyOrder + 10), 12, 14);
         addClouds(land_, lowestCloud, view_.max.y - 0.9f);
         addBand(land_, "scenery/cloud-bank", std::max(skyline, 1.2f), {.order = kSkyOrder + 15, .parallax = 0.05f});
         Layer& flock = addLayer(land_, "Flock", {{0.2f, 0.2f}, {kPeriod, 0}, {0.22f, 0}});
-        sway(flock.addSprite("scenery/gliders", {-0.8f, lowestCloud + 0.9f}, kSkyOrder + 30).setScale(0.6f), 6, 2.5f);
+        sway(flock.addSprite("scenery/gliders", {0.3f, lowestCloud + 1.4f}, kSkyOrder + 30).setScale(0.6f), 6, 2.5f);
     }
 
     static void volcano(Layer& layer, Vec2 at) {
@@ -199,11 +209,20 @@ private:
             addBand(land_, "scenery/soil", 0, {.order = kNearestSceneryOrder - 1, .fill = "scenery/soil-fill"});
         } else {
             addBand(land_, edge, 0, {.order = kGroundOrder, .fill = std::move(fill)});
+            swells();
+        }
+    }
+
+    /// Soft rises, further apart as they come nearer, so that the ground has depth.
+    void swells() {
+        float shift = 0;
+        for (float y = -1.3f; y > view_.min.y; y = y * 1.3f - 0.9f) {
+            addBand(land_, "scenery/swell", y, {.order = kGroundOrder + 5}).scrollBy({shift += 2.9f, 0});
         }
     }
 
     void ceiling(std::string_view sprite) {
-        constexpr float kOutOfSight = 0.25f;
+        constexpr float kOutOfSight = 0.05f;
         addBand(land_, sprite, view_.max.y + kOutOfSight, {.order = kMiddleOrder + 10, .parallax = 0.8f})
             .options.parallax.y = 0;
     }
@@ -261,13 +280,14 @@ private:
             pinned.addSprite("scenery/stalagmite", {0.1f * inwards, -0.1f}, *options_.frontOrder)
                 .setSkin(Color::hex(0x43346f))
                 .setScale({1.4f * inwards, 1.2f});
-            pinned.addSprite("scenery/crystals", {0.8f * inwards, -0.12f}, *options_.frontOrder)
+            pinned.addSprite("scenery/crystals", {0.7f * inwards, -0.05f}, *options_.frontOrder)
                 .setSkin(palette::violet)
                 .setScale(0.75f);
         }
     }
 
     const PlaceOptions& options_;
+    Sky sky_;
     /// What gives light, and what the light tints.
     Object& heavens_;
     Object& land_;
@@ -281,7 +301,7 @@ Object& addPlace(NodeArg parent, Place place, const PlaceOptions& options) {
     Object& root = parent->addChild("Place").setScale(mainCamera().size / layout::kDrawnCameraSize);
     root.setPosition({usual.x, options.horizon.value_or(usual.y)});
 
-    PlaceBuilder builder(root, options);
+    PlaceBuilder builder(root, options, options.sky.value_or(usualSkyOf(place)));
     switch (place) {
         case Place::Meadow: builder.meadow(); break;
         case Place::Jungle: builder.jungle(); break;

@@ -7,8 +7,8 @@ namespace {
 
 using layout::kDrawnCameraSize;
 
-/// Covering reaches this far past the view, in case the camera still moves after the scenery has followed it.
-constexpr float kMargin = 0.5f;
+/// Covering reaches this far past the view, so that no soft edge shows.
+constexpr float kMargin = 0.1f;
 /// A fill starts this far under its band, so that no crack shows between them.
 constexpr float kFillOverlap = 0.04f;
 
@@ -16,25 +16,15 @@ constexpr float kWidestCloud = 3;
 constexpr float kCloudParallax = 0.15f;
 constexpr float kCloudDrift = 0.09f;
 /// Corner plants are rooted just out of sight.
-constexpr Vec2 kCornerRoot{-0.12f, -0.2f};
+constexpr Vec2 kCornerRoot{0.05f, -0.2f};
 
 Rect viewToCover(const Node& node) {
     const Rect view = layout::viewIn(*node.parent());
     return {view.min - kMargin, view.max + kMargin};
 }
 
-/// Keeps its object in step with the camera, from before the first picture on.
-class Follower : public Component {
-public:
-    void activated() override { follow(); }
-    void lateUpdate() override { follow(); }
-
-private:
-    virtual void follow() = 0;
-};
-
 /// Stretches its sprite over the view, or over the part of it between two heights.
-class Stretch : public Follower {
+class Stretch : public CameraFollower {
 public:
     Stretch(Sprite& sprite, std::optional<float> low, std::optional<float> high)
         : sprite_(sprite), low_(low), high_(high) {}
@@ -55,7 +45,7 @@ private:
 };
 
 /// Repeats its sprite over the view along some axes. It moves by whole tiles, so the picture seems to stand still.
-class Repeat : public Follower {
+class Repeat : public CameraFollower {
 public:
     Repeat(Sprite& sprite, glm::bvec2 axes) : sprite_(sprite), tile_(sprite.localBounds()), axes_(axes) {}
 
@@ -78,7 +68,7 @@ private:
     glm::bvec2 axes_;
 };
 
-class Pin : public Follower {
+class Pin : public CameraFollower {
 public:
     explicit Pin(Vec2 where) : where_(where) {}
 
@@ -131,9 +121,14 @@ Sprite& addRepeated(Layer& layer, std::string_view name, int order, glm::bvec2 a
 
 }  // namespace
 
-void Layer::lateUpdate() {
+void CameraFollower::created() {
+    mainCamera().onAimed.subscribe(this, [this] {
+        if (live()) follow();
+    });
+}
+
+void Layer::update() {
     scrollBy(options.drift * deltaTime());
-    follow();
 }
 
 void Layer::follow() {
@@ -173,9 +168,9 @@ Object& addClouds(NodeArg parent, float low, float high, int count, int order) {
     Layer& clouds = addLayer(parent, "Clouds", {Vec2(kCloudParallax), period, {kCloudDrift, 0}});
     for (int i = 0; i < count; ++i) {
         const Vec2 luck = layout::scattered(i + 1);
-        const Vec2 at{view.min.x + 1 + period.x * static_cast<float>(i) / static_cast<float>(count),
+        const Vec2 at{view.max.x - 1 + period.x * static_cast<float>(i) / static_cast<float>(count),
                       blend(high, low, luck.y)};
-        clouds.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), at, order).setScale(blend(1.05f, 0.65f, luck.y));
+        clouds.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), at, order).setScale(blend(0.85f, 0.55f, luck.y));
     }
     return clouds.object();
 }

@@ -50,8 +50,18 @@ struct LayerOptions {
     Vec2 drift{0};
 };
 
-/// Moves its object as the options say, late in every frame.
-class Layer : public Component {
+/// Keeps its object in step with the camera, from the first picture on.
+class CameraFollower : public Component {
+public:
+    void created() override;
+    void activated() override { follow(); }
+
+private:
+    virtual void follow() = 0;
+};
+
+/// Moves its object as the options say.
+class Layer : public CameraFollower {
 public:
     explicit Layer(LayerOptions options) : options(options) {}
     LayerOptions options;
@@ -59,12 +69,11 @@ public:
     /// Moves the layer for good, as drift does.
     void scrollBy(Vec2 offset) { scrolled_ += offset; }
 
-    void created() override { follow(); }
-    void lateUpdate() override;
+    void update() override;
 
 private:
     friend Layer& addLayer(NodeArg parent, std::string name, const LayerOptions& options, Vec2 at);
-    void follow();
+    void follow() override;
     void wrapChildren();
 
     Vec2 home_{0};
