@@ -25,7 +25,6 @@ Color lightOf(Sky sky) {
         case Sky::Dawn: return Color::hex(0xfff0ec);
         case Sky::Sunset: return Color::hex(0xffdcdc);
         case Sky::Night: return Color::hex(0x8898e8);
-        case Sky::Underwater: return Color::hex(0xdcf6ff);
         default: return kWhite;
     }
 }
@@ -62,7 +61,7 @@ public:
         addPlant(props, "scenery/fern", {right(0.2f), rootY(0.18f)}, 0.5f);
         prop(props, "scenery/bush", {-5.6f, rootY()}, 0.8f);
         scatter({"scenery/tuft", "scenery/grass-patch", "scenery/flowers", "scenery/tuft", "scenery/flower",
-                 "scenery/grass-patch", "scenery/pebbles"});
+                 "scenery/pebbles"});
     }
 
     void jungle() {
@@ -90,7 +89,7 @@ public:
         addPlant(props, "scenery/tree", {-6.2f, rootY()}, 1);
         prop(props, "scenery/berry-bush", {5.4f, rootY()}, 0.8f);
         scatter({"scenery/tuft", "scenery/grass-patch", "scenery/fallen-leaves", "scenery/tuft", "scenery/pebbles",
-                 "scenery/fallen-leaves", "scenery/flowers"});
+                 "scenery/flowers"});
     }
 
     void shore() {
