@@ -46,6 +46,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.folder = makeScratchFolder();
     // An earlier harness of this process may have left these behind.
     GenericStats::hasStripe = false;
+    GenericStats::LastAdShowTime = -1;
     SceneData::NextLevel.clear();
 
     const auto noteLink = [this](const std::string& url) {

@@ -1,7 +1,7 @@
 #include "shell/services/AdScreen.h"
 
 #include "engine/Engine.h"
-#include "kit/Palette.h"
+#include "kit/ui/Widgets.h"
 #include "shell/services/Ads.h"
 
 namespace playnest {
@@ -50,7 +50,7 @@ Button& dressInterstitial(Object& canvas, platform::AdSource source) {
     canvas.addSprite("ads/poster");
     addLabel(canvas, "Label", kLabel, {0, -kCaptionY}, 64);
     addLabel(canvas, "AdCaption", caption(source), {0, kCaptionY}, 48);
-    return anchor(canvas.addSprite("ui/close").setName("CloseAd"), anchors::TopRight, kCloseInset).add<Button>();
+    return addIconButton(canvas, "CloseAd", Icon::Close, {.at = kCloseInset, .anchor = anchors::TopRight});
 }
 
 /// Rocks its object from side to side.

@@ -15,6 +15,8 @@ class GenericStats {
 public:
     /// Set by the main menu once it has kept the advertising objects and started the networks.
     static inline bool hasStripe = false;
+    /// The game clock when a request for an interstitial was last let through; -1 for never.
+    static inline double LastAdShowTime = -1;
 
     /// "Google" or "Amazon".
     static std::string_view TargetAppStore();
@@ -59,10 +61,6 @@ public:
     static float bannerHeight();
     /// Moves interface elements down by the banner's height, on every call. `offset` has no effect.
     static void adjustUIElements(const std::vector<Ref<Object>>& movable, float offset = 0);
-
-private:
-    /// The game clock when a request for an interstitial was last let through; -1 for never.
-    static inline double LastAdShowTime = -1;
 };
 
 }  // namespace playnest
