@@ -1,0 +1,416 @@
+#include <limits>
+
+#include "engine/EngineTest.h"
+
+namespace playnest {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+/// A U whose hollow is 1 wide and reaches down to y = 0.
+const std::vector<Vec2> kCup{{-1, 1}, {-0.5f, 1}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}, {1, -1}, {0, -1}, {-1, -1}};
+
+/// Writes its contacts down as "<own name> <what> <other name>".
+class Witness : public Component {
+public:
+    explicit Witness(Lines& lines) : lines_(lines) {}
+
+    std::function<void(Collider&)> onBegan = [](Collider&) {};
+    std::function<void(const Collision&)> onHit = [](const Collision&) {};
+
+    void triggerBegan(Collider& other) override {
+        write("began", other);
+        onBegan(other);
+    }
+    void triggerStays(Collider& other) override { write("stays", other); }
+    void triggerEnded(Collider& other) override { write("ended", other); }
+    void collisionBegan(const Collision& collision) override {
+        write("hit", collision.other);
+        onHit(collision);
+    }
+    void collisionStays(const Collision& collision) override { write("rests", collision.other); }
+    void collisionEnded(const Collision& collision) override { write("left", collision.other); }
+
+private:
+    void write(const std::string& what, Collider& other) { lines_.push_back(name() + " " + what + " " + other.name()); }
+
+    Lines& lines_;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static BoxCollider& box(std::string name, Vec2 at, Vec2 size = {1, 1}) {
+        return root().addChild(std::move(name), at).add<BoxCollider>(size);
+    }
+
+    /// A trigger on a kinematic body.
+    static Collider& sensor(std::string name, Vec2 at = {0, 0}) {
+        Collider& collider = box(std::move(name), at).asTrigger();
+        collider.add<Body>(BodyType::Kinematic);
+        return collider;
+    }
+
+    /// Its top is at y = 0.
+    static BoxCollider& ground() { return box("ground", {0, -0.5f}, {40, 1}); }
+
+    Witness& watch(Node& node) { return node.add<Witness>(lines_); }
+
+    /// What the next frames report.
+    Lines reports(int count = 1) {
+        lines_.clear();
+        frames(count);
+        return lines_;
+    }
+
+    static Lines namesOf(const std::vector<Collider*>& colliders) {
+        Lines names;
+        for (const Collider* collider : colliders) names.push_back(collider->name());
+        return names;
+    }
+
+private:
+    Lines lines_;
+};
+
+TEST_F(PhysicsTest, TriggersBeginStayAndEndOnBothSidesOldestFirstAndNotWhilePaused) {
+    watch(box("a", {0.6f, 0}));
+    watch(box("b", {-0.6f, 0})).setEnabled(false);
+    Collider& tool = sensor("tool");
+    watch(tool);
+    EXPECT_THAT(reports(), ElementsAre("a began tool", "tool began a", "b began tool", "tool began b"));
+    EXPECT_THAT(namesOf(tool.touching()), ElementsAre("a", "b"));
+
+    tool.setX(-1);
+    setTimeScale(0);
+    EXPECT_THAT(reports(), IsEmpty());
+    setTimeScale(1);
+    EXPECT_THAT(reports(), ElementsAre("a ended tool", "tool ended a", "b stays tool", "tool stays b"));
+}
+
+TEST_F(PhysicsTest, TriggersNeedABodyAndSolidsADynamicOne) {
+    Collider& a = box("a", {0, 0}).asTrigger();
+    watch(a);
+    box("b", {0.5f, 0});
+    EXPECT_THAT(reports(), IsEmpty());
+    Body& body = a.add<Body>(BodyType::Static);
+    EXPECT_THAT(reports(), ElementsAre("a began b"));
+    a.isTrigger = false;
+    body.type = BodyType::Kinematic;
+    EXPECT_THAT(reports(), IsEmpty());
+    body.type = BodyType::Dynamic;
+    EXPECT_THAT(reports(), ElementsAre("a hit b"));
+    a.isTrigger = true;
+    EXPECT_THAT(reports(), ElementsAre("a began b"));
+}
+
+TEST_F(PhysicsTest, AChildsColliderReportsOnceUnderItsOwnNameAndAlsoToItsBody) {
+    Object& dino = root().addChild("dino");
+    dino.add<Body>(BodyType::Kinematic);
+    dino.add<CircleCollider>(0.2f).at({0, -0.5f});
+    watch(dino);
+    watch(dino.addChild("mouth").add<PolygonCollider>(kCup).asTrigger());
+    watch(box("stick", {0, 0.5f}, {3, 0.2f}));
+    EXPECT_THAT(reports(), ElementsAre("mouth began stick", "dino began stick", "stick began mouth"));
+}
+
+TEST_F(PhysicsTest, ASwitchedOffColliderEndsSilentlyAndBeginsAgain) {
+    watch(sensor("tool"));
+    Collider& dirt = box("dirt", {0, 0});
+    frames(1);
+    dirt.setEnabled(false);
+    EXPECT_THAT(reports(), IsEmpty());
+    dirt.setEnabled(true);
+    EXPECT_THAT(reports(), ElementsAre("tool began dirt"));
+    dirt.setActive(false).setActive(true);
+    EXPECT_THAT(reports(), ElementsAre("tool began dirt"));
+    dirt.destroy();
+    EXPECT_THAT(reports(3), ElementsAre("tool stays dirt"));
+}
+
+TEST_F(PhysicsTest, AHandlerThatSwitchesAColliderOffDropsItsLaterPairsButNotTheOtherSide) {
+    Collider& arrow = sensor("arrow");
+    watch(arrow).onBegan = [&](Collider&) { arrow.setEnabled(false); };
+    watch(box("first", {0, 0}));
+    watch(box("second", {0, 0}));
+    EXPECT_THAT(reports(2), ElementsAre("arrow began first", "first began arrow"));
+}
+
+TEST_F(PhysicsTest, ScalingMirroringAndReparentingFakeNoEndOrBegin) {
+    ground();
+    box("zone", {0, 0.5f}).asTrigger();
+    Collider& crate = box("crate", {0, 0.5f});
+    crate.add<Body>();
+    watch(crate);
+    wait(1);
+    Object& shelf = root().addChild("shelf", {3, 3}).setAngle(30).setScale(2);
+    const std::function<void()> changes[] = {
+        [&] {
+            crate.setScale({1.5f, 1});
+        },
+        [&] {
+            crate.setScale({-1, 1});
+        },
+        [&] { crate.setParent(&shelf); },
+        [&] { crate.friction = 1; },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_THAT(reports(2),
+                    ElementsAre("crate rests ground", "crate stays zone", "crate rests ground", "crate stays zone"));
+    }
+}
+
+TEST_F(PhysicsTest, IgnoredPairsPassThroughEachOther) {
+    Collider& floor = ground();
+    Collider& crate = box("crate", {0, 0.5f});
+    crate.add<Body>();
+    watch(crate);
+    wait(1);
+    physics::ignoreCollision(floor, crate);
+    EXPECT_THAT(reports(20), ElementsAre("crate left ground"));
+    EXPECT_LT(crate.y(), 0);
+    physics::ignoreCollision(crate, floor, false);
+    EXPECT_THAT(reports(), ElementsAre("crate hit ground"));
+}
+
+TEST_F(PhysicsTest, ACollisionTellsEachSideWhereAndHowHard) {
+    physics::setGravity({0, 0});
+    const auto expectHit = [](float side) {
+        return [side](const Collision& collision) {
+            EXPECT_NEAR(collision.point.x, 2, 0.02f);
+            EXPECT_NEAR(collision.point.y, 0, 0.02f);
+            EXPECT_THAT(collision.normal, IsAt(0, side));
+            EXPECT_THAT(collision.relativeVelocity, IsAt(0, 6 * side));
+        };
+    };
+    Collider& ball = root().addChild("ball", {2, 1}).add<CircleCollider>(0.25f);
+    ball.bounciness = 0.5f;
+    Body& body = ball.add<Body>();
+    body.velocity = {0, -6};
+    watch(ball).onHit = expectHit(1);
+    watch(ground()).onHit = expectHit(-1);
+    EXPECT_THAT(reports(30), testing::IsSupersetOf({"ball hit ground", "ground hit ball", "ball left ground"}));
+    EXPECT_THAT(body.velocity, IsAt(0, 3));
+}
+
+TEST_F(PhysicsTest, ForcesAddUpActOnceAndMeetTheExactMass) {
+    Body& body = root().addChild("cup").setAngle(90).add<Body>();
+    body.add<PolygonCollider>(kCup);
+    body.gravityScale = 0;
+    body.mass = 2;
+    body.addForce({60, 0});
+    body.addForce({60, 0});
+    body.addRelativeForce({240, 0});
+    frames(3);
+    EXPECT_THAT(body.velocity, IsAt(1, 2));
+
+    body.setScale(3);
+    body.addForce({120, 0});
+    body.addImpulse({0, 2});
+    body.addTorque(100);
+    frames(1);
+    EXPECT_THAT(body.velocity, IsAt(2, 3));
+    EXPECT_GT(body.angularVelocity, 0);
+}
+
+TEST_F(PhysicsTest, BodiesMoveByTheirTypeAndKeepMirrorAndDepth) {
+    Object& mirror = root().addChild("mirror").setScale({-1, 1});
+    Body& falling = mirror.addChild("falling").setScale({2, -2}).setZ(-3).add<Body>();
+    falling.angularDamping = 0;
+    falling.angularVelocity = 90;
+    Body& lift = root().addChild("lift").add<Body>(BodyType::Kinematic);
+    lift.velocity = {2, 0};
+    Body& balloon = lift.addChild("balloon").add<Body>();
+    balloon.gravityScale = -1;
+    wait(1);
+    EXPECT_NEAR(falling.y(), -4.99f, 0.01f);
+    EXPECT_NEAR(falling.angle(), 90, 0.01f);
+    EXPECT_EQ(falling.scale(), Vec2(2, -2));
+    EXPECT_EQ(falling.z(), -3);
+    EXPECT_THAT(lift.position(), IsAt(2, 0));
+    EXPECT_THAT(balloon.position(), IsAt(0, -falling.y()));
+}
+
+TEST_F(PhysicsTest, ABodyAdoptedInAHandlerRidesItsTweenedPlatform) {
+    Collider& platform = box("platform", {0, -0.5f}, {2, 1});
+    watch(platform).onHit = [&](const Collision& collision) {
+        collision.other.setParent(&platform);
+        tween(platform).move({5, -4.5f}, 1);
+    };
+    Body& dino = box("dino", {0, 1}).add<Body>();
+    EXPECT_THAT(reports(120), testing::AllOf(testing::Contains("platform hit dino").Times(1),
+                                             testing::Not(testing::Contains("platform left dino"))));
+    EXPECT_NEAR(dino.x(), 5, 0.02f);
+    EXPECT_NEAR(dino.y(), -3.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ABoxSlidesOverARowOfBoxesWithoutSnagging) {
+    for (int i = 0; i < 30; ++i) box("block", {i, -0.5f});
+    Collider& runner = box("runner", {0, 0.5f});
+    runner.friction = 0;
+    Body& body = runner.add<Body>();
+    body.fixedRotation = true;
+    body.gravityScale = 3;
+    for (int i = 0; i < 600; ++i) {
+        body.velocity.x = 2.3f;
+        frames(1);
+        ASSERT_NEAR(body.velocity.x, 2.3f, 0.01f) << "at x = " << body.x();
+    }
+    EXPECT_NEAR(body.y(), 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, AContinuousBodyDoesNotTunnelThroughAnother) {
+    physics::setGravity({0, 0});
+    Body& plank = box("plank", {2.5f, 0}, {0.1f, 2}).add<Body>();
+    Body& shot = box("shot", {0, 0}, {0.1f, 0.1f}).add<Body>();
+    shot.continuous = true;
+    shot.velocity = {100, 0};
+    frames(5);
+    EXPECT_LT(shot.x(), plank.x());
+}
+
+TEST_F(PhysicsTest, AJointHoldsUntilItOrItsOtherBodyGoes) {
+    Body& spider = root().addChild("spider", {0, -1}).add<Body>();
+    Body& anchor = root().addChild("anchor").add<Body>(BodyType::Kinematic);
+    DistanceJoint& thread = anchor.add<DistanceJoint>(spider, 2.0f);
+    thread.maxDistanceOnly = true;
+    frames(2);
+    EXPECT_GT(spider.y(), -1.1f);
+    wait(1);
+    EXPECT_NEAR(spider.y(), -2, 0.02f);
+    thread.distance = 3;
+    wait(1);
+    EXPECT_NEAR(spider.y(), -3, 0.02f);
+    thread.setEnabled(false);
+    wait(0.5f);
+    EXPECT_LT(spider.y(), -4);
+    thread.setEnabled(true);
+    wait(1);
+    EXPECT_GT(spider.y(), -3.02f);
+    spider.destroy();
+    frames(2);
+    thread.connected = root().addChild("next", {0, -3}).add<Body>();
+    wait(1);
+    EXPECT_NEAR(thread.connected->y(), -3, 0.02f);
+}
+
+TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {
+    watch(sensor("tool"));
+    Object& dirt = root().addChild("dirt");
+    dirt.add<CircleCollider>(1.0f);
+    dirt.add<PolygonCollider>(kCup);
+    for (const Vec2 scale : {Vec2(0), Vec2(0, 1), Vec2(1, 0)}) {
+        dirt.setScale(scale);
+        EXPECT_THAT(reports(), IsEmpty());
+        EXPECT_THAT(namesOf(physics::collidersAt({0, 0})), ElementsAre("tool"));
+    }
+    dirt.setScale(1);
+    EXPECT_THAT(reports(), ElementsAre("tool began dirt", "tool began dirt"));
+}
+
+TEST_F(PhysicsTest, WildValuesDoNotHarmTheRestOfTheScene) {
+    using Limits = std::numeric_limits<float>;
+    ground();
+    Body& bystander = box("bystander", {-15, 0.5f}).add<Body>();
+    const std::function<void(BoxCollider&, Body&, float)> abuses[] = {
+        [](auto&, auto& body, float v) { body.setX(v); },
+        [](auto&, auto& body, float v) { body.setAngle(v); },
+        [](auto&, auto& body, float v) {
+            body.setScale({1, v});
+        },
+        [](auto&, auto& body, float v) { body.velocity.y = body.angularVelocity = v; },
+        [](auto&, auto& body, float v) { body.mass = body.gravityScale = v; },
+        [](auto&, auto& body, float v) { body.linearDamping = body.angularDamping = v; },
+        [](auto&, auto& body, float v) {
+            body.addForce({0, v}), body.addTorque(v);
+        },
+        [](auto& shape, auto&, float v) { shape.size.y = v; },
+        [](auto& shape, auto&, float v) { shape.offset.y = v; },
+        [](auto& shape, auto&, float v) { shape.friction = shape.bounciness = v; },
+    };
+    for (const float value : {Limits::quiet_NaN(), Limits::infinity(), -1e30f, 9e4f, 1e-4f, 1e-20f, 0.0f}) {
+        for (const auto& abuse : abuses) {
+            BoxCollider& victim = box("victim", {15, 0.5f});
+            Body& body = victim.add<Body>();
+            frames(1);
+            abuse(victim, body, value);
+            frames(3);
+            physics::raycast({0, value}, {value, 1}, value);
+            physics::collidersInCircle({0, 0}, value);
+            victim.destroy();
+            frames(1);
+        }
+    }
+    EXPECT_NEAR(bystander.x(), -15, 0.02f);
+    EXPECT_NEAR(bystander.y(), 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, GravityResetsBeforeASceneIsBuilt) {
+    const auto addStone = [](Object& top) { top.addChild("stone").add<Body>(); };
+    open([&](Object& top) {
+        physics::setGravity({60, 0});
+        addStone(top);
+    });
+    frames(1);
+    EXPECT_THAT(findFirst<Body>()->velocity, IsAt(1, 0));
+    open(addStone);
+    frames(1);
+    EXPECT_THAT(findFirst<Body>()->velocity, IsAt(0, physics::kGravity.y * kFrameSeconds));
+}
+
+TEST_F(PhysicsTest, RaysReportEveryColliderNearestFirstWhileTheSceneIsStillBeingBuilt) {
+    open([](Object& top) {
+        top.addChild("cup", {5, -0.5f}).add<PolygonCollider>(kCup);
+        box("near", {2, 0}).asTrigger();
+        box("start", {0, 0});
+        box("beyond", {11, 0});
+        box("off", {3, 0}).setEnabled(false);
+        Lines met;
+        for (const RayHit& hit : physics::raycast({0, 0}, {3, 0}, 10)) {
+            met.push_back(fmt::format("{} {:.1f}", hit.collider->name(), hit.distance));
+            EXPECT_THAT(hit.point, IsAt(hit.distance, 0));
+        }
+        EXPECT_THAT(met, ElementsAre("start 0.0", "near 1.5", "cup 4.0"));
+        EXPECT_EQ(physics::raycast({2, 0}, {0, 0}, 0).size(), 1u);
+    });
+}
+
+TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnceAndPutTheTopmostFirst) {
+    CircleCollider& top = root().addChild("top", {3, 0}).add<CircleCollider>(1.0f);
+    top.add<Sprite>().order = 5;
+    box("older", {0, 0});
+    box("nearer", {0, 0}).setZ(-1);
+    box("newer", {0, 0});
+    EXPECT_THAT(namesOf(physics::collidersAt({0, 0})), ElementsAre("nearer", "newer", "older"));
+    top.radius = 3.5f;
+    EXPECT_EQ(physics::colliderAt({0, 0}), &top);
+    top.offset = {10, 0};
+    EXPECT_THAT(namesOf(physics::collidersInCircle({9, 0}, 0.6f)), ElementsAre("top"));
+    EXPECT_THAT(physics::collidersInCircle({9, 0}, 0.4f), IsEmpty());
+    top.setActive(false);
+    EXPECT_EQ(physics::colliderAt({13, 0}), nullptr);
+    EXPECT_THAT(top.bounds().centre(), IsAt(13, 0));
+}
+
+TEST_F(PhysicsTest, APolygonCoversItsInsideAndNothingElseHoweverItIsMirrored) {
+    PolygonCollider& star = root().addChild("star").add<PolygonCollider>(std::vector<Vec2>{});
+    for (const int corners : {6, 10, 24, 40}) {
+        star.points.clear();
+        for (int i = 0; i < corners; ++i) {
+            const float radius = corners == 24 ? 1 : rng::real(0.3f, 2);
+            star.points.push_back(heading(-360.0f * i / corners) * radius);
+        }
+        star.setScale({corners % 4 ? -2 : 2, 1}).setAngle(corners);
+        for (int i = 0; i < corners; ++i) {
+            const Vec2 edge = blend(star.points[i], star.points[(i + 1) % corners], 0.4f);
+            EXPECT_TRUE(star.contains(star.toWorld(edge * 0.95f)));
+            EXPECT_TRUE(star.contains(star.toWorld(edge * 0.3f)));
+            EXPECT_FALSE(star.contains(star.toWorld(edge * 1.05f)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playnest
