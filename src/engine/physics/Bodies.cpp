@@ -122,6 +122,7 @@ void BodyState::followObject() {
     if (twin_->GetType() != twinType(body.type) || twin_->IsFixedRotation() != body.fixedRotation) {
         twin_->SetType(twinType(body.type));
         twin_->SetFixedRotation(body.fixedRotation);
+        placeTwin(*twin_, body);  // Otherwise Box2D looks for the new type's contacts one step late.
         massStale_ = true;
     }
 }
