@@ -130,7 +130,7 @@ std::uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(row)[x] >> surface.format->Ashift;
 }
 
-GlyphImage trimmed(const SDL_Surface& surface, Vec2 pen) {
+GlyphImage trimmed(const SDL_Surface& surface, Vec2 pen, int rim) {
     glm::ivec2 min{surface.w, surface.h}, max{-1};
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
@@ -140,7 +140,7 @@ GlyphImage trimmed(const SDL_Surface& surface, Vec2 pen) {
         }
     }
     if (max.x < 0) return {};
-    const glm::ivec2 corner = min - kClearRim, size = max + 1 + kClearRim - corner;
+    const glm::ivec2 corner = min - rim, size = max + 1 + rim - corner;
     GlyphImage image{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y), pen - Vec2(corner)};
     for (int y = min.y; y <= max.y; ++y) {
         for (int x = min.x; x <= max.x; ++x) {
@@ -148,6 +148,25 @@ GlyphImage trimmed(const SDL_Surface& surface, Vec2 pen) {
         }
     }
     return image;
+}
+
+/// Spreads the ink by rolling a smooth disc along its edge. The face's own stroker leaves pinholes in tight corners.
+GlyphImage thickened(const GlyphImage& thin, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>((radius - glm::length(Vec2(x, y))) * 255));
+    }
+    GlyphImage thick = thin;
+    for (int at = 0; at < std::ssize(thin.coverage); ++at) {
+        const std::uint8_t* ink = &thin.coverage[at];
+        if (*ink == 0 || std::min({ink[-1], ink[1], ink[-thin.width], ink[thin.width]}) == 255) continue;
+        for (int y = 0; y < side; ++y) {
+            std::uint8_t* row = &thick.coverage[at + (y - reach) * thin.width - reach];
+            for (int x = 0; x < side; ++x) row[x] = std::clamp<int>(disc[y * side + x] + *ink, row[x], 255);
+        }
+    }
+    return thick;
 }
 
 }  // namespace
@@ -166,18 +185,18 @@ TextLayout layOut(std::string_view utf8, const TextStyle& style) {
     return layout;
 }
 
-GlyphImage rasterize(char32_t code, int emPixels, int outlinePixels) {
+GlyphImage rasterize(char32_t code, int emPixels, float outlinePixels) {
     static TTF_Font* const face = openFace();
     if (!face) return {};
-    TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, emPixels);
+    const SdlPtr<SDL_Surface> surface(TTF_RenderGlyph32_Blended(face, code, premultiplied(kWhite)));
+    if (!surface) return {};
     // The surface is a line high and starts at the pen, unless the letter reaches out to the left or the top.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 pen = Vec2(std::max(0, -left), std::max(TTF_FontAscent(face), top)) + Vec2(outlinePixels);
-    TTF_SetFontOutline(face, outlinePixels);
-    const SdlPtr<SDL_Surface> surface(TTF_RenderGlyph32_Blended(face, code, premultiplied(kWhite)));
-    return surface ? trimmed(*surface, pen) : GlyphImage{};
+    const Vec2 pen(std::max(0, -left), std::max(TTF_FontAscent(face), top));
+    const GlyphImage image = trimmed(*surface, pen, kClearRim + static_cast<int>(std::ceil(outlinePixels)));
+    return outlinePixels > 0 ? thickened(image, outlinePixels) : image;
 }
 
 }  // namespace playnest::font

@@ -33,8 +33,8 @@ struct GlyphImage {
 namespace font {
 
 TextLayout layOut(std::string_view utf8, const TextStyle& style);
-/// A letter at an em of so many pixels; with an outline, a round stroke that reaches so far from its edge.
-GlyphImage rasterize(char32_t code, int emPixels, int outlinePixels);
+/// A letter at an em of so many pixels; with an outline, grown by so many pixels all round.
+GlyphImage rasterize(char32_t code, int emPixels, float outlinePixels);
 
 }  // namespace font
 }  // namespace playnest

@@ -11,6 +11,7 @@ constexpr std::size_t kMostSheets = 3;
 constexpr std::array kEmSizes{16, 24, 32, 48, 64, 96, 128, 192, 256, 384};
 /// Letters stand between pixels, where a picture of just their size would blur.
 constexpr float kOversampling = 1.25f;
+constexpr float kOutlineStepsPerPixel = 4;
 
 int emSizeFor(float pixels) {
     const auto size = std::ranges::lower_bound(kEmSizes, pixels * kOversampling);
@@ -21,9 +22,9 @@ int emSizeFor(float pixels) {
 
 const Glyphs::Glyph& Glyphs::get(char32_t code, float emPixels, float outline) {
     const int em = emSizeFor(emPixels);
-    const int stroke = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * em))) : 0;
+    const int stroke = static_cast<int>(std::lround(clamp01(outline) * em * kOutlineStepsPerPixel));
     const auto [entry, isNew] = glyphs_.try_emplace({code, em, stroke});
-    if (isNew) entry->second = pack(font::rasterize(code, em, stroke), em);
+    if (isNew) entry->second = pack(font::rasterize(code, em, stroke / kOutlineStepsPerPixel), em);
     return entry->second;
 }
 

@@ -5,6 +5,9 @@
 #include <deque>
 #include <future>
 #include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -16,12 +19,19 @@ constexpr float kCrispTexel = 1.2f;
 /// The same, for a level that is loaded already: a sprite that swells for a moment is not worth a larger page.
 constexpr float kTolerableTexel = 1.5f;
 /// More at once would only add to the peak of memory.
-constexpr std::size_t kDecodersAtOnce = 6;
+constexpr std::size_t kDecodersAtOnce = 4;
 
 int smallestLevel(float detail, float largestTexel) {
     int level = 0;
     while (level + 1 < PageInfo::kLevels && detail * (2 << level) <= largestTexel) ++level;
     return level;
+}
+
+/// By default each thread gets a heap of its own, and each decoder's heap would hold on to a page's worth of memory.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 }  // namespace
@@ -34,6 +44,7 @@ struct Pages::Decoded {
 
 Pages::Pages(SDL_Renderer* renderer) : renderer_(renderer) {
     IMG_Init(IMG_INIT_PNG);  // Left to the first load, it would run on several threads at once.
+    shareOneHeap();
 }
 
 const Pages::Level& Pages::levelFor(const PageInfo& page, float detail) {

@@ -1,0 +1,245 @@
+#include <SDL.h>
+
+#include "engine/EngineTest.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Renderer.h"
+
+namespace playnest {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+MATCHER_P(LooksLike, wanted, "") {
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return glm::length(Vec3(arg.r - wanted.r, arg.g - wanted.g, arg.b - wanted.b)) < 0.03f;
+}
+
+/// The engine with the kit's pictures, and no window.
+class GraphicsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+        ASSERT_TRUE(assets::setRoot(folder.get() + std::string("assets")));
+        EngineTest::SetUp();
+    }
+};
+
+TEST_F(GraphicsTest, ListAndComparisonAgreeOnTheOrder) {
+    const auto mark = [](Object& parent, std::string name, int order) -> Fill& {
+        return parent.addChild(std::move(name)).add<Fill>(Vec2(1), kWhite, order);
+    };
+    mark(addCanvas(root(), "Front", 1), "front canvas", 0);
+    Object& canvas = addCanvas(root());
+    mark(canvas, "canvas first", 9);
+    mark(canvas, "canvas second", -9);
+    mark(root(), "upper layer", -5).layer = 1;
+    mark(root(), "large order", 100000);
+    Object& group = root().addChild("Group");
+    group.add<SortGroup>(2);
+    mark(group, "group top", 999999);
+    Object& inner = group.addChild("Inner");
+    inner.add<SortGroup>(-1);
+    mark(inner, "inner group", 1000000);
+    mark(root(), "near", 0).setZ(-1);
+    mark(root(), "earlier", 0);
+    mark(root(), "later", 0);
+    mark(root(), "inactive", 0).setActive(false);
+    mark(root(), "disabled", 0).setEnabled(false);
+
+    const std::vector<Drawn> list = drawList();
+    std::vector<std::string> names;
+    for (const Drawn& drawn : list) names.push_back(drawn.graphic->name());
+    EXPECT_THAT(names, ElementsAre("earlier", "later", "near", "inner group", "group top", "large order",
+                                   "upper layer", "canvas first", "canvas second", "front canvas"));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            EXPECT_EQ(drawnAbove(*list[i].graphic, *list[j].graphic), i > j) << names[i] << " and " << names[j];
+        }
+    }
+
+    Object& holder = root().addChild("Holder");
+    mark(holder, "low", -1);
+    mark(holder, "high", 3);
+    EXPECT_TRUE(drawnAbove(holder, group));
+    EXPECT_FALSE(drawnAbove(holder, *root().find("large order")));
+}
+
+TEST_F(GraphicsTest, AnUnknownSpriteIsReportedAndShowsNothing) {
+    EXPECT_FALSE(assets::hasSprite("ui/nothing"));
+    EXPECT_FALSE(assets::readText("nowhere/01.txt"));
+    EXPECT_THAT(logging::takeErrors(), testing::IsEmpty());
+
+    EXPECT_THAT(root().addSprite("ui/nothing").size(), IsAt(0, 0));
+    root().add<Particles>(ParticleStyle{.sprites = {"nowhere/dust"}, .autoPlay = false});
+    EXPECT_THAT(logging::takeErrors(), ElementsAre(HasSubstr("ui/nothing"), HasSubstr("nowhere/dust")));
+}
+
+TEST_F(GraphicsTest, ASpriteMeasuresInTheUnitsOfItsSpace) {
+    EXPECT_THAT(root().addSprite("ui/white").size(), IsAt(16.0f / 192, 16.0f / 192));
+    EXPECT_THAT(addCanvas(root()).addSprite("ui/white").bounds().max, IsAt(548, 968));
+}
+
+TEST_F(GraphicsTest, TextIsKernedAndWrapsBetweenWords) {
+    Text& label = root().add<Text>();
+    const auto sizeOf = [&](std::string text) {
+        label.text = std::move(text);
+        return label.localBounds().size();
+    };
+    EXPECT_LT(sizeOf("AV").x, sizeOf("A").x + sizeOf("V").x - 1);
+    EXPECT_NEAR(sizeOf("é").x, sizeOf("e").x, 1);
+    EXPECT_EQ(sizeOf("\xe2\x80"), sizeOf("??"));
+
+    const Vec2 twoLines = sizeOf("one two\nthree");
+    label.style.wrapWidth = twoLines.x + 10;
+    EXPECT_EQ(sizeOf("one two three"), twoLines);
+}
+
+TEST_F(GraphicsTest, AGridFillsRowsWithItsActiveChildren) {
+    Object& holder = addCanvas(root()).addChild("Holder");
+    holder.add<Box>(Vec2(340, 400));
+    Grid& grid = holder.add<Grid>(Vec2(100, 50), Vec2(20, 10));
+    grid.alignment = anchors::Top;
+    for (const char* name : {"a", "b", "c", "d"}) holder.addChild(name);
+    frames(1);
+    EXPECT_THAT(holder.find("c")->localPosition(), IsAt(120, 175));
+    EXPECT_THAT(holder.find("d")->localPosition(), IsAt(-120, 115));
+
+    holder.find("a")->setActive(false);
+    frames(1);
+    EXPECT_THAT(holder.find("d")->localPosition(), IsAt(120, 175));
+}
+
+TEST_F(GraphicsTest, ParticlesFollowTheirCycleAndTheGameClock) {
+    Particles& puff = root().addChild("Puff").add<Particles>(
+        ParticleStyle{.sprites = {"ui/white"}, .burst = 5, .rate = 10, .duration = 1, .delay = 0.5f, .life = 2});
+    wait(0.4f);
+    EXPECT_EQ(puff.count(), 0);
+    EXPECT_TRUE(puff.playing());
+    wait(0.65f);
+    EXPECT_EQ(puff.count(), 10);
+
+    setTimeScale(0);
+    wait(5);
+    EXPECT_EQ(puff.count(), 10);
+    setTimeScale(1);
+    wait(2.6f);
+    EXPECT_FALSE(puff.playing());
+
+    puff.emit(3);
+    puff.setActive(false).setActive(true);
+    EXPECT_EQ(puff.count(), 0);
+    wait(0.55f);
+    EXPECT_EQ(puff.count(), 5);
+}
+
+TEST_F(GraphicsTest, ParticlesLeaveTheGamesRandomDrawsAlone) {
+    const float undisturbed = rng::real(0, 1);
+    rng::seed(1);
+    root().add<Particles>(ParticleStyle{.sprites = {"ui/white"}}).emit(20);
+    EXPECT_EQ(rng::real(0, 1), undisturbed);
+}
+
+/// Draws on black, into a window of half the screen's size.
+class PixelTest : public GraphicsTest {
+protected:
+    void SetUp() override {
+        GraphicsTest::SetUp();
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        openWindow(540, 960);
+        mainCamera().background = kBlack;
+        canvas = addCanvas(root());
+    }
+
+    void TearDown() override {
+        renderer.reset();
+        SDL_Quit();
+        GraphicsTest::TearDown();
+    }
+
+    void openWindow(int width, int height) {
+        renderer.emplace(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
+    }
+
+    /// The colour so many pixels from the middle of the screen.
+    Color seen(float x, float y) {
+        renderer->draw();
+        return renderer->colorAt(screen::rect().centre() + Vec2(x, y));
+    }
+
+    std::optional<Renderer> renderer;
+    Ref<Object> canvas;
+};
+
+TEST_F(PixelTest, SkinTintAndOpacityMultiply) {
+    Sprite& card = canvas->addSprite("ui/card").setSkin(Color{1, 0.5f, 0});
+    EXPECT_THAT(seen(0, 0), LooksLike(Color{1, 0.5f, 0}));
+    card.setColor({0.5f, 1, 1});
+    EXPECT_THAT(seen(0, 0), LooksLike(Color{0.5f, 0.5f, 0}));
+
+    mainCamera().background = kBlue;
+    card.setOpacity(0.5f);
+    canvas->setOpacity(0.5f);
+    EXPECT_THAT(seen(0, 0), LooksLike(Color{0.125f, 0.125f, 0.75f}));
+}
+
+TEST_F(PixelTest, ASlicedSpriteKeepsItsCorners) {
+    canvas->addSprite("ui/slot").setSkin(kGreen).setSize({1000, 1000});
+    EXPECT_THAT(seen(470, -470), LooksLike(kGreen));
+    EXPECT_THAT(seen(496, -496), LooksLike(kBlack));
+}
+
+TEST_F(PixelTest, TilesMeetWithoutSeamsAndEndAtTheirSize) {
+    canvas->addSprite("ui/white", {-50000.3f, 0}).setTiled({100200, 100}).setScale({1, 1.37f});
+    renderer->draw();
+    for (float x = 1; x < 636; x += 2) ASSERT_THAT(renderer->colorAt({x, 960}), LooksLike(kWhite)) << x;
+    EXPECT_THAT(seen(103, 0), LooksLike(kBlack));
+}
+
+TEST_F(PixelTest, MasksNestAndCutOnlyWhatIsBelowThem) {
+    Object* parent = canvas;
+    for (const Vec2 size : {Vec2(200, 600), Vec2(600, 200)}) {
+        parent = &parent->addChild("Window");
+        parent->add<Box>(size);
+        parent->add<Mask>();
+    }
+    parent->addChild("Content").add<Fill>(screen::size(), kRed);
+    canvas->addChild("Beside", {-300, 0}).add<Fill>(Vec2(50), kGreen);
+    EXPECT_THAT(seen(90, 90), LooksLike(kRed));
+    EXPECT_THAT(seen(110, 0), LooksLike(kBlack));
+    EXPECT_THAT(seen(0, 110), LooksLike(kBlack));
+    EXPECT_THAT(seen(-300, 0), LooksLike(kGreen));
+}
+
+TEST_F(PixelTest, CapitalsStandCentredInsideTheirOutline) {
+    canvas->add<Text>("I", TextStyle{.size = 400, .outline = 0.1f, .outlineColor = kRed});
+    for (const float side : {-1, 1}) {
+        EXPECT_THAT(seen(0, side * 134), LooksLike(kWhite));
+        EXPECT_THAT(seen(0, side * 146), LooksLike(kRed));
+        EXPECT_THAT(seen(0, side * 186), LooksLike(kBlack));
+    }
+}
+
+TEST_F(PixelTest, ALineIsRoundAtItsEndsAndWhereItDoublesBack) {
+    Line& line = root().add<Line>();
+    line.points = {{0, 0}, {0, 0}, {1, 0}, {0, 0}};
+    line.width = 1;
+    EXPECT_THAT(seen(280, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(280, 88), LooksLike(kBlack));
+    EXPECT_THAT(seen(-88, 0), LooksLike(kWhite));
+}
+
+TEST_F(PixelTest, AWideWindowGetsBars) {
+    openWindow(1000, 480);
+    root().add<Fill>(Vec2(100), kRed);
+    EXPECT_THAT(renderer->windowToScreen({365, 480}), IsAt(0, 0));
+    EXPECT_THAT(renderer->screenToWindow(screen::size()), IsAt(635, 0));
+    EXPECT_THAT(seen(530, 0), LooksLike(kRed));
+    EXPECT_THAT(seen(550, 0), testing::Not(LooksLike(kRed)));
+}
+
+}  // namespace
+}  // namespace playnest
