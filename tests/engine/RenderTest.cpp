@@ -52,8 +52,8 @@ TEST_F(GraphicsTest, ListAndComparisonAgreeOnTheOrder) {
     const std::vector<Drawn> list = drawList();
     std::vector<std::string> names;
     for (const Drawn& drawn : list) names.push_back(drawn.graphic->name());
-    EXPECT_THAT(names, ElementsAre("earlier", "later", "near", "inner group", "group top", "large order",
-                                   "upper layer", "canvas first", "canvas second", "front canvas"));
+    EXPECT_THAT(names, ElementsAre("earlier", "later", "near", "inner group", "group top", "large order", "upper layer",
+                                   "canvas first", "canvas second", "front canvas"));
     for (std::size_t i = 0; i < list.size(); ++i) {
         for (std::size_t j = 0; j < list.size(); ++j) {
             EXPECT_EQ(drawnAbove(*list[i].graphic, *list[j].graphic), i > j) << names[i] << " and " << names[j];

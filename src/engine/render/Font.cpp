@@ -155,7 +155,8 @@ GlyphImage thickened(const GlyphImage& thin, float radius) {
     const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
     std::vector<int> disc;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) disc.push_back(static_cast<int>((radius - glm::length(Vec2(x, y))) * 255));
+        for (int x = -reach; x <= reach; ++x)
+            disc.push_back(static_cast<int>((radius - glm::length(Vec2(x, y))) * 255));
     }
     GlyphImage thick = thin;
     for (int at = 0; at < std::ssize(thin.coverage); ++at) {

@@ -27,10 +27,11 @@ int smallestLevel(float detail, float largestTexel) {
     return level;
 }
 
-/// By default each thread gets a heap of its own, and each decoder's heap would hold on to a page's worth of memory.
-void shareOneHeap() {
+/// Left to itself, glibc learns to keep freed blocks as large as a page, in a heap for each decoding thread.
+void returnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 
@@ -44,13 +45,13 @@ struct Pages::Decoded {
 
 Pages::Pages(SDL_Renderer* renderer) : renderer_(renderer) {
     IMG_Init(IMG_INIT_PNG);  // Left to the first load, it would run on several threads at once.
-    shareOneHeap();
+    returnLargeBlocksWhenFreed();
 }
 
-const Pages::Level& Pages::levelFor(const PageInfo& page, float detail) {
+SDL_Texture* Pages::textureFor(const PageInfo& page, float detail) {
     const int best = smallestLevel(detail, kCrispTexel);
     for (const int level : {best, smallestLevel(detail, kTolerableTexel)}) {
-        if (const auto found = loaded_.find({&page, level}); found != loaded_.end()) return found->second;
+        if (const auto found = loaded_.find({&page, level}); found != loaded_.end()) return found->second.get();
     }
     return upload(decode({&page, best}));
 }
@@ -84,15 +85,15 @@ Pages::Decoded Pages::decode(Key key) {
     return {key, std::move(image)};
 }
 
-const Pages::Level& Pages::upload(Decoded decoded) {
-    Level& level = loaded_[decoded.key];
+SDL_Texture* Pages::upload(Decoded decoded) {
+    SdlPtr<SDL_Texture>& texture = loaded_[decoded.key];
     if (const SDL_Surface* image = decoded.image.get()) {
-        level.texture = makeTexture(renderer_, image->w, image->h);
-        SDL_UpdateTexture(level.texture.get(), nullptr, image->pixels, image->pitch);
+        texture = makeTexture(renderer_, image->w, image->h);
+        SDL_UpdateTexture(texture.get(), nullptr, image->pixels, image->pitch);
     } else {
         logging::error("{}", decoded.failure);
     }
-    return level;
+    return texture.get();
 }
 
 }  // namespace playnest

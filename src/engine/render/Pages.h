@@ -11,14 +11,10 @@ namespace playnest {
 /// The atlas pages that are loaded. `detail` is how many pixels of the window a texel of level 0 covers.
 class Pages {
 public:
-    struct Level {
-        SdlPtr<SDL_Texture> texture;
-    };
-
     explicit Pages(SDL_Renderer* renderer);
 
-    /// The level to draw with, loaded now if need be. It has no texture if its file cannot be read.
-    const Level& levelFor(const PageInfo& page, float detail);
+    /// The level to draw with, loaded now if need be. Null if its file cannot be read.
+    SDL_Texture* textureFor(const PageInfo& page, float detail);
 
     /// Notes a page for loadExpected().
     void expect(const PageInfo& page, float detail);
@@ -30,10 +26,10 @@ private:
     struct Decoded;
 
     static Decoded decode(Key key);
-    const Level& upload(Decoded decoded);
+    SDL_Texture* upload(Decoded decoded);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Level> loaded_;
+    std::map<Key, SdlPtr<SDL_Texture>> loaded_;
     std::set<Key> expected_;
 };
 

@@ -44,11 +44,11 @@ void Painter::sprite(const SpriteInfo& sprite, const Affine& toWindow, const Spr
 
 void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow, float zoom,
                       const SpriteLook& look) {
-    const Pages::Level& level = pages_.levelFor(*sprite.page, detailOf(sprite, zoom));
-    if (!level.texture) return;
+    SDL_Texture* page = pages_.textureFor(*sprite.page, detailOf(sprite, zoom));
+    if (!page) return;
+    batch_.use(page);
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
-        batch_.use(level.texture.get());
         for (const auto& [source, target] : patches) {
             batch_.quad(toWindow.corners(target), {toPage.point(source.min), toPage.point(source.max)},
                         premultiplied(color));
