@@ -23,7 +23,8 @@ protected:
     /// A letter for each level: passed, next or waiting.
     static std::string looks() {
         std::string letters;
-        for (const auto* node : findAll<LevelNodeWithStars>()) letters += node->image->spriteName().at(strlen("levels/"));
+        for (const auto* node : findAll<LevelNodeWithStars>())
+            letters += node->image->spriteName().at(strlen("levels/"));
         return letters;
     }
 };
@@ -59,6 +60,7 @@ TEST_F(Levels, ADamagedStarCountFillsAllTheStarsAndNoMore) {
 }
 
 TEST_F(Levels, AnyLevelOpensAndBothWaysBackLeadToTheMainMenu) {
+    scenes::add("MainMenu", [](Object&) {});
     open({});
     app.tap("Level-7");
     EXPECT_EQ(scenes::activeName(), "Pond");
@@ -84,7 +86,8 @@ TEST_F(Levels, TwentyButtonsFitEveryShapeAndAreBigEnough) {
             const Rect rect = button->screenRect();
             EXPECT_TRUE(screen::rect().contains(rect.min) && screen::rect().contains(rect.max)) << button->name();
             EXPECT_GE(rect.size().x, 150);
-            EXPECT_EQ(std::ranges::count_if(buttons, [&](auto* other) { return other->screenRect().overlaps(rect); }), 1);
+            EXPECT_EQ(std::ranges::count_if(buttons, [&](auto* other) { return other->screenRect().overlaps(rect); }),
+                      1);
         }
     }
 }

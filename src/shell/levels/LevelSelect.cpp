@@ -115,8 +115,8 @@ void addFamily(Object& root, Species host, float room) {
     addDino(root, {.species = host, .at = onGround(-150), .scale = scale, .name = "Host"});
     addDino(root, {.species = Species::Hatchling,
                    .skin = usualSkin(host),
-                   .at = onGround(300),
-                   .scale = scale * 0.8f,
+                   .at = onGround(320),
+                   .scale = scale * 0.7f,
                    .facingLeft = true,
                    .rest = DinoClip::Dance,
                    .name = "Young"});

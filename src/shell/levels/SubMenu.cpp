@@ -54,7 +54,7 @@ void LevelNodeWithStars::showAsPassed(int level) {
     // The hatchling takes the upper half, so the number moves down onto the shell.
     StageNumber->style = houseLettering(70);
     StageNumber->color = kWhite;
-    StageNumber->setLocalPosition({0, -38});
+    StageNumber->setLocalPosition({0, -40});
 }
 
 void UISubMenu::created() {
@@ -72,7 +72,7 @@ void UISubMenu::update() {
 }
 
 void UISubMenu::onBack() {
-    scenes::load("MainMenu");
+    scenes::load(kMainMenuScene);
 }
 
 void UISubMenu::addButtons() {

@@ -39,7 +39,7 @@ void HelpPanel::setCardOpacity(float opacity) {
 }
 
 HelpPanel& addHelpPanel(Object& canvas) {
-    constexpr Vec2 kFrameSize = HelpPanel::kPictureSize + Vec2{110, 126};
+    constexpr Vec2 kFrameSize = HelpPanel::kPictureSize + Vec2{116, 152};
     constexpr float kCloseSize = 210;
     auto& panel = addBackdrop(canvas, "HelpPanel").add<HelpPanel>();
     panel.card = panel.addChild("Card", {0, 20}).setOpacity(0);
@@ -47,7 +47,7 @@ HelpPanel& addHelpPanel(Object& canvas) {
         const Vec2 corner{side * (kFrameSize.x / 2 - 110), kFrameSize.y / 2 - 70};
         panel.card->addSprite("panels/leaves", corner).setScale({-side * 0.9f, 0.9f});
     }
-    addPanel(panel.card, "Frame", kFrameSize, {0, -4});
+    addPanel(panel.card, "Frame", kFrameSize, {0, 0});
 
     panel.HelpPanelImage = panel.card->addChild("HelpPanelImage");
     panel.HelpPanelImage->add<Box>(HelpPanel::kPictureSize);
@@ -56,7 +56,7 @@ HelpPanel& addHelpPanel(Object& canvas) {
     panel.card->addSprite("panels/picture-rim").setSize(HelpPanel::kPictureSize + 32.0f);
 
     panel.HelpPanelClose = addIconButton(panel.card, "HelpPanelClose", Icon::Check, {.size = kCloseSize});
-    panel.HelpPanelClose->setLocalPosition({0, -kFrameSize.y / 2 - 36});
+    panel.HelpPanelClose->setLocalPosition({0, -kFrameSize.y / 2 - 30});
     panel.HelpPanelClose->onClick.subscribe(&panel, &HelpPanel::close);
     return panel;
 }

@@ -40,6 +40,7 @@ void addDrizzle(Object& stage) {
                                       .speed = 1.5f,
                                       .life = 0.9f,
                                       .scale = {0.35f, 0.5f},
+                                      .angle = 90,
                                       .unscaled = true});
     cloud.addSprite("panels/rain-cloud");
     loopClip(cloud, Clip("drift", 4).bob("", {14, 8}));
