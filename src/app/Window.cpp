@@ -49,10 +49,12 @@ SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
     return window;
 }
 
-/// Where there is no display, SDL falls back on drivers that show nothing.
-bool fellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL falls back on drivers that show nothing. The user's SDL_VIDEODRIVER still comes first.
+void allowOnlyRealDisplays() {
+#ifdef __LINUX__
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+#endif
 }
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
@@ -70,13 +72,11 @@ Window::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL turns SIGTERM and SIGINT into a quit event, which only run() would read.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        allowOnlyRealDisplays();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
-    }
-    if (fellBackToNoDisplay()) {
-        SDL_Quit();
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
     }
     SDL_StopTextInput();
 }

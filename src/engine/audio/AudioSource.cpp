@@ -176,6 +176,7 @@ void playSound(std::string_view sound, float level, float pitch) {
 namespace audio {
 
 void openDevice() {
+    if (!logging::verbose()) quietenSoundLibraries();
     state.opening = std::async(std::launch::async, Mixer::openDevice);
 }
 

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@ namespace playnest::audio {
 namespace {
 
 constexpr int kChannelCount = 48;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 int stateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -48,6 +51,13 @@ std::optional<Samples> readSamples(const std::string& file) {
     Samples samples{std::vector<std::int16_t>(size / sizeof(std::int16_t)), format.freq};
     std::memcpy(samples.values.data(), bytes, std::span(samples.values).size_bytes());
     return samples;
+}
+
+void quietenSoundLibraries() {
+    SDL_setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+    }
 }
 
 std::unique_ptr<Mixer> Mixer::openDevice() {

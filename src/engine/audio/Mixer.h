@@ -20,6 +20,9 @@ struct Samples {
 
 std::optional<Samples> readSamples(const std::string& file);
 
+/// Stops OpenAL and ALSA from printing a page of their own when there is no device.
+void quietenSoundLibraries();
+
 /// A sound that is playing by the engine's clock.
 struct Voice {
     std::uint64_t id = 0;

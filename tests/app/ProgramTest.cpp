@@ -1,0 +1,139 @@
+#include <SDL.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "AppTest.h"
+#include "app/App.h"
+#include "app/FramePacer.h"
+#include "app/Window.h"
+
+namespace playnest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// A scratch folder, and a shell whose commands find the built programs in `$BUILD`.
+class ProgramTest : public testing::Test {
+protected:
+    struct Result {
+        int exitCode;
+        std::string output;
+    };
+
+    ProgramTest() {
+        fs::create_directories(folder);
+        setenv("BUILD", fs::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
+        setenv("SCRATCH", folder.c_str(), 1);
+    }
+    ~ProgramTest() override { fs::remove_all(folder); }
+
+    static Result shell(const std::string& command) {
+        FILE* pipe = popen(("cd \"$SCRATCH\" && exec 2>&1 && " + command).c_str(), "r");
+        std::string output;
+        for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+        const int status = pclose(pipe);
+        return {WEXITSTATUS(status), output};
+    }
+
+    int savedCount() const { return platform::Settings(folder / "settings.json").getInt("count"); }
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("playnest-program-{}", getpid());
+};
+
+TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"\"$BUILD/playnest\" --colour", 2, "--colour"},
+        {"\"$BUILD/playnest\" --size 540", 2, "--size"},
+        {"\"$BUILD/playnest\" --size 0x960", 2, "--size"},
+        {"\"$BUILD/playnest-drive\" --size 540x99999999999", 2, "--size"},
+        {"\"$BUILD/playnest-drive\" --seed many", 2, "--seed"},
+        {"SDL_VIDEODRIVER=x11 DISPLAY= \"$BUILD/playnest\"", 1, "no display"},
+        {"cp \"$BUILD/playnest\" . && ./playnest", 1, "pictures and sounds"},
+    };
+    for (const auto& [command, exitCode, complaint] : cases) {
+        const Result result = shell(command);
+        EXPECT_EQ(result.exitCode, exitCode) << command;
+        EXPECT_THAT(result.output, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+TEST_F(ProgramTest, TheDriverRunsFromAnyFolderAndRepeatsExactly) {
+    const std::string command =
+        R"(printf 'wait 1\nnonsense\nshot a.png\nstate\n' | "$BUILD/playnest-drive" --size 300x400 && cksum a.png)";
+    const Result first = shell(command);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_THAT(first.output, HasSubstr(R"("scene":"Landing")"));
+    EXPECT_EQ(shell(command).output, first.output);
+}
+
+TEST_F(ProgramTest, SettingsAreSavedOnLosingFocusAndOnSigterm) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    findAssets();
+    Window window({.size = WindowSize{}});
+    {
+        App app({.platform = {.dataDir = folder}});
+        platform::settings().setInt("count", 1);
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+        SDL_PushEvent(&event);
+        window.handleEvents(app);
+        EXPECT_EQ(savedCount(), 1);
+
+        platform::settings().setInt("count", 2);
+        std::raise(SIGTERM);
+        window.run(app);
+    }
+    EXPECT_EQ(savedCount(), 2);
+}
+
+TEST_F(ProgramTest, TheWindowPassesOnTheMouseEachFingerAndTheBackKey) {
+    findAssets();
+    Window window({.size = WindowSize{}, .offscreen = true});
+    App app({});
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x) {
+        return SDL_Event{.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.25f}};
+    };
+    const auto send = [&](std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        window.handleEvents(app);
+        app.frame();
+        std::vector<Vec2> places;
+        for (const Touch& touch : input::touches()) {
+            if (touch.down()) places.push_back(glm::round(touch.position));
+        }
+        return places;
+    };
+    // Two names that agree in their low 32 bits.
+    constexpr SDL_FingerID kThumb = 7, kIndex = (1LL << 32) + 7;
+
+    EXPECT_THAT(send({finger(SDL_FINGERDOWN, kThumb, 0.25f),
+                      finger(SDL_FINGERDOWN, kIndex, 0.5f),
+                      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}},
+                      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 950}}}),
+                testing::ElementsAre(Vec2(270, 1440), Vec2(540, 1440), Vec2(20, 20)));
+    EXPECT_THAT(send({finger(SDL_FINGERUP, kThumb, 0.25f),
+                      finger(SDL_FINGERMOTION, kIndex, 0.75f),
+                      {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}},
+                      {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}}),
+                testing::ElementsAre(Vec2(810, 1440)));
+    EXPECT_TRUE(input::backPressed());
+}
+
+TEST(FramePacerTest, KeepsSixtyFramesASecondOnAnyDisplayAndDropsAStall) {
+    for (const auto refresh : {6944us, 16683us, 33333us}) {
+        FramePacer::Clock::time_point now;
+        FramePacer pacer(now);
+        int frames = 0;
+        for (const auto end = now + 10s; now < end; now += refresh) frames += pacer.takeDueFrames(now);
+        EXPECT_NEAR(frames, 600, 2);
+        EXPECT_EQ(pacer.takeDueFrames(now + 5s), FramePacer::kMaxCatchUp);
+        EXPECT_EQ(pacer.takeDueFrames(now + 5s), 0);
+    }
+}
+
+}  // namespace
+}  // namespace playnest
