@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: bake <assets folder> <output folder> <source>
        bake --preview <sheet.svg> <out.png>    every sprite, with its name, size and pivot
        bake --picture <file.svg> <out.png>     the file as laid out, with the house style and parts
+       bake --icon <file.svg> <out.png>        the same on a clear ground
 )";
 
 /// The assets folder at or above the file, or else above the working directory, for a sketch kept elsewhere.
@@ -22,9 +23,10 @@ fs::path findAssets(const fs::path& file) {
 }
 
 void run(std::string_view first, const fs::path& second, const fs::path& third) {
-    if (first != "--preview" && first != "--picture") return bakeSource(first, second, third);
+    if (first != "--preview" && first != "--picture" && first != "--icon") return bakeSource(first, second, third);
     const Image image = within(second.string(), [&] {
         const fs::path assets = findAssets(second);
+        if (first == "--icon") return icon(readPicture(assets, second));
         return first == "--preview" ? contactSheet(readSheet(assets, second)) : picture(readPicture(assets, second));
     });
     writeFile(third, encodePng(image));

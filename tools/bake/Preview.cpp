@@ -94,4 +94,13 @@ Image picture(const Drawing& drawing) {
     return canvas;
 }
 
+Image icon(const Drawing& drawing) {
+    Image image = renderSprite(drawing).image;
+    for (Texel& texel : image.texels) {
+        if (texel.a == 0) continue;
+        for (uint8_t* channel : {&texel.r, &texel.g, &texel.b}) *channel = std::min(255, *channel * 255 / texel.a);
+    }
+    return image;
+}
+
 }  // namespace playnest::bake

@@ -36,14 +36,19 @@ Rect rectOnScreen(const Node& node) {
 
 /// Walks the scene in drawing order, so the last hit of the highest canvas is the topmost.
 struct AreaSearch {
+    /// A canvas's order, and then its place among the canvases.
+    using Rank = std::pair<int, int>;
+    static constexpr Rank kWorld{std::numeric_limits<int>::min(), 0};
+
     Vec2 pixel;
     /// Counts as hit wherever it is now.
     const TouchArea* underFinger = nullptr;
     TouchArea* best = nullptr;
-    int bestOrder = std::numeric_limits<int>::min();
+    Rank bestRank = kWorld;
+    int canvases = 0;
 
     TouchArea* run() {
-        for (const Object* top : scenes::topObjects()) visit(*top, std::numeric_limits<int>::min());
+        for (const Object* top : scenes::topObjects()) visit(*top, kWorld);
         return best;
     }
 
@@ -53,19 +58,22 @@ struct AreaSearch {
         return &area == underFinger || (rect.size().x > 0 && rect.size().y > 0 && rect.contains(pixel));
     }
 
-    void visit(const Object& object, int order) {
+    void visit(const Object& object, Rank rank) {
         if (!object.active()) return;
-        if (const Canvas* canvas = object.get<Canvas>()) order = canvas->order;
+        if (const Canvas* canvas = object.get<Canvas>()) {
+            if (!canvas->enabled()) return;
+            rank = {canvas->order, ++canvases};
+        }
         for (const auto& component : object.components()) {
             auto* area = dynamic_cast<TouchArea*>(component.get());
-            if (area && order >= bestOrder && hits(*area)) {
+            if (area && rank >= bestRank && hits(*area)) {
                 best = area;
-                bestOrder = order;
+                bestRank = rank;
             }
         }
         const Mask* mask = object.get<Mask>();
         if (mask && mask->enabled() && !rectOnScreen(object).contains(pixel)) return;
-        for (const auto& child : object.childList()) visit(*child, order);
+        for (const auto& child : object.childList()) visit(*child, rank);
     }
 };
 
