@@ -20,7 +20,10 @@ Rect boundsOfBand(const std::vector<StrokePoint>& points, const Node& node, bool
 std::vector<StrokePoint> bandOf(const Line& line) {
     std::vector<StrokePoint> band;
     band.reserve(line.points.size());
-    for (const Vec2 point : line.points) band.push_back({point, line.width});
+    const float pieces = std::max<float>(std::ssize(line.points) - 1, 1);
+    for (const Vec2 point : line.points) {
+        band.push_back({point, blend(line.width, line.endWidth.value_or(line.width), band.size() / pieces)});
+    }
     return band;
 }
 

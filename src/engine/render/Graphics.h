@@ -128,6 +128,8 @@ class Line : public Graphic {
 public:
     std::vector<Vec2> points;
     float width = 0.05f;
+    /// Makes it taper from the first point to the last.
+    std::optional<float> endWidth;
     /// The points are in the object's own space instead of the world.
     bool local = false;
 
