@@ -14,7 +14,7 @@ constexpr float kBurstEffectSize = 2.5f;
 constexpr float kBatOffstageX = 5;
 constexpr float kBatStunSeconds = 2;
 
-constexpr float kThreadLength = 3.8f;
+constexpr float kThreadLength = 4.6f;
 constexpr float kLoweringSeconds = 1.2f;
 constexpr float kEscapeHeight = 5;
 constexpr float kStunnedDamping = 2;
@@ -73,7 +73,8 @@ void TapFlyBat::doDestroy() {
 }
 
 void TapFlyBat::leaveTheBuilding(float inTime) {
-    after(inTime == 0 ? rng::real(2, 4) : inTime, [this] { leaveTheStage(); }, "leave");
+    after(
+        inTime == 0 ? rng::real(2, 4) : inTime, [this] { leaveTheStage(); }, "leave");
 }
 
 void TapFlyBat::leaveTheStage() {

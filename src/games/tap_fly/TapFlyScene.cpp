@@ -16,9 +16,9 @@ constexpr int kPicnicOrder = -3;
 constexpr int kFrontOrder = -2;
 constexpr int kCreatureOrder = 10;
 
-constexpr float kHorizon = -2.2f;
-constexpr Vec2 kDinoPlace{-0.25f, -4.05f};
-constexpr float kDinoScale = 1.1f;
+constexpr float kHorizon = -2.7f;
+constexpr Vec2 kDinoPlace{-0.2f, -4.55f};
+constexpr float kDinoScale = 1;
 constexpr Vec2 kTailRest{1.85f, 1.9f};
 constexpr float kWhipWidth = 0.62f;
 constexpr float kWhipEndWidth = 0.26f;
@@ -51,7 +51,7 @@ void buildStunEffect(Object& effect) {
 }
 
 void buildFly(Object& fly) {
-    Object& figure = addFigure(fly, kFlyReach);
+    Object& figure = addFigure(fly, kFlyReach).setScale(0.8f);
     addPair(figure, "tap_fly/fly-wing", px(44, -24));
     figure.addSprite("tap_fly/fly").setSkin(rng::pick(kFlySkins));
     fly.add<Animator>().addClip(flapping("Buzz", 1, 22, 9).sway("Figure", 7).bob("Figure", {0, 0.04f}, 2));
@@ -76,7 +76,7 @@ void buildSpider(Object& object) {
     spider.StunEffect = {"StunEffect", buildStunEffect};
 
     // The body starts beside the anchor, out of sight, so that it swings as it comes down.
-    const Vec2 start{rng::chance(0.5f) ? -0.5f : 0.5f, 0.5f};
+    const Vec2 start{rng::chance(0.5f) ? -0.2f : 0.2f, 0.2f};
     spider.Anchor = object.addChild("Anchor", {0, 0.7f});
     spider.Anchor->add<Body>(BodyType::Kinematic);
     spider.web = spider.Anchor->add<Line>();
@@ -92,7 +92,8 @@ void buildSpider(Object& object) {
     spider.Spider = body.add<Body>();
     spider.Spider->mass = 8;
     spider.Spider->gravityScale = 2;
-    spider.joint = spider.Anchor->add<DistanceJoint>(spider.Spider, glm::distance(spider.Anchor->position(), body.position()));
+    spider.joint =
+        spider.Anchor->add<DistanceJoint>(spider.Spider, glm::distance(spider.Anchor->position(), body.position()));
 }
 
 Line& addWhip(Object& player, Color color, float extraWidth) {
@@ -129,7 +130,7 @@ void addLeaves(Object& root) {
         const char* sprite;
         float x, angle, scale;
     };
-    constexpr Leaf kLeaves[] = {{"scenery/long-leaf", -1.5f, 22, 1.1f},  {"scenery/long-leaf", 1.3f, -24, 1.05f},
+    constexpr Leaf kLeaves[] = {{"scenery/long-leaf", -1.5f, 22, 1.1f},   {"scenery/long-leaf", 1.3f, -24, 1.05f},
                                 {"scenery/split-leaf", -1.9f, 42, 0.95f}, {"scenery/split-leaf", 1.8f, -44, 0.9f},
                                 {"scenery/fern", -2.6f, 8, 0.9f},         {"scenery/fern", 2.6f, -8, 0.9f}};
     Object& object = root.addChild("Leaves", {0, kHorizon - 0.9f});
@@ -138,7 +139,10 @@ void addLeaves(Object& root) {
     Clip breeze = Clip("LeavesLong", 1.5f).then("Still");
     for (int index = 0; const Leaf& leaf : kLeaves) {
         const std::string name = fmt::format("Leaf{}", ++index);
-        object.addSprite(leaf.sprite, {leaf.x, 0}, kLeavesOrder).setName(name).setScale(leaf.scale).setLocalAngle(leaf.angle);
+        object.addSprite(leaf.sprite, {leaf.x, 0}, kLeavesOrder)
+            .setName(name)
+            .setScale(leaf.scale)
+            .setLocalAngle(leaf.angle);
         still.sway(name, 1.5f, 1, 0.2f * index);
         gust.sway(name, 3, 2, 0.3f * index);
         breeze.sway(name, 6, 3, 0.15f * index);
@@ -146,19 +150,19 @@ void addLeaves(Object& root) {
     auto& leaves = object.add<TapDinoLeaves>();
     leaves.audioSource = object.add<AudioSource>();
     leaves.animator = object.add<Animator>().addClip(still).addClip(gust).addClip(breeze);
-    object.add<Animator>().addClip(Clip("Wind", 15)
-                                       .loop()
-                                       .event(2, [&leaves] { leaves.doLeavesShort(); })
-                                       .event(9, [&leaves] { leaves.doLeavesLong(); }));
+    object.add<Animator>().addClip(
+        Clip("Wind", 15).loop().event(2, [&leaves] { leaves.doLeavesShort(); }).event(9, [&leaves] {
+            leaves.doLeavesLong();
+        }));
 }
 
 void addPicnicPlace(Object& root) {
     addPlace(root, Place::Jungle, {.horizon = kHorizon, .frontOrder = kFrontOrder});
-    addPinned(root, "Cobweb", anchors::TopLeft).addSprite("tap_fly/cobweb", {0, -0.6f}, kNearestSceneryOrder);
+    addPinned(root, "Cobweb", anchors::TopLeft).addSprite("tap_fly/cobweb", {-0.05f, -0.2f}, kNearestSceneryOrder);
     addLeaves(root);
-    root.addSprite("tap_fly/blanket", {0, -4}, kBlanketOrder);
-    root.addSprite("tap_fly/basket", {-1.75f, -4.1f}, kPicnicOrder);
-    root.addSprite("tap_fly/melon", {1.2f, -4.45f}, kPicnicOrder);
+    root.addSprite("tap_fly/blanket", {0, -4.4f}, kBlanketOrder);
+    root.addSprite("tap_fly/basket", {-1.65f, -4.35f}, kPicnicOrder);
+    root.addSprite("tap_fly/melon", {1.2f, -4.75f}, kPicnicOrder);
 }
 
 void buildScene(Object& root) {
