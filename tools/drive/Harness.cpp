@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "shell/catalog/Catalog.h"
+#include "shell/menu/MainMenu.h"
 #include "shell/services/GenericStats.h"
 
 namespace playnest {
@@ -46,6 +47,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.folder = makeScratchFolder();
     // An earlier harness of this process may have left these behind.
     GenericStats::hasStripe = false;
+    MainMenuPageHandler::hasRandomSlided = false;
     GenericStats::LastAdShowTime = -1;
     SceneData::NextLevel.clear();
 

@@ -27,8 +27,6 @@ struct IconButtonOptions {
 Button& addButton(NodeArg parent, std::string name, Vec2 size, Vec2 at = {0, 0});
 /// The same for an object that exists already, such as the copy of a template.
 Button& makeButton(Object& object, Vec2 size);
-/// The same on an object that exists already, such as the copy of a template.
-Button& makeButton(Object& object, Vec2 size);
 /// The child of such a button that holds its pictures.
 Object& faceOf(const Button& button);
 

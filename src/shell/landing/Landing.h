@@ -5,8 +5,6 @@
 
 namespace playnest {
 
-inline constexpr auto kLandingScene = "Landing";
-
 /// The play button: it fades in after the intro and pulses until it is pressed.
 class LandingPageHandler : public Component {
 public:

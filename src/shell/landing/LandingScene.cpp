@@ -23,7 +23,7 @@ struct Letter {
 };
 
 constexpr Letter kLetters[] = {
-    {"landing/letter-p", -470, 22, 7}, {"landing/letter-l", -330, 6, 4}, {"landing/letter-a", -204, -4, 3},
+    {"landing/letter-p", -470, 22, 7}, {"landing/letter-l", -330, 6, 4},  {"landing/letter-a", -204, -4, 3},
     {"landing/letter-y", -40, -10, 0}, {"landing/letter-n", 116, -8, -2}, {"landing/letter-e", 274, 0, -4},
     {"landing/letter-s", 416, 10, -5}, {"landing/letter-t", 530, 24, -7},
 };

@@ -19,6 +19,9 @@ public:
 /// The hub: pages of game cards, and three buttons for grown-ups.
 class MainMenuPageHandler : public Component {
 public:
+    /// The first visit of a run opens on a random page.
+    static inline bool hasRandomSlided = false;
+
     /// Makes a Button with a MenuCard.
     Template CardPrefab;
     /// Makes an inactive page with a Grid somewhere below it.
@@ -52,9 +55,6 @@ private:
     void openGame(const std::string& sceneName);
     void openBehindGate(std::string buttonName, std::string sceneName);
     Sequence askForReview();
-
-    /// The first visit of a run opens on a random page.
-    static inline bool hasRandomSlided = false;
 
     std::vector<Ref<Object>> Panels;
     int GameRunCount = 0;

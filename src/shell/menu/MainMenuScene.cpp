@@ -22,9 +22,9 @@ struct Host {
 
 /// Who looks over the cards of each page, so that a child who cannot count knows one page from another.
 constexpr Host kHosts[] = {
-    {Species::Rex, palette::mint},       {Species::Trike, palette::violet}, {Species::Crested, palette::sun},
-    {Species::Stego, palette::blush},    {Species::Flier, palette::violet}, {Species::Rex, palette::orange},
-    {Species::LongNeck, palette::sun},   {Species::Trike, palette::mint},   {Species::Hatchling, palette::berry},
+    {Species::Rex, palette::mint},     {Species::Trike, palette::violet}, {Species::Crested, palette::sun},
+    {Species::Stego, palette::blush},  {Species::Flier, palette::violet}, {Species::Rex, palette::orange},
+    {Species::LongNeck, palette::sun}, {Species::Trike, palette::mint},   {Species::Hatchling, palette::berry},
     {Species::Stego, palette::leaf},
 };
 

@@ -43,7 +43,7 @@ void openStorePage() {
 }
 
 void ParentalGate::created() {
-    for (int answer = 1; Button* button : answersButtons) {
+    for (int answer = 1; Button * button : answersButtons) {
         button->onClick.subscribe(this, [this, answer] { answer == result ? Answered() : GenerateEquation(); });
         ++answer;
     }

@@ -59,7 +59,8 @@ void addFamily(Object& canvas, float room) {
     if (scale < 0.3f) return;
     Object& family = anchor(canvas.addChild("Family"), anchors::Bottom, {0, 60 * scale}).setScale(scale);
     addDino(family, {.species = Species::LongNeck, .at = {-190, 0}, .name = "Parent"});
-    addDino(family, {.species = Species::Hatchling, .at = {290, 0}, .scale = 0.7f, .facingLeft = true, .name = "Child"});
+    addDino(family,
+            {.species = Species::Hatchling, .at = {290, 0}, .scale = 0.7f, .facingLeft = true, .name = "Child"});
 }
 
 /// Sets the policy's paragraphs one below another, and returns their height. A line with "# " in front is a heading.
@@ -75,7 +76,8 @@ float addPolicyText(Object& content) {
                               .align = Align::Left,
                               .wrapWidth = kPolicyWidth,
                               .fromTop = true};
-        Text& text = content.addChild("Paragraph", {-kPolicyWidth / 2, y}).add<Text>(line.substr(heading ? 2 : 0), style);
+        Text& text =
+            content.addChild("Paragraph", {-kPolicyWidth / 2, y}).add<Text>(line.substr(heading ? 2 : 0), style);
         y -= text.localBounds().size().y + 18;
     }
     return -y;
@@ -112,8 +114,9 @@ void buildParentsPage(Object& root) {
     addFamily(canvas, spare * 0.9f);
     Object& board = addPanel(canvas, "Board", kBoardSize);
     anchor(board, anchors::Top, {0, -kHeaderHeight - spare * 0.1f - kBoardSize.y / 2});
-    Text& welcome = addLabel(board, "Welcome", "Forty gentle games for ages two to six. No reading, no account, no internet.",
-                             {0, 430}, 48, palette::ink);
+    Text& welcome =
+        addLabel(board, "Welcome", "Forty gentle games for ages two to six. No reading, no account, no internet.",
+                 {0, 430}, 48, palette::ink);
     welcome.style.wrapWidth = kLinkSize.x;
     addLinks(board, page);
 

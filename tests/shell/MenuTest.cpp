@@ -1,0 +1,244 @@
+#include "AppTest.h"
+#include "platform/Platform.h"
+#include "shell/menu/MainMenu.h"
+
+namespace playnest {
+namespace {
+
+using platform::settings;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Note = Harness::Note;
+using Value = platform::Analytics::Value;
+
+class Menu : public AppTest {
+protected:
+    static UISliderComponent& pager() { return *Ref<UISliderComponent>(findFirst<UISliderComponent>()); }
+    static ParentalGate& gate() { return *Ref<ParentalGate>(findFirst<ParentalGate>()); }
+    static int page() { return pager().CurrentSlideIndex; }
+    static bool shows(std::string_view name) { return findObject(name) != nullptr; }
+
+    void openOnPage(int index) {
+        app.open(kMainMenuScene);
+        press(fmt::format("pg-{}", index + 1));
+    }
+
+    void openAtLaunch(int launch) {
+        settings().setInt("GameRunCount", launch);
+        app.open(kMainMenuScene);
+    }
+
+    /// Taps, and lets what that starts come to rest.
+    void press(std::string_view name) {
+        app.tap(name);
+        app.wait(0.6f);
+    }
+
+    void swipe(Vec2 from, float distance) {
+        app.drag(from, from + Vec2(distance, 0), 0.1f);
+        app.wait(0.6f);
+    }
+
+    void answer(int number) { press(fmt::format("Answer-{}", number)); }
+
+    /// Between the cards, where a press meets no button.
+    const Vec2 kGap{540, 1100};
+};
+
+using Landing = Menu;
+using Parents = Menu;
+
+TEST_F(Landing, CountsLaunchesAndReportsTheFirstTen) {
+    app.frames(1);
+    EXPECT_EQ(settings().getInt("VersionNumber"), 700);
+    for (int launch = 2; launch <= 11; ++launch) {
+        scenes::load("Landing");
+        app.frames(2);
+    }
+    EXPECT_EQ(platform::Settings(app.dataDir() / "settings.json").getInt("GameRunCount"), 11);
+    EXPECT_EQ(app.eventCount("GameOpenIndex"), 10);
+    EXPECT_EQ(app.events().back(), (Note{"GameOpenIndex", 10}));
+}
+
+TEST_F(Landing, TheIntroEndsInAButtonThatPulsesUntilItIsPressed) {
+    app.wait(1);
+    EXPECT_TRUE(shows("Dino1"));
+    EXPECT_FALSE(shows("Dino3"));
+    EXPECT_EQ(findObject("Play")->opacity(), 0);
+    app.wait(8);
+    EXPECT_TRUE(shows("Dino2") && shows("Dino3"));
+    EXPECT_EQ(findObject("Play")->opacity(), 1);
+    EXPECT_EQ(std::ranges::count(app.sounds(), "landing/pulse"), 3);
+    press("Play");
+    EXPECT_EQ(scenes::activeName(), "MainMenu");
+}
+
+TEST_F(Menu, EveryCardOpensItsSceneOnEveryShapeAndThePageIsKept) {
+    const auto items = GlobalMenuData().GetMenuItems();
+    for (const int height : {720, 864, 1170}) {
+        restart({.height = height});
+        for (const auto& item : items) scenes::add(item.getSceneName(), [](Object&) {});
+        for (int position = 0; position < 40; ++position) {
+            if (position % 4 == 0) openOnPage(position / 4);
+            EXPECT_EQ(findAll<MenuCard>().size(), 4u);
+            app.tap(fmt::format("GameButton-{}", position));
+            ASSERT_EQ(scenes::activeName(), items[position].getSceneName());
+            EXPECT_EQ(app.events().back(), (Note{"MainMenuOpen", items[position].getSceneName()}));
+            scenes::load(kMainMenuScene);
+            app.frames(2);
+        }
+    }
+}
+
+TEST_F(Menu, TheFirstVisitOpensOnARandomPageOfGames) {
+    std::set<int> pages;
+    for (int visit = 0; visit < 80; ++visit) {
+        MainMenuPageHandler::hasRandomSlided = false;
+        app.open(kMainMenuScene);
+        pages.insert(page());
+    }
+    EXPECT_THAT(pages, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST_F(Menu, AStoredPageThatDoesNotExistOpensTheFirst) {
+    for (const auto& [stored, opened] : {std::pair{10, 10}, {11, 0}, {-1, 0}}) {
+        app.open("ParentsPage");
+        settings().setInt("SliderSlideIndex", stored);
+        app.open(kMainMenuScene);
+        EXPECT_EQ(page(), opened);
+        EXPECT_EQ(shows("ComingSoonCard"), opened == 10);
+        EXPECT_EQ(shows("NextButton"), opened == 0);
+        EXPECT_EQ(shows("PrevButton"), opened == 10);
+    }
+}
+
+TEST_F(Menu, DragsTurnPagesByTheirLength) {
+    openOnPage(0);
+    swipe(kGap, 300);
+    EXPECT_NEAR(pager().x(), 540, 0.1f) << "springs back at the end";
+    swipe(kGap, -15);
+    EXPECT_NEAR(pager().x(), 525, 0.1f) << "a short drag leaves the pages where they are";
+    swipe(kGap, -30);
+    EXPECT_NEAR(pager().x(), -540, 0.1f);
+    swipe(findObject("GameButton-5")->position(), -61);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(app.eventCount("MainMenuOpen"), 0);
+    press("PrevButton");
+    EXPECT_EQ(page(), 1);
+}
+
+TEST_F(Menu, ARestingFingerNeitherBlocksNorMakesASwipe) {
+    openOnPage(3);
+    app.down({20, 900}, 1);
+    swipe(kGap, -200);
+    app.up(1);
+    EXPECT_EQ(page(), 4);
+}
+
+TEST_F(Menu, NothingBehindTheGateOrTheDialogAnswers) {
+    for (const auto& [opener, closer] : {std::pair{"InfoButton", "CloseGate"}, {"RateButton", "BtnCanBeBetter"}}) {
+        settings().setInt("GameRunCount", 5);
+        openOnPage(2);
+        press(opener);
+        app.tap(Vec2{80, 1450});
+        swipe({1000, 1500}, -600);
+        press(closer);
+        EXPECT_NEAR(pager().x(), 540 - 2 * 1080, 0.1f) << opener;
+        EXPECT_EQ(app.eventCount("MainMenuOpen"), 0);
+        swipe(kGap, -200);
+        EXPECT_EQ(page(), 3);
+    }
+}
+
+TEST_F(Menu, AsksForAReviewAtTheTenthAndTwentiethLaunchIfThereIsAStore) {
+    const auto reviewsAfter = [this](int launch) {
+        openAtLaunch(launch);
+        app.wait(1.2f);
+        return std::ranges::count(app.events(), Value("Rate - InApp"), &Note::value);
+    };
+    EXPECT_EQ(reviewsAfter(10), 0);
+    platform::inAppReview().hasStore = true;
+    EXPECT_EQ(reviewsAfter(10), 1);
+    EXPECT_EQ(reviewsAfter(11), 1);
+    EXPECT_EQ(reviewsAfter(20), 2);
+}
+
+TEST_F(Parents, TheGateRunsOnlyItsLatestActionAndOnlyForTheRightAnswer) {
+    app.open(kMainMenuScene);
+    press("InfoButton");
+    std::set<int> sums;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const std::string question = gate().equation->text;
+        const int sum = (question[0] - '0') + (question[2] - '0');
+        sums.insert(sum);
+        app.tap(fmt::format("Answer-{}", sum % 9 + 1));
+    }
+    EXPECT_THAT(sums, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+
+    const int sum = gate().result;
+    press("CloseGate");
+    press("MoreAppsButton");
+    answer(sum);
+    EXPECT_THAT(scenes::activeName(), testing::StartsWith("MoreApps"));
+    EXPECT_EQ(app.events().back().value, Value("More Apps Button"));
+    EXPECT_EQ(app.eventCount(app.events().back().kind), 1);
+}
+
+TEST_F(Parents, TheRateButtonComesAtTheFifthLaunchAndGoesAfterTwoReviews) {
+    openAtLaunch(4);
+    EXPECT_FALSE(shows("RateButton"));
+    for (int review = 0; review < 2; ++review) {
+        openAtLaunch(5);
+        for (const char* button : {"RateButton", "BtnLikeIt", "BtnWriteAReview", "BtnNoThankYou"}) press(button);
+        EXPECT_FALSE(shows("RateDialog"));
+    }
+    EXPECT_THAT(app.links(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::EndsWith("=com.kelvari.playnest"))));
+    openAtLaunch(5);
+    EXPECT_FALSE(shows("RateButton"));
+}
+
+TEST_F(Parents, ThePageOpensItsLinksAndBackClosesThePolicyFirst) {
+    app.open(kMainMenuScene);
+    press("InfoButton");
+    answer(gate().result);
+    for (const char* button : {"SocialButton", "MailButton", "OtherAppsButton"}) press(button);
+    EXPECT_THAT(app.links(),
+                ElementsAre(platform::config().socialWebLink,
+                            "mailto:support@example.com?subject=Hi!&body=", platform::config().publisherLink));
+
+    for (const bool byKey : {true, false}) {
+        const auto goBack = [&] { byKey ? app.back() : app.tap("Back"); };
+        app.open("ParentsPage");
+        press("PrivacyButton");
+        EXPECT_TRUE(shows("Paragraph"));
+        goBack();
+        EXPECT_FALSE(shows("Paragraph"));
+        EXPECT_EQ(scenes::activeName(), "ParentsPage");
+        goBack();
+        EXPECT_EQ(scenes::activeName(), "MainMenu");
+        EXPECT_EQ(settings().hasKey("BackToMenu"), !byKey);
+    }
+}
+
+TEST_F(Parents, AnotherAppOpensOnATapButNotOnASwipeOrALostFocus) {
+    app.open("MoreApps");
+    const auto& apps = platform::config().moreApps;
+    EXPECT_EQ(pager().Panels.size(), apps.size());
+    for (const auto& other : apps) EXPECT_TRUE(assets::hasSprite("apps/" + other.key)) << other.key;
+
+    swipe(kGap, -25);
+    app.down(kGap);
+    app.setFocus(false);
+    app.setFocus(true);
+    EXPECT_THAT(app.links(), IsEmpty());
+    app.tap(kGap);
+    const std::string link = platform::config().storeLink(apps[1].package);
+    EXPECT_THAT(app.links(), ElementsAre(link));
+    EXPECT_EQ(app.events().back().value, Value(link));
+    app.back();
+    EXPECT_EQ(scenes::activeName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace playnest
