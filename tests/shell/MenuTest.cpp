@@ -167,7 +167,7 @@ TEST_F(Parents, TheGateRunsOnlyItsLatestActionAndOnlyForTheRightAnswer) {
     app.open(kMainMenuScene);
     press("InfoButton");
     std::set<int> sums;
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
         const std::string question = gate().equation->text;
         const int sum = (question[0] - '0') + (question[2] - '0');
         sums.insert(sum);

@@ -30,7 +30,7 @@ constexpr Letter kLetters[] = {
 
 /// The letters pop up one after another, and then ride a slow wave.
 void addLettering(Object& logo) {
-    Object& word = logo.addChild("Word", {-0.06f, 0}).setScale(0.84f);
+    Object& word = logo.addChild("Word", {-0.12f, 0}).setScale(0.84f);
     Clip wave = Clip("Wave", kWaveSeconds).loop();
     float lag = 0;
     for (const Letter& letter : kLetters) {
@@ -45,7 +45,7 @@ void addLettering(Object& logo) {
 
 void addLogo(Object& top, float drop) {
     Object& logo = top.addChild("Logo", {0, -drop});
-    Object& nest = logo.addChild("Nest", {0.2f, 0.98f});
+    Object& nest = logo.addChild("Nest", {0.1f, 1.04f});
     Sprite& rays = nest.addSprite("ui/rays", {0, 0.5f}, kLogoOrder - 1);
     tween(rays).rotateBy(-360, 60).ease(Ease::Linear).loops(kForever);
     nest.addSprite("landing/nest-back", {0, 0}, kLogoOrder);
@@ -79,7 +79,7 @@ Object& addGround(Object& root) {
 
 void addDinos(Object& root, LandingMainSceneController& controller, float flierY) {
     controller.Dino1 = addDino(root, {.species = Species::Flier,
-                                      .at = {1.25f, flierY},
+                                      .at = {0.55f, flierY},
                                       .scale = 0.6f,
                                       .order = 5,
                                       .shadow = false,
@@ -87,13 +87,13 @@ void addDinos(Object& root, LandingMainSceneController& controller, float flierY
                                       .name = "Dino1"})
                            .on("DinoFly", DinoClip::Fly);
 
-    Object& clearing = root.addChild("Clearing", {0, -2.35f}).setScale(0.92f);
+    Object& clearing = root.addChild("Clearing", {0, -2.3f}).setScale(0.84f);
     clearing.addSprite("scenery/clearing", {0, 0.05f}, kNearestSceneryOrder);
     controller.Dino2 =
-        addDino(clearing, {.at = {-1.35f, 0}, .order = 11, .name = "Dino2"}).on("Dino2Animate", DinoClip::Wave);
+        addDino(clearing, {.at = {-1.6f, 0}, .order = 11, .name = "Dino2"}).on("Dino2Animate", DinoClip::Wave);
     controller.Dino3 =
         addDino(clearing,
-                {.species = Species::Trike, .at = {1.55f, -0.05f}, .order = 10, .facingLeft = true, .name = "Dino3"})
+                {.species = Species::Trike, .at = {1.35f, -0.05f}, .order = 10, .facingLeft = true, .name = "Dino3"})
             .on("Dino3Animate", DinoClip::Cheer);
     for (Dino* dino : {controller.Dino1, controller.Dino2, controller.Dino3}) dino->setActive(false);
 }
@@ -148,7 +148,7 @@ void buildLanding(Object& root) {
     controller.TopElements = root.addChild("TopElements");
     addLogo(*controller.TopElements, 2.65f + 0.55f * spareHeight);
     controller.BottomElements = addGround(root);
-    addDinos(root, controller, 0.3f + 0.2f * spareHeight);
+    addDinos(root, controller, 0.25f + 0.2f * spareHeight);
     controller.LandingUI = addPlayButton(root);
 }
 

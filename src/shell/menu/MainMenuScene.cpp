@@ -50,7 +50,7 @@ void addHost(Object& page, int number) {
     addDinoHead(page, {.species = host.species,
                        .view = View::Front,
                        .skin = host.skin,
-                       .at = edge + Vec2(0, 92),
+                       .at = edge + Vec2(0, 108),
                        .scale = 0.68f,
                        .name = "Host"})
         .setSiblingIndex(0);
@@ -71,7 +71,7 @@ Object& addComingSoonCard(Object& canvas) {
     sway(nest.addSprite("egg/cracked", {0, -14}).setScale(0.8f), 6, 1.1f);
     nest.addSprite("landing/nest");
     addEffect(board, Effect::Sparkle, {.at = {0, 120}, .scale = 2.4f, .loop = true});
-    addRibbon(board, "Coming soon!", {0, 470}, 860);
+    addRibbon(board, "Coming soon!", {0, 490}, 1020);
     addLabel(board, "Promise", "New games are hatching", {0, -410}, 62);
     return card;
 }
@@ -81,8 +81,8 @@ void addFriends(Object& canvas) {
     constexpr float kTrayTop = 140;
     constexpr float kRexHeight = 600;
     const float room = (screen::height() - kPageSize.y) / 2 - kTrayTop;
-    const float scale = screen::isSquarer() ? 0.36f : std::clamp(room / kRexHeight * 0.86f, 0.24f, 0.6f);
-    const Vec2 at = screen::isSquarer() ? Vec2(445, 300) : Vec2(170, kTrayTop + std::max(0.0f, room - 200) * 0.2f);
+    const float scale = screen::isSquarer() ? 0.32f : std::clamp(room / kRexHeight * 0.86f, 0.24f, 0.6f);
+    const Vec2 at = screen::isSquarer() ? Vec2(425, 245) : Vec2(170, kTrayTop + std::max(0.0f, room - 200) * 0.2f);
     Object& grass = anchor(canvas.addChild("Friends"), anchors::Bottom);
     addDino(grass, {.species = Species::Stego, .at = {-at.x, at.y}, .scale = scale, .name = "Stego"});
     addDino(grass, {.species = Species::Hatchling, .at = at, .scale = scale, .facingLeft = true, .name = "Hatchling"});

@@ -15,7 +15,8 @@ constexpr float kViewReach = screen::kWidth - 30;
 constexpr float kArrowSize = 190;
 constexpr Vec2 kArrowInset{120, 135};
 constexpr Vec2 kDotCell{52, 130};
-constexpr Vec2 kDotTray{636, 120};
+constexpr Vec2 kDotTray{790, 120};
+constexpr float kDotTrayScale = 0.8f;
 
 void buildDot(Object& dot) {
     dot.add<Box>(kDotCell);
@@ -48,6 +49,7 @@ void UISliderComponent::InitialiseSlider(bool usePrefs) {
         Panels[page]->setPosition({kMiddle + page * screen::kWidth, screen::height() / 2});
         addDot(page);
     }
+    PaginationPanel->get<Grid>()->layOut();
     const int stored = saveSlideData ? platform::settings().getInt(kPageKey) : 0;
     JumpToSlide(stored >= 0 && stored <= lastPage() ? stored : 0, 0);
 }
@@ -133,7 +135,7 @@ UISliderComponent& addPager(Object& canvas) {
     auto& pager = canvas.addChild("SliderHolder").add<UISliderComponent>();
 
     Object& tray = anchor(canvas.addChild("DotTray"), anchors::Bottom, {0, kArrowInset.y - 30});
-    tray.addSprite("ui/pill").setSize(kDotTray / 0.8f * Vec2(1, 0.8f)).setScale(0.8f);
+    tray.addSprite("ui/pill").setSize(kDotTray).setScale(kDotTrayScale);
     pager.PaginationPanel = tray.addChild("PaginationPanel");
     pager.PaginationPanel->add<Box>(kDotTray);
     pager.PaginationPanel->add<Grid>(kDotCell, Vec2(0));

@@ -37,7 +37,7 @@ void addKeypad(Object& panel, ParentalGate& gate) {
 Object& addStep(Object& dialog, std::string name, std::string question, DinoFace face) {
     constexpr float kEdge = kStepSize.y / 2;
     Object& step = dialog.addChild(std::move(name), {0, -110});
-    addDinoHead(step, {.view = View::Front, .at = {0, kEdge + 120}, .scale = 0.95f, .face = face});
+    addDinoHead(step, {.view = View::Front, .at = {0, kEdge + 140}, .scale = 0.95f, .face = face});
     addPanel(step, "Panel", kStepSize);
     step.addSprite("menu/paws", {0, kEdge - 12}).setScale(1.35f);
     Text& text = addLabel(step, "Question", std::move(question), {0, 250}, 72, palette::ink);

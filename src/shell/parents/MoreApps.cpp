@@ -14,7 +14,7 @@ namespace {
 constexpr float kSwipeDistance = 20;
 constexpr float kTabletPageScale = 0.8f;
 constexpr Vec2 kCardSize{880, 1120};
-constexpr float kTitleWidth = 940;
+constexpr float kTitleWidth = 1000;
 
 void buildCard(Object& object) {
     Object& face = faceOf(makeButton(object, kCardSize));
@@ -22,7 +22,7 @@ void buildCard(Object& object) {
     face.addSprite("menu/card-shadow").setScale(2);
     card.image = face.addChild("Picture").add<Sprite>();
     face.addSprite("apps/rim");
-    card.title = addRibbon(face, "", {0, 90 - kCardSize.y / 2}, kTitleWidth);
+    card.title = addRibbon(face, "", {0, 40 - kCardSize.y / 2}, kTitleWidth);
 }
 
 }  // namespace

@@ -17,6 +17,24 @@ constexpr float kLinkPitch = 170;
 constexpr float kPolicyWidth = 820;
 constexpr Color kHeadingColor = Color::hex(0x7a55d6);
 
+/// Slides down beside a scroll view, to show that there is more to read.
+class ScrollThumb : public Component {
+public:
+    static constexpr Vec2 kSize{12, 160};
+
+    explicit ScrollThumb(ScrollView& view) : view_(view) {}
+
+    void lateUpdate() override {
+        const Vec2 window = view_->get<Box>()->size;
+        const float hidden = view_->contentHeight - window.y;
+        const float read = hidden > 0 ? (view_->content->localPosition().y - window.y / 2) / hidden : 0;
+        setLocalPosition({window.x / 2 - kSize.x, (0.5f - read) * (window.y - kSize.y)}).setOpacity(hidden > 0 ? 1 : 0);
+    }
+
+private:
+    Ref<ScrollView> view_;
+};
+
 /// The board's rows, from the top down.
 class LinkList {
 public:
@@ -94,6 +112,9 @@ Object& addPrivacyPolicy(Object& canvas) {
     ScrollView& view = window.add<ScrollView>();
     view.content = window.addChild("PolicyText");
     view.contentHeight = addPolicyText(*view.content);
+    Object& thumb = window.addChild("ScrollThumb");
+    thumb.add<Fill>(ScrollThumb::kSize, palette::violet);
+    thumb.add<ScrollThumb>(view);
     return policy;
 }
 
@@ -114,10 +135,9 @@ void buildParentsPage(Object& root) {
     addFamily(canvas, spare * 0.9f);
     Object& board = addPanel(canvas, "Board", kBoardSize);
     anchor(board, anchors::Top, {0, -kHeaderHeight - spare * 0.1f - kBoardSize.y / 2});
-    Text& welcome =
-        addLabel(board, "Welcome", "Forty gentle games for ages two to six. No reading, no account, no internet.",
-                 {0, 430}, 48, palette::ink);
-    welcome.style.wrapWidth = kLinkSize.x;
+    Text& welcome = addLabel(board, "Welcome", "Forty gentle games for ages 2 to 6.\nNo reading, account or internet.",
+                             {0, 420}, 46, palette::ink);
+    shrinkToFit(welcome, kLinkSize.x);
     addLinks(board, page);
 
     page.privacyPolicyScrollView = addPrivacyPolicy(canvas);
