@@ -10,6 +10,7 @@
 #include "app/FramePacer.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 namespace playnest {
 namespace {
@@ -61,6 +62,13 @@ bool isBackKey(const SDL_KeyboardEvent& key) {
     return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
 
+/// A new scene is not shown before its first frame has posed it and aimed its camera.
+void runFrame(App& app) {
+    const int scene = scenes::loadCount();
+    app.frame();
+    if (scenes::loadCount() != scene) app.frame();
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -94,7 +102,7 @@ Window::Window(const Options& options)
 void Window::run(App& app) {
     FramePacer pacer(FramePacer::Clock::now());
     while (handleEvents(app)) {
-        for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) app.frame();
+        for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) runFrame(app);
         if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) {
             renderer_.draw();
             renderer_.present();

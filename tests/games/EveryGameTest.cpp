@@ -73,6 +73,10 @@ TEST_P(OnEveryShape, MashingBreaksNothingAndTheRoundStillEnds) {
     const auto outcomes = [&] { return app.eventCount("GameFinished") + app.eventCount("GameFailed"); };
 
     for (double left = Toddler::setting("PLAYNEST_MASH_SECONDS", 45); left > 0;) {
+        if (game().levels > 0) {
+            app.open(game().card);
+            for (int i = 0; i < 10 && scenes::activeName() == game().card; ++i) toddler.doSomething();
+        }
         app.open(game().scene, levelOrNone(1 + toddler.roll(std::max(game().levels, 1))));
         const int round = scenes::loadCount();
         const int outcomesBefore = outcomes();
