@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/FramePacer.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -101,12 +102,13 @@ Window::Window(const Options& options)
 
 void Window::run(App& app) {
     FramePacer pacer(FramePacer::Clock::now());
-    while (handleEvents(app)) {
+    for (bool first = true; handleEvents(app); first = false) {
         for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) runFrame(app);
         if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) {
             renderer_.draw();
             renderer_.present();
         }
+        if (first) logging::debug("first frame drawn");
         std::this_thread::sleep_until(pacer.nextFrame());
     }
 }

@@ -3,6 +3,7 @@
 #include "AppTest.h"
 #include "Toddler.h"
 #include "drive/Player.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace playnest {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(EveryGame, OpensFromItsCardAndPausesAndGoesHome) {
     app.wait(0.1f);
     EXPECT_EQ(scenes::activeName(), game().levels > 0 ? game().card : "MainMenu");
     EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(EveryGame, IsHeardAndDoesNotClip) {
+    audio::openLoopback();
+    app.open(game().scene, levelOrNone(1));
+    float peak = 0;
+    app.afterFrame = [&] {
+        for (const float sample : audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond)) {
+            if (std::abs(sample) > peak) peak = std::abs(sample);
+        }
+    };
+    app.autoplay();
+    EXPECT_GT(peak, 0.1f);
+    app.wait(4);
+    EXPECT_LT(peak, 1);
+    app.afterFrame = nullptr;
 }
 
 struct OnEveryShape : AppTest, testing::WithParamInterface<Shape> {

@@ -94,6 +94,7 @@ void Harness::timeLoad(const std::function<void()>& load) {
 
 void Harness::frame() {
     logicMs_.push_back(static_cast<float>(millisecondsOf([this] { app_->frame(); })));
+    if (afterFrame) afterFrame();
 }
 
 void Harness::frames(int count) {

@@ -56,6 +56,8 @@ public:
     void open(std::string_view scene, std::optional<int> level = {});
 
     /// @name Time
+    /// Runs after every frame, to draw or to listen along.
+    std::function<void()> afterFrame;
     void frames(int count);
     void wait(float seconds);
     /// Runs frames until the condition holds; false if the time was up first.

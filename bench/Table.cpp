@@ -1,0 +1,189 @@
+// Prints the speed and memory table, at 540x960 on software GL. Each scene is measured in a process of its own (this
+// program again, with the scene's name), so that nothing is loaded yet and the peak of memory is the scene's.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "Process.h"
+#include "drive/Harness.h"
+#include "drive/Player.h"
+
+namespace playnest::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMostLaunchRatio = 1.5;
+constexpr double kMostLoadMs = 100;
+constexpr double kMostLogicMs = 1;
+constexpr double kLeastFps = 60;
+constexpr double kMostExtraMiB = 80;
+/// What the allocator's own drift can explain.
+constexpr double kMostGrowthMiB = 2;
+constexpr double kMostMiBPerGame = 1.5;
+constexpr double kMostCrowdMs = 0.5;
+constexpr double kMostChoiceMs = 5;
+
+constexpr int kLaunches = 9;
+constexpr int kSceneChanges = 200;
+constexpr int kFramesPerDrawing = 12;
+constexpr float kIdleSeconds = 8;
+constexpr auto kTourMode = "--tour";
+
+const fs::path self = fs::read_symlink("/proc/self/exe");
+int misses = 0;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// A game is played to its end panel on its last level, which is its largest.
+Json measureScene(const std::string& scene) {
+    Harness app({.drawsFirstFrames = true});
+    const players::Entry* game = players::find(scene);
+    app.open(scene, game && game->levels > 0 ? std::optional(game->levels) : std::nullopt);
+    std::vector<double> drawMs;
+    app.afterFrame = [&] {
+        if (frameCount() % kFramesPerDrawing != 0) return;
+        const auto start = Clock::now();
+        app.draw();
+        drawMs.push_back(millisecondsSince(start));
+    };
+    if (game) app.autoplay();
+    app.wait(game ? kIdleSeconds / 2 : kIdleSeconds);
+    const Harness::Stats stats = app.stats();
+    const double frameMs = std::reduce(drawMs.begin(), drawMs.end()) / drawMs.size() + stats.logicMsP99;
+    return {{"load", stats.loadMs}, {"logic", stats.logicMsP99}, {"fps", 1000 / frameMs}, {"peak", peakMiB(getpid())}};
+}
+
+/// Goes round all the scenes. The first rounds fill the caches; growth is counted over whole rounds after them.
+Json measureTour() {
+    Harness app({.drawsFirstFrames = true});
+    const std::vector<std::string> all = scenes::names();
+    const auto goRound = [&] {
+        for (const std::string& scene : all) app.open(scene);
+        return std::ssize(all);
+    };
+    for (int warming = 0; warming < 3; ++warming) goRound();
+    const double before = residentMiB(getpid());
+    for (int changes = 0; changes < kSceneChanges;) changes += goRound();
+    return {{"growth", residentMiB(getpid()) - before}, {"peak", peakMiB(getpid())}};
+}
+
+Json measureApart(const std::string& what) {
+    const auto answer = Process({self, what}).lineWith("{\"");
+    if (!answer) throw std::runtime_error("measuring " + what + " failed");
+    return Json::parse(*answer);
+}
+
+struct Launch {
+    double ms, peak;
+};
+
+Launch launch(std::vector<std::string> command) {
+    const auto start = Clock::now();
+    Process program(command);
+    if (!program.lineWith("first frame drawn")) throw std::runtime_error(command[0] + " drew no frame");
+    return {millisecondsSince(start), peakMiB(program.id())};
+}
+
+std::string cell(double value, int decimals, bool met) {
+    misses += !met;
+    return fmt::format("{:>10.{}f}{}", value, decimals, met ? " " : "!");
+}
+
+void printLimited(std::string_view what, double value, double most) {
+    fmt::print("{:<52}{}  at most {:g}\n", what, cell(value, 2, value <= most), most);
+}
+
+/// Returns the floor's peak of memory.
+double printLaunches() {
+    const fs::path dataDir = fs::temp_directory_path() / fmt::format("playnest-bench-{}", getpid());
+    std::vector<double> floorMs, floorPeaks, appMs;
+    for (int i = 0; i < kLaunches; ++i) {
+        const Launch floor = launch({self.parent_path() / "bench_floor"});
+        floorMs.push_back(floor.ms);
+        floorPeaks.push_back(floor.peak);
+        appMs.push_back(
+            launch({self.parent_path() / "playnest", "--verbose", "--size", "540x960", "--data-dir", dataDir}).ms);
+    }
+    fs::remove_all(dataDir);
+    fmt::print("{:<52}{}\n", "Floor: a bare window's first frame, ms", cell(median(floorMs), 2, true));
+    fmt::print("{:<52}{}\n", "Floor: its peak memory, MiB", cell(median(floorPeaks), 2, true));
+    fmt::print("{:<52}{}\n", "Launch to the first frame, ms", cell(median(appMs), 2, true));
+    printLimited("Launch, times the floor", median(appMs) / median(floorMs), kMostLaunchRatio);
+    return median(floorPeaks);
+}
+
+void printAssets() {
+    double bytes = 0;
+    for (const char* folder : {"sprites", "sounds", "data", "fonts"}) {
+        for (const auto& file : fs::recursive_directory_iterator(self.parent_path() / "assets" / folder)) {
+            if (file.is_regular_file()) bytes += file.file_size();
+        }
+    }
+    printLimited("All baked assets, MiB a game", bytes / (1 << 20) / players::all().size(), kMostMiBPerGame);
+}
+
+void printLogicBenchmarks() {
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {"500_sprites_100_triggers", "500 tweening sprites and 100 triggers, ms a frame", kMostCrowdMs},
+        {"empty_board", "Four in a row: a choice on an empty board, ms", kMostChoiceMs}};
+    for (const auto& [name, what, most] : cases) {
+        Process benchmark({self.parent_path() / "bench_logic", "--benchmark_format=json",
+                           fmt::format("--benchmark_filter={}", name)});
+        const auto line = benchmark.lineWith("\"real_time\"");
+        if (!line) throw std::runtime_error(fmt::format("there is no benchmark {}", name));
+        printLimited(what, std::stod(line->substr(line->find(':') + 1)), most);
+    }
+}
+
+void printScenes(double floorMiB) {
+    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10}\n", "Scene", "load ms", "logic p99", "fps", "MiB over");
+    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10}\n", "(limit)", kMostLoadMs, kMostLogicMs, kLeastFps, kMostExtraMiB);
+    const std::vector<std::string> all = (Harness(), scenes::names());
+    for (const std::string& scene : all) {
+        const Json result = measureApart(scene);
+        const double load = result["load"], logic = result["logic"], fps = result["fps"];
+        const double extra = result["peak"].get<double>() - floorMiB;
+        fmt::print("{:<19}{}{}{}{}\n", scene, cell(load, 0, load <= kMostLoadMs), cell(logic, 2, logic <= kMostLogicMs),
+                   cell(fps, 0, fps >= kLeastFps), cell(extra, 0, extra <= kMostExtraMiB));
+    }
+}
+
+void printTable() {
+    const double floorMiB = printLaunches();
+    const Json tour = measureApart(kTourMode);
+    printLimited("Growth over 200 scene changes, MiB", tour["growth"], kMostGrowthMiB);
+    printLimited("Peak memory on that tour, MiB over the floor", tour["peak"].get<double>() - floorMiB, kMostExtraMiB);
+    printAssets();
+    printLogicBenchmarks();
+    printScenes(floorMiB);
+    fmt::print("{} figures miss their limit (marked !)\n", misses);
+}
+
+}  // namespace
+}  // namespace playnest::bench
+
+int main(int argc, char** argv) {
+    using namespace playnest::bench;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc < 2) {
+        printTable();
+    } else {
+        const std::string what = argv[1];
+        fmt::print("{}\n", (what == kTourMode ? measureTour() : measureScene(what)).dump());
+    }
+}
