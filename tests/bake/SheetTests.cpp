@@ -126,7 +126,7 @@ TEST_F(Sheets, ProductsAreNamedByTheirFolderAndStaleOnesGo) {
               "page ui.0 28 28\nsprite card 4 4 20 20 0 0 20 20 1 2 3 4 -1 -1 ffffff\n");
 
     bake(write("games/pond/card.svg", card));
-    EXPECT_TRUE(baked("sprites/pond/card.0@2.png"));
+    EXPECT_TRUE(baked("sprites/pond/card.0@2.zst"));
     bake(write("games/pond/card.svg", card, R"(data-prefix="cards")"));
     bake(write("games/cave/card.svg", card, R"(data-prefix="cards")"));
     EXPECT_TRUE(fs::is_empty(root / "out/sprites/pond"));

@@ -48,7 +48,7 @@ Products bakeSheet(const Sheet& sheet, const Origin& origin) {
         index += fmt::format("page {} {} {}\n{}", pageName, page.image.width, page.image.height, page.records);
         for (int level = 0; level < kLevels; ++level) {
             if (level > 0) page.image = page.image.halved();
-            products[fmt::format("{}/{}@{}.png", folder, pageName, level)] = encodePng(page.image);
+            products[fmt::format("{}/{}@{}.zst", folder, pageName, level)] = encodePage(page.image);
         }
     }
     products[fmt::format("{}/{}.index", folder, name)] = index;

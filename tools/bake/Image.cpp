@@ -1,8 +1,10 @@
 #include "bake/Image.h"
 
 #include <png.h>
+#include <zstd.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace playnest::bake {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 // Flat-coloured art packs well with one cheap filter; trying all five on each row takes several times as long.
 constexpr int kPngFilter = PNG_FILTER_UP;
 constexpr int kPngCompression = 4;
+constexpr int kPageCompression = 12;
 
 uint8_t mean(int a, int b, int c, int d) {
     return uint8_t((a + b + c + d + 2) / 4);
@@ -81,6 +84,15 @@ std::string encodePng(const Image& image) {
     for (int y = 0; y < image.height; ++y) png_write_row(png, &image.at(0, y).r);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+std::string encodePage(const Image& image) {
+    const size_t rawSize = sizeof(Texel) * image.width * image.height;
+    std::string bytes(ZSTD_compressBound(rawSize), '\0');
+    const size_t size = ZSTD_compress(bytes.data(), bytes.size(), &image.at(0, 0), rawSize, kPageCompression);
+    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+    bytes.resize(size);
     return bytes;
 }
 

@@ -40,5 +40,7 @@ struct Image {
 
 /// A PNG file's bytes, holding the texels exactly as they are.
 std::string encodePng(const Image& image);
+/// The bare texels as one Zstandard frame: smaller than a PNG for flat-coloured art, and far quicker to read.
+std::string encodePage(const Image& image);
 
 }  // namespace playnest::bake

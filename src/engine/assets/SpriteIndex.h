@@ -12,7 +12,7 @@ namespace playnest {
 struct PageInfo {
     static constexpr int kLevels = 3;
 
-    /// The file's path, without "@<level>.png".
+    /// The file's path, without "@<level>.zst".
     std::string stem;
     /// In texels of level 0.
     Vec2 size{0};

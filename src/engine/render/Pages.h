@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/assets/SpriteIndex.h"
 #include "engine/render/Batch.h"
@@ -18,19 +19,19 @@ public:
 
     /// Notes a page for loadExpected().
     void expect(const PageInfo& page, float detail);
-    /// Drops the pages that were not noted, and decodes the others side by side.
+    /// Drops the pages that were not noted, and loads the others.
     void loadExpected();
 
 private:
     using Key = std::pair<const PageInfo*, int>;
-    struct Decoded;
 
-    static Decoded decode(Key key);
-    SDL_Texture* upload(Decoded decoded);
+    SDL_Texture* load(Key key);
 
     SDL_Renderer* renderer_;
     std::map<Key, SdlPtr<SDL_Texture>> loaded_;
     std::set<Key> expected_;
+    /// Every page is unpacked here, since fresh memory costs more than the unpacking.
+    std::vector<SDL_Color> texels_;
 };
 
 }  // namespace playnest
