@@ -10,9 +10,12 @@ namespace playnest {
 namespace {
 
 /// The most pixels that a texel may cover and still look crisp.
-constexpr float kCrispTexel = 1.2f;
+constexpr float kCrispTexel = 1.3f;
 /// The same, for a level that is loaded already: a sprite that swells for a moment is not worth a larger page.
 constexpr float kTolerableTexel = 1.5f;
+/// The least that a texel may cover before filtering skips some and edges turn jagged.
+constexpr float kSmoothTexel = 0.45f;
+constexpr std::size_t kUsualPageTexels = 1024 * 1024;
 
 int smallestLevel(float detail, float largestTexel) {
     int level = 0;
@@ -25,21 +28,34 @@ int smallestLevel(float detail, float largestTexel) {
 Pages::Pages(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SDL_Texture* Pages::textureFor(const PageInfo& page, float detail) {
+    const std::optional<SDL_Texture*> loaded = findLoaded(page, detail);
+    return loaded ? *loaded : load({&page, smallestLevel(detail, kCrispTexel)});
+}
+
+std::optional<SDL_Texture*> Pages::findLoaded(const PageInfo& page, float detail) const {
     const int best = smallestLevel(detail, kCrispTexel);
-    for (const int level : {best, smallestLevel(detail, kTolerableTexel)}) {
+    const int finer = best > 0 && detail * (1 << (best - 1)) >= kSmoothTexel ? best - 1 : best;
+    for (const int level : {best, finer, smallestLevel(detail, kTolerableTexel)}) {
         if (const auto found = loaded_.find({&page, level}); found != loaded_.end()) return found->second.get();
     }
-    return load({&page, best});
+    return std::nullopt;
 }
 
 void Pages::expect(const PageInfo& page, float detail) {
-    expected_.insert({&page, smallestLevel(detail, kCrispTexel)});
+    float& greatest = expected_[{&page, smallestLevel(detail, kCrispTexel)}];
+    greatest = std::max(greatest, detail);
 }
 
-void Pages::loadExpected() {
+void Pages::dropUnexpected() {
     std::erase_if(loaded_, [this](const auto& entry) { return !expected_.contains(entry.first); });
-    for (const Key& key : std::exchange(expected_, {})) {
-        if (!loaded_.contains(key)) load(key);
+}
+
+void Pages::loadAhead() {
+    while (!expected_.empty()) {
+        const auto wish = expected_.extract(expected_.begin());
+        if (findLoaded(*wish.key().first, wish.mapped())) continue;
+        load(wish.key());
+        return;
     }
 }
 
@@ -52,12 +68,15 @@ SDL_Texture* Pages::load(Key key) {
     const glm::ivec2 size = glm::ivec2(page->size) / (1 << level);
     const std::size_t count = size.x * size.y;
     const std::size_t bytes = count * sizeof(SDL_Color);
-    if (texels_.size() < count) texels_ = std::vector<SDL_Color>(count);
+    if (room_ < count) {
+        room_ = std::max(count, kUsualPageTexels);
+        texels_ = std::make_unique_for_overwrite<SDL_Color[]>(room_);
+    }
 
     SdlPtr<SDL_Texture>& texture = loaded_[key];
-    if (packed && ZSTD_decompress(texels_.data(), bytes, packed.get(), packedSize) == bytes) {
+    if (packed && ZSTD_decompress(texels_.get(), bytes, packed.get(), packedSize) == bytes) {
         texture = makeTexture(renderer_, size.x, size.y);
-        SDL_UpdateTexture(texture.get(), nullptr, texels_.data(), size.x * sizeof(SDL_Color));
+        SDL_UpdateTexture(texture.get(), nullptr, texels_.get(), size.x * sizeof(SDL_Color));
     } else {
         logging::error("Cannot read {}", path);
     }

@@ -87,11 +87,12 @@ struct Renderer::Parts {
 
     /// Trades the pages of the last scene for all that this one names, so that nothing stalls when it appears.
     void prepareScene() {
+        pages.expectNothing();
         for (const Drawn& drawn : drawList(Hidden::Included)) {
             turnTo(drawn);
             drawn.graphic->prepare(painter);
         }
-        pages.loadExpected();
+        pages.dropUnexpected();
         preparedScene = scenes::loadCount();
     }
 
@@ -110,7 +111,11 @@ void Renderer::draw() {
     parts.picture = pictureIn(parts.outputSize());
     parts.fromWorld = showing(camera.view(), parts.picture);
     parts.fromScreen = showing(screen::rect(), parts.picture);
-    if (parts.preparedScene != scenes::loadCount()) parts.prepareScene();
+    if (parts.preparedScene != scenes::loadCount()) {
+        parts.prepareScene();
+    } else {
+        parts.pages.loadAhead();
+    }
     parts.glyphs.trim();
 
     parts.clear(camera.background.withAlpha(1));
