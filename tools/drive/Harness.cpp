@@ -47,6 +47,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) options_.dataDir = scratch_.folder = makeScratchFolder();
     // An earlier harness of this process may have left these behind.
     GenericStats::hasStripe = false;
+    forgetTutorialsOfThisRun();
     MainMenuPageHandler::hasRandomSlided = false;
     GenericStats::LastAdShowTime = -1;
     SceneData::NextLevel.clear();

@@ -7,14 +7,22 @@
 #include "shell/panels/Panel.h"
 
 namespace playnest {
+namespace {
+
+std::set<std::string> shownInThisRun;
+
+}  // namespace
 
 bool claimTutorial(const std::string& key, int showings) {
-    static std::set<std::string> shownInThisRun;
     const int shown = platform::settings().getInt(key);
     if (shown >= showings || !shownInThisRun.insert(key).second) return false;
     platform::settings().setInt(key, shown + 1);
     platform::settings().save();
     return true;
+}
+
+void forgetTutorialsOfThisRun() {
+    shownInThisRun.clear();
 }
 
 void HelpPanel::show(HelpFade fade) {

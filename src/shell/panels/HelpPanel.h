@@ -7,6 +7,8 @@ namespace playnest {
 /// Whether a game's tutorial is to be shown now: once in a run of the app, and `showings` times in all. A yes is
 /// counted in the integer setting `key`.
 bool claimTutorial(const std::string& key, int showings = 2);
+/// For a host that starts the app again within one process.
+void forgetTutorialsOfThisRun();
 
 /// How a help panel comes in: first the backdrop, then the picture and the close button.
 struct HelpFade {
