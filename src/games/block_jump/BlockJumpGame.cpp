@@ -1,0 +1,109 @@
+#include "games/block_jump/BlockJumpGame.h"
+
+namespace playnest::block_jump {
+namespace {
+
+constexpr float kWallMargin = 0.2f;
+constexpr float kCameraLead = 1.25f;
+constexpr float kCameraLift = 2;
+constexpr float kCameraRate = 5;
+
+constexpr float kDoubleTapSeconds = 0.3f;
+constexpr float kGreetingSeconds = 2;
+constexpr float kCelebrationSeconds = 5.5f;
+constexpr float kFailSeconds = 0.5f;
+
+}  // namespace
+
+void BlockJumpCamera::initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall) {
+    const Vec2 corner = mainCamera().halfExtent();
+    minX = corner.x + LeftWall.x() + kWallMargin;
+    maxX = RightWall.x() - corner.x - kWallMargin;
+    minY = corner.y + BottomWall.y();
+    setPosition(aim(0));
+}
+
+void BlockJumpCamera::lateUpdate() {
+    const Vec2 target = aim(std::copysign(kCameraLead, Player->scale().x));
+    setPosition(blend(position(), target, clamp01(kCameraRate * deltaTime())));
+}
+
+Vec2 BlockJumpCamera::aim(float lead) const {
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, Player->y() + kCameraLift)};
+}
+
+void BlockJumpGame::start() {
+    buildStage();
+    Player->onGameCompleted.subscribe(this, &BlockJumpGame::onComplete);
+    Player->onGameFailed.subscribe(this, &BlockJumpGame::onFailed);
+    mainCamera().get<BlockJumpCamera>()->initCamera(*Stage->LeftWall, *Stage->RightWall, *Stage->BottomWall);
+    startTimer();
+    setUp();
+    if (claimTutorial("BlockJumpTutorial")) ShowHelpPanel();
+}
+
+void BlockJumpGame::buildStage() {
+    const auto level = std::ranges::find(Levels, fmt::format("Stage {}", StageIndex), &Template::name);
+    Stage = instantiate<BlockJumpStage>(level == Levels.end() ? Levels.front() : *level, this, Vec2(0));
+    if (!Stage->PlayerStart) return;
+    Player->setPosition(Stage->PlayerStart->position());
+    Stage->PlayerStart->setActive(false);
+}
+
+void BlockJumpGame::ShowHelpPanel() {
+    setTimeScale(0);
+    Player->PauseWalkingLoop();
+    Help->onClosed.subscribe(this, &BlockJumpGame::CloseHelpPanel);
+    Help->show();
+}
+
+void BlockJumpGame::CloseHelpPanel() {
+    setTimeScale(1);
+    Player->ResumeWalkingLoop();
+}
+
+void BlockJumpGame::lateUpdate() {
+    if (const Touch* touch = input::firstTouch(); touch && touch->ended()) {
+        logging::debug("Player.Jump 1");
+        Player->Jump();
+        ++tapCount;
+        run("Countdown", Countdown());
+    }
+    if (tapCount == 2) {
+        logging::debug("Player.Jump 2");
+        Player->Jump();
+        tapCount = 0;
+        stop("Countdown");
+    }
+}
+
+Sequence BlockJumpGame::Countdown() {
+    co_await seconds(kDoubleTapSeconds);
+    tapCount = 0;
+}
+
+void BlockJumpGame::onComplete() {
+    if (!decide(Outcome::Won)) return;
+    inGameTimer->endTimer();
+    run(ShowEndPanel());
+}
+
+void BlockJumpGame::onFailed() {
+    if (decide(Outcome::Failed)) run(ShowFailedPanel());
+}
+
+Sequence BlockJumpGame::ShowEndPanel() {
+    reportWin();
+    co_await seconds(kGreetingSeconds);
+    FXGameEnd->setActive(true);
+    co_await seconds(kCelebrationSeconds);
+    showWinPanel(Player->Lives == BlockJumpPlayer::kLives ? 3 : 2);
+}
+
+Sequence BlockJumpGame::ShowFailedPanel() {
+    noteOutcome();
+    co_await seconds(kFailSeconds);
+    showFailPanel();
+}
+
+}  // namespace playnest::block_jump

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "games/block_jump/BlockJumpPieces.h"
+#include "games/block_jump/BlockJumpPlayer.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::block_jump {
+
+/// Looks ahead of the dinosaur, and never past the walls.
+class BlockJumpCamera : public Component {
+public:
+    Ref<Object> Player;
+
+    void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);
+    void lateUpdate() override;
+
+private:
+    Vec2 aim(float lead) const;
+
+    float minX = 0, maxX = 0, minY = 0;
+};
+
+/// A dinosaur walks through a level of blocks, and a tap makes it jump. Reaching its friend wins; two hits lose.
+class BlockJumpGame : public GameFrame {
+public:
+    Ref<BlockJumpPlayer> Player;
+    /// Named "Stage 1", "Stage 2" and so on; at least one.
+    std::vector<Template> Levels;
+    Ref<BlockJumpStage> Stage;
+
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    void halt() override { Player->PauseWalkingLoop(); }
+    void resume() override { Player->ResumeWalkingLoop(); }
+
+    void buildStage();
+    void ShowHelpPanel();
+    void CloseHelpPanel();
+    Sequence Countdown();
+    void onComplete();
+    void onFailed();
+    Sequence ShowEndPanel();
+    Sequence ShowFailedPanel();
+
+    int tapCount = 0;
+};
+
+}  // namespace playnest::block_jump

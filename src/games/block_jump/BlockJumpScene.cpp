@@ -1,0 +1,228 @@
+#include "games/block_jump/BlockJumpGame.h"
+#include "games/block_jump/BlockJumpLevel.h"
+#include "kit/effects/Effects.h"
+#include "kit/scenery/Scenery.h"
+#include "kit/ui/HintHand.h"
+#include "shell/levels/LevelSelect.h"
+
+namespace playnest::block_jump {
+namespace {
+
+constexpr int kLevelCount = 12;
+constexpr float kHalfViewWidth = 2.6f;
+constexpr float kSquarerHalfViewWidth = 2.9f;
+constexpr int kFrontOrder = 100;
+
+/// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
+constexpr float kMass = 0.55f;
+constexpr float kGravityScale = 1.5f;
+constexpr Vec2 kPlayerSize{0.62f, 0.7f};
+constexpr float kDinoScale = 0.42f;
+
+constexpr Vec2 kFirstHeart{100, 0};
+constexpr Vec2 kHeartStep{115, 0};
+constexpr Vec2 kHeartsPlate{290, 120};
+constexpr float kHeartScale = 0.7f;
+
+/// The canyon is crossed from morning to night, three levels to each light.
+struct Daytime {
+    Sky sky;
+    Color light;
+    const char* orb;
+};
+constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
+                                            {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun"},
+                                            {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
+                                            {Sky::Night, Color::hex(0x7d80cc), "scenery/moon"}}};
+
+/// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step.
+class WaitingHint : public Component {
+public:
+    Ref<BlockJumpPlayer> player;
+    Ref<Object> hand;
+
+    void update() override {
+        const bool waiting = !player->isFinished && glm::distance(player->position(), place_) < kLeastMove;
+        waited_ = waiting ? waited_ + deltaTime() : 0;
+        if (!waiting) place_ = player->position();
+        hand->setPosition(place_ + kHandOffset * player->scale()).setActive(waited_ > kPatienceSeconds);
+    }
+
+private:
+    static constexpr float kLeastMove = 0.05f;
+    static constexpr float kPatienceSeconds = 1;
+    static constexpr Vec2 kHandOffset{1.9f, 1.8f};
+
+    Vec2 place_{0};
+    float waited_ = 0;
+};
+
+/// A band that is far away upwards as well as sideways.
+void addDistance(Object& land, std::string_view sprite, float y, float parallax, int order, std::string fill = {}) {
+    addBand(addLayer(land, "Distance", {.parallax = {1, parallax}}), sprite, y,
+            {.order = order, .parallax = parallax, .fill = std::move(fill)});
+}
+
+void addHeavens(Object& root, const Daytime& daytime) {
+    const Rect view = mainCamera().view();
+    addSky(root, daytime.sky);
+    if (daytime.sky == Sky::Night) addPattern(root, "scenery/stars", kSkyOrder + 1, 0.03f);
+    addLayer(root, "Orb", {.parallax = Vec2(0)}).addSprite(daytime.orb, view.at({0.26f, 0.74f}), kSkyOrder + 2);
+}
+
+void addCanyon(Object& root, const Daytime& daytime) {
+    const Rect view = mainCamera().view();
+    addHeavens(root, daytime);
+    Object& land = root.addChild("Canyon");
+    addClouds(land, view.at({0, 0.6f}).y, view.at({0, 0.9f}).y, 4);
+    Layer& balloons = addLayer(land, "Balloons", {.parallax = Vec2(0.12f), .period = {9, 0}, .drift = {-0.06f, 0}});
+    addPlant(balloons, "block_jump/balloon", view.at({0.8f, 0.72f}), 1, kFarOrder + 1);
+    addDistance(land, "block_jump/mesas", 0.6f, 0.15f, kFarOrder);
+    addDistance(land, "block_jump/ruins", -0.1f, 0.4f, kGroundOrder);
+    addDistance(land, "block_jump/shrubs", -0.1f, 0.75f, kMiddleOrder);
+    addBand(land, "block_jump/foundations", 0, {.order = kNearestSceneryOrder});
+    addBand(land, "block_jump/agaves", kStageBottom, {.order = kFrontOrder, .parallax = 1.35f});
+    for (Sprite* sprite : land.getAll<Sprite>()) sprite->setColor(daytime.light);
+}
+
+void buildJumpPuff(Object& puff) {
+    addEffect(puff, Effect::DustPuff, {.scale = 0.6f});
+    puff.destroy(1.5f);
+}
+
+Particles& addSpeedTrail(Object& player) {
+    return player.addChild("SpeedFX").add<Particles>(ParticleStyle{.sprites = {"fx/gold-star"},
+                                                                   .rate = 22,
+                                                                   .loop = true,
+                                                                   .area = kPlayerSize,
+                                                                   .speed = 0.3f,
+                                                                   .life = 0.5f,
+                                                                   .scale = {0.35f, 0.6f},
+                                                                   .endScale = 0.2f,
+                                                                   .spin = {-200, 200},
+                                                                   .autoPlay = false},
+                                                     kPlayerOrder - 1);
+}
+
+BlockJumpPlayer& addPlayer(Object& root) {
+    Object& object = root.addChild("Player", {1, 1});
+    auto& player = object.add<BlockJumpPlayer>();
+    player.PlayerRB = object.add<Body>();
+    player.PlayerRB->mass = kMass;
+    player.PlayerRB->gravityScale = kGravityScale;
+    player.PlayerRB->fixedRotation = true;
+    player.PlayerColider = object.add<BoxCollider>(kPlayerSize);
+    player.PlayerColider->friction = 0;
+    player.Graphics = addDino(object, {.at = {-0.1f, -kPlayerSize.y / 2},
+                                       .scale = kDinoScale,
+                                       .order = kPlayerOrder,
+                                       .shadow = false,
+                                       .rest = DinoClip::Run,
+                                       .name = "Graphics"})
+                          .on("JumpStart", DinoClip::Jump)
+                          .on("JumpEnd", DinoClip::Land)
+                          .on("Stand", DinoClip::Idle)
+                          .on("GoHappy", DinoClip::Dance);
+    player.JumpFX = {"JumpFX", buildJumpPuff};
+    player.SpeedFX = addSpeedTrail(object);
+    player.audioSource = object.add<AudioSource>();
+    player.loopSource = object.add<AudioSource>("block_jump/walk", true, kEffectVolume);
+    player.loopSource->autoPlay = true;
+    return player;
+}
+
+void addHearts(BlockJumpGame& game) {
+    game.TopBar->addSprite("ui/pill", kFirstHeart + kHeartStep / 2.0f).setSkin(palette::cream).setSize(kHeartsPlate);
+    std::vector<Ref<Sprite>> hearts;
+    for (int life = 0; life < BlockJumpPlayer::kLives; ++life) {
+        hearts.push_back(game.TopBar->addSprite("ui/heart", kFirstHeart + kHeartStep * static_cast<float>(life)));
+        hearts.back()->setScale(kHeartScale);
+    }
+    game.Player->onLifeLost.subscribe(&game, [&game, hearts] {
+        tween(hearts[game.Player->Lives]->setSprite("ui/heart-empty")).punchScale(Vec2(0.3f), 0.5f);
+    });
+}
+
+/// A little dinosaur runs and jumps over and over, and a hand taps wherever it takes off.
+void addLesson(Object& picture, float ground, const Keys<float>& heights, std::initializer_list<float> taps) {
+    constexpr float kSeconds = 3;
+    constexpr float kLanding = 2.1f;
+    constexpr float kPressSeconds = 0.15f;
+    Object& lesson = picture.addChild("Lesson", {0, ground});
+    addDino(lesson, {.at = {-330, 0}, .scale = 0.28f, .shadow = false, .rest = DinoClip::Run}).animator().unscaled =
+        true;
+    lesson.addSprite("ui/tap-ring", {-320, 300}).setName("Ring");
+    lesson.addSprite("ui/hand", {-320, 300}).setName("Hand").setScale(0.6f);
+
+    Keys<std::string> hand{{0, "ui/hand"}};
+    Keys<bool> ring{{0, false}};
+    for (const float tap : taps) {
+        hand.insert(hand.end(), {{tap - kPressSeconds, "ui/hand-pressed"}, {tap, "ui/hand"}});
+        ring.insert(ring.end(), {{tap - kPressSeconds, true}, {tap + kPressSeconds, false}});
+    }
+    const Keys<float> way{{0, 0}, {kLanding, 620, Ease::Linear}};
+    lesson.add<Animator>()
+        .addClip(Clip("Show", kSeconds)
+                     .loop()
+                     .moveX("Dino", way)
+                     .moveY("Dino", heights)
+                     .sprite("Hand", hand)
+                     .show("Ring", ring))
+        .unscaled = true;
+}
+
+/// One tap clears a cactus, and two reach a high ledge.
+void addTutorial(Object& picture) {
+    picture.addSprite("block_jump/help");
+    addLesson(picture, 90, {{0.9f, 0}, {1.5f, 170, Ease::OutQuad}, {2.1f, 0, Ease::InQuad}}, {0.9f});
+    addLesson(picture, -382,
+              {{0.8f, 0}, {1.3f, 115, Ease::OutQuad}, {1.8f, 215, Ease::OutQuad}, {2.1f, 172, Ease::InQuad}},
+              {0.8f, 1.3f});
+}
+
+std::vector<Template> levels() {
+    std::vector<Template> all;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        all.push_back({fmt::format("Stage {}", level), [level](Object& stage) {
+                           buildStage(stage,
+                                      assets::readText(fmt::format("block_jump/levels/{:02}.txt", level)).value_or(""));
+                       }});
+    }
+    return all;
+}
+
+void buildScene(Object& root) {
+    Camera& camera = mainCamera();
+    camera.size = (screen::isSquarer() ? kSquarerHalfViewWidth : kHalfViewWidth) * screen::shape();
+    // About where it will be at the start, so that the canyon is laid out for that view.
+    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, 2.35f)});
+
+    auto& game = addGame<BlockJumpGame>(root, {.home = "BlockJumpMenu",
+                                               .levelCount = kLevelCount,
+                                               .winPanel = WinPanel::Timed,
+                                               .failPanel = true,
+                                               .levelLabel = "Level ",
+                                               .helpPanel = true});
+    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
+    game.Levels = levels();
+    game.Player = addPlayer(root);
+    camera.add<BlockJumpCamera>().Player = game.Player->object();
+    addHearts(game);
+    addTutorial(*game.Help->HelpPanelImage);
+
+    auto& hint = root.addChild("WaitingHint").add<WaitingHint>();
+    hint.player = game.Player;
+    hint.hand = addHintHand(root).setActive(false);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("BlockJump", buildScene);
+    addLevelSelect({.scene = "BlockJumpMenu",
+                    .TargetScene = "BlockJump",
+                    .LevelsCount = kLevelCount,
+                    .card = "cards/card-block-jump"});
+}
+
+}  // namespace playnest::block_jump

@@ -1,0 +1,125 @@
+#include "AppTest.h"
+#include "games/block_jump/BlockJumpGame.h"
+#include "games/block_jump/BlockJumpLevel.h"
+
+namespace playnest::block_jump {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct BlockJump : AppTest {
+    void SetUp() override { claimTutorial("BlockJumpTutorial"); }
+
+    /// Opens the game with a level of two rows in place of its own.
+    void play(const std::string& things, std::string floor = {}) {
+        app.open("BlockJump", 1);
+        game = findFirst<BlockJumpGame>();
+        dino = game->Player;
+        game->Stage->setActive(false);
+        floor.resize(things.size(), '#');
+        const Template level{"Stage", [&](Object& stage) { buildStage(stage, things + "\n" + floor); }};
+        dino->setPosition(instantiate<BlockJumpStage>(level, game).PlayerStart->position());
+        app.wait(0.1f);
+    }
+
+    void tap() { app.tap({540, 600}); }
+    bool waitForHit() {
+        const int lives = dino->Lives;
+        return app.waitUntil([&] { return dino->Lives < lives; }, 10);
+    }
+
+    Ref<BlockJumpGame> game;
+    Ref<BlockJumpPlayer> dino;
+};
+
+TEST_F(BlockJump, ASecondTapJumpsAgainAndAThirdDoesNothing) {
+    play(".S..................");
+    tap();
+    app.wait(0.4f);
+    EXPECT_FLOAT_EQ(dino->PlayerRB->velocity.x, 1.5f * 1.75f);
+    tap();
+    app.wait(0.4f);
+    EXPECT_FLOAT_EQ(dino->PlayerRB->velocity.x, 1.5f * 1.5f);
+    EXPECT_GT(dino->y(), 4 * kBlockSize);
+    app.sounds();
+    tap();
+    EXPECT_THAT(app.sounds(), Not(Contains("sfx/jump")));
+    EXPECT_TRUE(app.waitUntil([&] { return !dino->isJumping; }, 2));
+}
+
+TEST_F(BlockJump, OneJumpLeavesAPauseBlockAndClearsAnArrowThatTurnsAWalker) {
+    play(".S............", "###=#<###<");
+    app.wait(3);
+    ASSERT_TRUE(dino->isPaused);
+    EXPECT_NEAR(dino->x(), 3 * kBlockSize, 0.1f);
+    EXPECT_TRUE(findObject("HintHand"));
+    tap();
+    ASSERT_TRUE(app.waitUntil([&] { return dino->speed < 0; }, 4));
+    EXPECT_NEAR(dino->x(), 9 * kBlockSize, 0.1f);
+}
+
+TEST_F(BlockJump, EveryHazardCostsOneLifeAndIsGone) {
+    for (const std::string hazard : {"^", "c", "p", "b--", "g--", "...L"}) {
+        play(".S...." + hazard + "..............");
+        ASSERT_TRUE(waitForHit()) << hazard;
+        app.wait(0.3f);
+        EXPECT_LT(dino->PlayerRB->velocity.x, 0) << hazard;
+        app.wait(4);
+        EXPECT_EQ(dino->Lives, 1) << hazard;
+    }
+    play(".S.f.w.s--......");
+    EXPECT_FALSE(waitForHit());
+}
+
+TEST_F(BlockJump, ASecondHitLosesOnceTheBlinkingIsOverAndTheDeadDoNotWin) {
+    play(".S....^^.......^..........E..");
+    ASSERT_TRUE(waitForHit());
+    dino->setX(7.5f * kBlockSize);
+    app.frames(2);
+    EXPECT_EQ(dino->Lives, 1);
+    ASSERT_TRUE(waitForHit());
+
+    dino->setX(26 * kBlockSize);
+    app.wait(0.6f);
+    EXPECT_FALSE(dino->isFinished);
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+}
+
+TEST_F(BlockJump, AWinnerKeepsItsStarsAndStaysStillAfterAPause) {
+    play(".S.....E..L.");
+    dino->isBlinking = true;  // Gets past the first ball; the second comes during the celebration.
+    ASSERT_TRUE(app.waitUntil([&] { return dino->isFinished; }, 5));
+    dino->isBlinking = false;
+    app.back();
+    app.wait(2);
+    app.tap("Play");
+    EXPECT_FALSE(dino->loopSource->isPlaying());
+    ASSERT_TRUE(app.waitUntil([&] { return app.endPanel() == Outcome::Won; }, 8));
+    EXPECT_EQ(dino->Lives, 2);
+}
+
+TEST_F(BlockJump, AHitDoesNotThrowItThroughAWall) {
+    play("S^..........");
+    EXPECT_FALSE(app.waitUntil([&] { return dino->x() < 0; }, 3));
+    EXPECT_EQ(dino->Lives, 1);
+}
+
+TEST_F(BlockJump, ASecondIconBeginsTheSpeedUpAfresh) {
+    play(".S.*.........*..........................");
+    app.wait(6.5f);
+    EXPECT_FLOAT_EQ(dino->PlayerRB->velocity.x, 3);
+    app.wait(1.5f);
+    EXPECT_FLOAT_EQ(dino->speedMultiplier, 1);
+}
+
+TEST_F(BlockJump, NoLevelNeedsAHit) {
+    for (int level = 1; level <= 12; ++level) {
+        app.open("BlockJump", level);
+        EXPECT_EQ(app.autoplay(120), Outcome::Won) << "level " << level;
+        EXPECT_EQ(findFirst<BlockJumpPlayer>()->Lives, 2) << "level " << level;
+    }
+}
+
+}  // namespace
+}  // namespace playnest::block_jump
