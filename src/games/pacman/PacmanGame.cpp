@@ -1,0 +1,124 @@
+#include "games/pacman/PacmanGame.h"
+
+#include "shell/services/GenericStats.h"
+
+namespace playnest::pacman {
+namespace {
+
+constexpr float SWIPE_THRESHOLD = 20;
+constexpr float kTallestShapeWithoutBanner = 1.6f;
+
+constexpr float kSecondsBeforeDino = 1;
+constexpr float kSecondsBeforeNewMeat = 1;
+constexpr float kSecondsBeforeEnd = 1;
+constexpr float kCelebrationSeconds = 5;
+
+}  // namespace
+
+std::optional<Direction> swipeBetween(Vec2 fingerDown, Vec2 fingerUp) {
+    const Vec2 way = fingerUp - fingerDown;
+    const Vec2 travel = glm::abs(way);
+    if (travel.y > SWIPE_THRESHOLD && travel.y > travel.x) return way.y > 0 ? Direction::Up : Direction::Down;
+    if (travel.x > SWIPE_THRESHOLD && travel.x > travel.y) return way.x > 0 ? Direction::Right : Direction::Left;
+    return std::nullopt;
+}
+
+bool hidesBanner() {
+    return screen::shape() <= kTallestShapeWithoutBanner;
+}
+
+void PacmanGame::created() {
+    if (hidesBanner()) movable.clear();
+    setUp();
+    if (hidesBanner()) GenericStats::HideBanner();
+}
+
+void PacmanGame::start() {
+    if (claimTutorial("PacmanTutorial")) {
+        setTimeScale(0);
+        Help->onClosed.subscribe(this, &PacmanGame::CloseHelpPanel);
+        Help->show();
+    } else {
+        run(buildStage());
+    }
+}
+
+void PacmanGame::CloseHelpPanel() {
+    if (!isPaused()) setTimeScale(1);
+    run(buildStage());
+}
+
+Sequence PacmanGame::buildStage() {
+    stage = instantiate<PacmanStage>(stages[StageIndex - 1], this);
+    stage->setName("Stage");
+    logging::debug("StageIndex {}", StageIndex);
+    maxMeats = stage->maxMeat;
+    startTimer();
+
+    co_await seconds(kSecondsBeforeDino);
+    audioSource->playOneShot("pacman/dino-show");
+    player->OnEnemyHit.subscribe(this, &PacmanGame::LoseLife);
+    player->OnMeatEat.subscribe(this, &PacmanGame::MeatEat);
+    player->ActivatePlayer(*stage->playerTile);
+}
+
+void PacmanGame::update() {
+    for (const Touch& touch : input::touches()) {
+        if (touch.began()) fingerDown[touch.finger] = touch.position;
+        if (touch.ended()) checkSwipe(fingerDown[touch.finger], touch.position);
+    }
+}
+
+void PacmanGame::checkSwipe(Vec2 from, Vec2 to) {
+    if (const auto direction = swipeBetween(from, to)) {
+        player->SetDirection(*direction);
+    } else {
+        logging::debug("No Swipe!");
+    }
+}
+
+void PacmanGame::MeatEat() {
+    ++meatCompleted;
+    ProgressBar->setProgress(1.0f * meatCompleted / maxMeats);
+    if (meatCompleted < maxMeats) {
+        after(kSecondsBeforeNewMeat, [this] { stage->NewMeat(); });
+    } else if (decide(Outcome::Won)) {
+        run(win());
+    }
+}
+
+void PacmanGame::LoseLife() {
+    --lives;
+    tween(hearts.at(lives)->setSprite("ui/heart-empty")).punchScale(Vec2(0.4f), 0.6f);
+    if (lives == 0 && decide(Outcome::Failed)) run(fail());
+}
+
+Sequence PacmanGame::win() {
+    player->retire();
+    co_await seconds(kSecondsBeforeEnd);
+    FXGameEnd->setActive(true);
+    audioSource->playOneShot("sfx/win");
+    player->run(player->PlayerCelebrate());
+    reportWin();
+    co_await seconds(kCelebrationSeconds);
+    showWinPanel(3);
+}
+
+Sequence PacmanGame::fail() {
+    noteOutcome();
+    co_await seconds(kSecondsBeforeEnd);
+    audioSource->playOneShot("sfx/lose");
+    showFailPanel();
+}
+
+void PacmanGame::onPauseEvent(const std::string& value) {
+    GameFrame::onPauseEvent(value);
+    if (value == "Home") GenericStats::ShowBanner();
+}
+
+void PacmanGame::onEndPanelAction(const std::string& value) {
+    GameFrame::onEndPanelAction(value);
+    if (value == "Home") GenericStats::ShowBanner();
+}
+
+}  // namespace playnest::pacman
