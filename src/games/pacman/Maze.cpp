@@ -23,7 +23,7 @@ Legend fixedSigns() {
 /// Reads a line such as "a crab at 3 for 20".
 void addSign(Legend& legend, const std::string& line) {
     static const std::map<std::string, TileMarks> kThings{
-        {"burr", {Content::Enemy, 1}},   {"crab", {Content::Enemy, 2}}, {"snail", {Content::Enemy, 3}},
+        {"burr", {Content::Enemy, 1}},     {"crab", {Content::Enemy, 2}}, {"snail", {Content::Enemy, 3}},
         {"bomb", {Content::BombObstacle}}, {"blast", {Content::Bomb}},    {"shield", {Content::Shild}},
         {"rock", {Content::Rock}}};
     std::istringstream words(line);
@@ -35,7 +35,8 @@ void addSign(Legend& legend, const std::string& line) {
 
     TileMarks& marks = legend[sign] = thing->second;
     while (words >> word) {
-        const bool understood = (word == "at" && words >> marks.timeToShow) || (word == "for" && words >> marks.timeToHide);
+        const bool understood =
+            (word == "at" && words >> marks.timeToShow) || (word == "for" && words >> marks.timeToHide);
         if (!understood) return logging::error("a maze has a bad time: {}", line);
     }
 }

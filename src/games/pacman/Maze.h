@@ -36,7 +36,9 @@ struct Maze {
     /// False outside the maze.
     bool isHedge(int column, int row) const;
     /// In tiles from the middle of the maze, y up.
-    Vec2 offsetOf(float column, float row) const { return {column - (columns() - 1) / 2.0f, (rows() - 1) / 2.0f - row}; }
+    Vec2 offsetOf(float column, float row) const {
+        return {column - (columns() - 1) / 2.0f, (rows() - 1) / 2.0f - row};
+    }
 };
 
 /// Logs an error for whatever it cannot understand.

@@ -15,6 +15,8 @@ constexpr float kTopBarHeight = 260;
 constexpr Vec2 kHedgeOverhang{0.6f, 0.45f};
 /// The share of the spare height that lies above the maze.
 constexpr float kSkyShare = 0.55f;
+/// The horizon hides behind the maze, by this share of the camera's size, to leave room for the sky.
+constexpr float kHorizonDrop = 0.14f;
 constexpr int kFrontOrder = kHedgeOrder + 1;
 
 struct Season {
@@ -25,7 +27,7 @@ struct Season {
 /// Five stages each.
 constexpr Season kSeasons[] = {
     {Sky::Day, palette::leaf, kWhite, kWhite},
-    {Sky::Sunset, Color::hex(0xe9793f), palette::sun, Color::hex(0xffe6de)},
+    {Sky::Dawn, Color::hex(0xd96fae), kWhite, Color::hex(0xfff0ec)},
     {Sky::Night, Color::hex(0x2b9aa0), Color::hex(0xffb3e0), Color::hex(0xb4bdf5)},
 };
 
@@ -88,10 +90,14 @@ void addOrnaments(Object& garden, Vec2 corner, const Season& season) {
         ornament.setScale(Vec2(scale, std::abs(scale)) * size);
         return ornament;
     };
-    const float back = corner.y + 0.3f;
-    stand("pacman/arch", {0, back}, 1, kFloorOrder - 2).setSkin(season.hedge);
-    sway(stand("pacman/topiary-long-neck", {-2.7f * size, back}, 1, kFloorOrder - 1).setSkin(season.hedge), 1);
-    sway(stand("pacman/topiary-stego", {2.6f * size, back}, -1, kFloorOrder - 1).setSkin(season.hedge), 1);
+    // The less room there is under the top bar, the lower they duck behind the hedge.
+    const float barEdge = view.max.y - view.size().y * kTopBarHeight / screen::height();
+    const float back = std::min(corner.y + 0.3f, barEdge - 1.3f * size);
+    if (back > corner.y - 0.7f) {
+        stand("pacman/arch", {0, back}, 1, kFloorOrder - 1).setSkin(season.hedge);
+        sway(stand("pacman/topiary-long-neck", {-2.7f * size, back}, 1, kFloorOrder - 1).setSkin(season.hedge), 1);
+        sway(stand("pacman/topiary-stego", {2.6f * size, back}, -1, kFloorOrder - 1).setSkin(season.hedge), 1);
+    }
 
     // They need a lawn to stand on, which a squarer screen does not have.
     const float front = -corner.y - 0.5f - 1.25f * size;
@@ -157,7 +163,8 @@ void addGarden(Object& root, const Maze& maze, int stage) {
     const Season& season = kSeasons[(stage - 1) * std::size(kSeasons) / kStageCount];
     const Vec2 corner = maze.offsetOf(maze.columns() - 1, 0);
     aimCamera(maze);
-    addPlace(root, Place::Meadow, {.horizon = (corner.y + 0.75f) * kBlockSize, .sky = season.sky, .props = false});
+    const float horizon = corner.y * kBlockSize - kHorizonDrop * mainCamera().size;
+    addPlace(root, Place::Meadow, {.horizon = horizon, .sky = season.sky, .props = false});
     Object& garden = root.addChild("Garden").setScale(kBlockSize);
     addMaze(garden, maze, season, 1);
     addOrnaments(garden, corner, season);
@@ -165,7 +172,7 @@ void addGarden(Object& root, const Maze& maze, int stage) {
 
 void drawHelp(Object& picture) {
     picture.add<Fill>(HelpPanel::kPictureSize, palette::cream);
-    Object& corner = picture.addChild("Corner", {0, 235});
+    Object& corner = picture.addChild("Corner", {0, 262});
     addMaze(corner, parseMaze("##.####\n#.....#\n####.##"), kSeasons[0], kPixelsPerUnit);
     auto& walk = corner.add<HelpWalk>();
     walk.meat = corner.addSprite("pacman/meat", {270, 0});

@@ -134,7 +134,8 @@ void buildStage(Object& object, const Maze& maze) {
     stage.meatPrefab = {"Meat", buildMeat};
     for (int row = 0; row < maze.rows(); ++row) {
         for (int column = 0; column < maze.columns(); ++column) {
-            if (const auto& marks = maze.cells[row][column]) addTile(object, maze.offsetOf(column, row) * kBlockSize, *marks);
+            if (const auto& marks = maze.cells[row][column])
+                addTile(object, maze.offsetOf(column, row) * kBlockSize, *marks);
         }
     }
 }
@@ -171,11 +172,12 @@ PacmanPlayer& addPlayer(Object& root) {
     player.playerSprite = addInTiles(object, "PlayerSprite").setActive(false);
     player.dino =
         addDino(player.playerSprite, {.skin = palette::sky, .at = kFeet, .scale = kDinoScale, .order = kPlayerOrder});
-    player.animator = object.add<Animator>()
-                          .addClip(Clip("Rest", 1))
-                          .addClip(popIn("onShow", "PlayerSprite"))
-                          .addClip(Clip("onRestart", 1)
-                                       .opacity("PlayerSprite", {{0, 0}, {0.2f, 1}, {0.4f, 0.3f}, {0.6f, 1}, {0.8f, 0.3f}, {1, 1}}));
+    player.animator =
+        object.add<Animator>()
+            .addClip(Clip("Rest", 1))
+            .addClip(popIn("onShow", "PlayerSprite"))
+            .addClip(Clip("onRestart", 1)
+                         .opacity("PlayerSprite", {{0, 0}, {0.2f, 1}, {0.4f, 0.3f}, {0.6f, 1}, {0.8f, 0.3f}, {1, 1}}));
     player.bombCollider = addBlastArea(object);
     player.shildEffect = addShieldBubble(object);
     player.enemyHitEffect = addBurst(object, {Effect::Poof}, 1);

@@ -4,6 +4,8 @@
 namespace playnest::pacman {
 namespace {
 
+constexpr Vec2 kSwipeStart{540, 1000};
+
 struct Pacman : AppTest {
     /// Opens a stage, past the help panel, and waits for the dinosaur.
     void open(int level) {
@@ -15,8 +17,8 @@ struct Pacman : AppTest {
     }
 
     void swipe(Direction direction) {
-        app.down({500, 500}, 1);
-        app.move(Vec2(500) + vectorOf(direction) * 60.0f, 1);
+        app.down(kSwipeStart, 1);
+        app.move(kSwipeStart + vectorOf(direction) * 60.0f, 1);
         app.up(1);
     }
 
@@ -43,7 +45,8 @@ TEST(PacmanSwipe, NeedsMoreThanTwentyPixelsMostlyAlongOneAxis) {
     const std::pair<Vec2, std::optional<Direction>> kCases[] = {
         {{-25, 10}, Direction::Left}, {{21, 0}, Direction::Right}, {{5, 30}, Direction::Up},
         {{29, -30}, Direction::Down}, {{-20, 0}, std::nullopt},    {{-30, 30}, std::nullopt}};
-    for (const auto& [way, direction] : kCases) EXPECT_EQ(swipeBetween({0, 0}, way), direction) << way.x << "," << way.y;
+    for (const auto& [way, direction] : kCases)
+        EXPECT_EQ(swipeBetween({0, 0}, way), direction) << way.x << "," << way.y;
 }
 
 TEST_F(Pacman, EveryMazeHasOneStartAndTenMeatsAndBadFilesAreReported) {
@@ -68,7 +71,7 @@ TEST_F(Pacman, TheStageWaitsForTheHelpPanelWhichShowsOnceInARun) {
     app.open("Pacman", 1);
     app.wait(3);
     swipe(Direction::Right);
-    EXPECT_FALSE(findObject("Stage"));
+    ASSERT_FALSE(findObject("Stage"));
     EXPECT_EQ(timeScale(), 0);
     app.tap(findFirst<HelpPanel>()->HelpPanelClose->name());
     EXPECT_TRUE(findObject("Stage"));
