@@ -101,12 +101,13 @@ void addOrnaments(Object& garden, Vec2 corner, const Season& season) {
 
     // They need a lawn to stand on, which a squarer screen does not have.
     const float front = -corner.y - 0.5f - 1.25f * size;
-    if (front > view.min.y) {
+    const bool hasLawn = front > view.min.y;
+    if (hasLawn) {
         stand("pacman/pond", {0.2f * size, front + 0.3f * size}, 1, kFrontOrder);
         stand("pacman/barrow", {-2.5f * size, front}, 1, kFrontOrder);
         stand("pacman/watering-can", {2.6f * size, front + 0.1f * size}, -1, kFrontOrder);
     }
-    const float bed = std::min(view.min.y, -corner.y - 0.85f * size);
+    const float bed = std::min(view.min.y, hasLawn ? front - 0.5f * size : -corner.y - 0.85f * size);
     for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) {
         sway(stand("pacman/flower-bed", {x * size, bed}, x < 0 ? 1 : -1, kFrontOrder), 1.5f);
     }

@@ -19,7 +19,7 @@ constexpr float kTileSide = 0.9f * kBlockSize;
 /// These are in tiles.
 constexpr Vec2 kFeet{0, -0.4f};
 constexpr Vec2 kBubbleMiddle{0, 0.3f};
-constexpr float kDinoScale = 0.47f;
+constexpr float kDinoScale = 0.44f;
 constexpr float kArrowDistance = 1;
 
 constexpr Vec2 kFirstHeart{160, -100};
