@@ -173,8 +173,8 @@ void addGarden(Object& root, const Maze& maze, int stage) {
 
 void drawHelp(Object& picture) {
     picture.add<Fill>(HelpPanel::kPictureSize, palette::cream);
-    Object& corner = picture.addChild("Corner", {0, 262});
-    addMaze(corner, parseMaze("##.####\n#.....#\n####.##"), kSeasons[0], kPixelsPerUnit);
+    Object& corner = picture.addChild("Corner", {0, 205});
+    addMaze(corner, parseMaze("#######\n#.....#\n####.##"), kSeasons[0], kPixelsPerUnit);
     auto& walk = corner.add<HelpWalk>();
     walk.meat = corner.addSprite("pacman/meat", {270, 0});
     walk.dino = addDino(corner, {.skin = palette::sky, .at = {-270, -70}, .scale = 0.46f});
