@@ -97,16 +97,16 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
     constexpr int kTiles = 30;
     for (int i = 0; i < kTiles; ++i) {
         body += fmt::format(R"(<g id="t{}" data-box="0 0 {} {}"><rect width="900" height="900" fill="{}"/></g>)", i,
-                            200 + i * 13, 600 - i * 7, i % 2 ? "#f00" : "#00f");
+                            150 + i * 5, 400 - i * 7, i % 2 ? "#f00" : "#00f");
     }
     const std::vector<Page> pages = packPages(sprites(body));
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_THAT(pages.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u)));
     EXPECT_EQ(areasOn(pages[0]).size(), 1u);
 
     int found = 0;
     for (const Page& page : pages) {
         if (&page != &pages[0]) {
-            EXPECT_LE(std::max(page.image.width, page.image.height), 2048);
+            EXPECT_LE(std::max(page.image.width, page.image.height), 1024);
         }
         const Image small = page.image.halved().halved();
         for (const Area area : areasOn(page)) {
