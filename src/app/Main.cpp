@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    audio::openDevice();
+    window->onFirstFrame = audio::openDevice;
     const std::filesystem::path chosenDataDir = arguments.dataDir;
     App app({.shape = window->shape(),
              .seed = std::random_device()(),

@@ -47,7 +47,6 @@ SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-    if (!options.offscreen) setIcon(window);
     return window;
 }
 
@@ -108,9 +107,15 @@ void Window::run(App& app) {
             renderer_.draw();
             renderer_.present();
         }
-        if (first) logging::debug("first frame drawn");
+        if (first) finishStarting();
         std::this_thread::sleep_until(pacer.nextFrame());
     }
+}
+
+void Window::finishStarting() {
+    logging::debug("first frame drawn");
+    setIcon(window_.get());
+    onFirstFrame();
 }
 
 bool Window::handleEvents(App& app) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,7 +35,11 @@ public:
     /// Runs the app in real time until the window is closed or the process is asked to end.
     void run(App& app);
     /// Returns false if the app should quit.
+    void finishStarting();
     bool handleEvents(App& app);
+
+    /// For what the first picture need not wait for.
+    std::function<void()> onFirstFrame = [] {};
 
 private:
     struct Video {

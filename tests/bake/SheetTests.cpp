@@ -97,7 +97,7 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
     constexpr int kTiles = 30;
     for (int i = 0; i < kTiles; ++i) {
         body += fmt::format(R"(<g id="t{}" data-box="0 0 {} {}"><rect width="900" height="900" fill="{}"/></g>)", i,
-                            150 + i * 5, 400 - i * 7, i % 2 ? "#f00" : "#00f");
+                            60 + i * 3, 200 - i * 3, i % 2 ? "#f00" : "#00f");
     }
     const std::vector<Page> pages = packPages(sprites(body));
     ASSERT_THAT(pages.size(), testing::AllOf(testing::Ge(3u), testing::Le(5u)));
@@ -106,7 +106,7 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
     int found = 0;
     for (const Page& page : pages) {
         if (&page != &pages[0]) {
-            EXPECT_LE(std::max(page.image.width, page.image.height), 1024);
+            EXPECT_LE(std::max(page.image.width, page.image.height), 512);
         }
         const Image small = page.image.halved().halved();
         for (const Area area : areasOn(page)) {
@@ -126,7 +126,7 @@ TEST_F(Sheets, ProductsAreNamedByTheirFolderAndStaleOnesGo) {
               "page ui.0 28 28\nsprite card 4 4 20 20 0 0 20 20 1 2 3 4 -1 -1 ffffff\n");
 
     bake(write("games/pond/card.svg", card));
-    EXPECT_TRUE(baked("sprites/pond/card.0@2.zst"));
+    EXPECT_TRUE(baked("sprites/pond/card.0@1.zst"));
     bake(write("games/pond/card.svg", card, R"(data-prefix="cards")"));
     bake(write("games/cave/card.svg", card, R"(data-prefix="cards")"));
     EXPECT_TRUE(fs::is_empty(root / "out/sprites/pond"));

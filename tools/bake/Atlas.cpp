@@ -5,12 +5,12 @@
 namespace playnest::bake {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr int kWidthStep = 64;
+constexpr int kPageSide = 512;
+constexpr int kWidthStep = 32;
 /// One texel of the smallest level, which is as far as bilinear filtering reads.
 constexpr int kPadding = kGrid;
 /// A page loads whole, so a sprite of this many texels does not make others load it.
-constexpr int kOwnPageArea = kPageSide * kPageSide / 8;
+constexpr int kOwnPageArea = kPageSide * kPageSide / 4;
 
 /// The room on a page for one padded sprite, and for its skin light beside or below it.
 struct Cell {

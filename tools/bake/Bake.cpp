@@ -46,7 +46,7 @@ Products bakeSheet(const Sheet& sheet, const Origin& origin) {
     for (Page& page : packPages(renderSprites(sheet))) {
         const std::string pageName = fmt::format("{}.{}", name, number++);
         index += fmt::format("page {} {} {}\n{}", pageName, page.image.width, page.image.height, page.records);
-        for (int level = 0; level < kLevels; ++level) {
+        for (int level = 0; level < kStoredLevels; ++level) {
             if (level > 0) page.image = page.image.halved();
             products[fmt::format("{}/{}@{}.zst", folder, pageName, level)] = encodePage(page.image);
         }

@@ -6,6 +6,8 @@ namespace playnest::bake {
 
 /// Levels 0 (full size) to 2 (quarter size) are baked.
 constexpr int kLevels = 3;
+/// The smallest level takes no room on disk: the engine makes it from the one before.
+constexpr int kStoredLevels = 2;
 /// The full-size texels in one texel of the smallest level. Sizes and places are multiples of it.
 constexpr int kGrid = 1 << (kLevels - 1);
 

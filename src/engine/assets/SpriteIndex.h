@@ -8,9 +8,10 @@
 
 namespace playnest {
 
-/// A page of an atlas. It is baked at this many levels, each half the size of the one before.
+/// A page of an atlas. It is drawn at several levels, each half the size of the one before.
 struct PageInfo {
     static constexpr int kLevels = 3;
+    static constexpr int kLastStoredLevel = 1;
 
     /// The file's path, without "@<level>.zst".
     std::string stem;

@@ -15,12 +15,29 @@ constexpr float kCrispTexel = 1.3f;
 constexpr float kTolerableTexel = 1.5f;
 /// The least that a texel may cover before filtering skips some and edges turn jagged.
 constexpr float kSmoothTexel = 0.45f;
-constexpr std::size_t kUsualPageTexels = 1024 * 1024;
+constexpr std::size_t kUsualPageTexels = 512 * 512;
 
 int smallestLevel(float detail, float largestTexel) {
     int level = 0;
     while (level + 1 < PageInfo::kLevels && detail * (2 << level) <= largestTexel) ++level;
     return level;
+}
+
+/// Halves a picture where it lies.
+void halve(SDL_Color* texels, glm::ivec2& size) {
+    const int pitch = size.x;
+    size /= 2;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const SDL_Color* block = texels + 2 * (y * pitch + x);
+            const auto mean = [&](Uint8 SDL_Color::*channel) -> Uint8 {
+                return (block[0].*channel + block[1].*channel + block[pitch].*channel + block[pitch + 1].*channel + 2) /
+                       4;
+            };
+            texels[y * size.x + x] = {mean(&SDL_Color::r), mean(&SDL_Color::g), mean(&SDL_Color::b),
+                                      mean(&SDL_Color::a)};
+        }
+    }
 }
 
 }  // namespace
@@ -61,11 +78,12 @@ void Pages::loadAhead() {
 
 SDL_Texture* Pages::load(Key key) {
     const auto [page, level] = key;
-    const std::string path = fmt::format("{}@{}.zst", page->stem, level);
+    const int stored = std::min(level, PageInfo::kLastStoredLevel);
+    const std::string path = fmt::format("{}@{}.zst", page->stem, stored);
     std::size_t packedSize = 0;
     const std::unique_ptr<void, void (*)(void*)> packed(SDL_LoadFile(path.c_str(), &packedSize), SDL_free);
 
-    const glm::ivec2 size = glm::ivec2(page->size) / (1 << level);
+    glm::ivec2 size = glm::ivec2(page->size) / (1 << stored);
     const std::size_t count = size.x * size.y;
     const std::size_t bytes = count * sizeof(SDL_Color);
     if (room_ < count) {
@@ -75,6 +93,7 @@ SDL_Texture* Pages::load(Key key) {
 
     SdlPtr<SDL_Texture>& texture = loaded_[key];
     if (packed && ZSTD_decompress(texels_.get(), bytes, packed.get(), packedSize) == bytes) {
+        for (int reached = stored; reached < level; ++reached) halve(texels_.get(), size);
         texture = makeTexture(renderer_, size.x, size.y);
         SDL_UpdateTexture(texture.get(), nullptr, texels_.get(), size.x * sizeof(SDL_Color));
     } else {
