@@ -1,7 +1,6 @@
 #include "app/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Png.h"
 #include "engine/scene/Scene.h"
 
 namespace playnest {
@@ -35,10 +35,12 @@ WindowSize sizeForDesktop(bool fullscreen) {
 }
 
 void setIcon(SDL_Window* window) {
-    if (SDL_Surface* icon = IMG_Load((assets::root() + "/icon.png").c_str())) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
+    std::optional<png::Picture> icon = png::read(assets::root() + "/icon.png");
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->bytes.data(), icon->width, icon->height, 32,
+                                                              icon->pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 SDL_Window* createWindow(WindowSize size, const Window::Options& options) {

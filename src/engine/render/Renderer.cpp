@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -12,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Pages.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Png.h"
 #include "engine/scene/Scene.h"
 
 namespace playnest {
@@ -97,7 +97,7 @@ struct Renderer::Parts {
     }
 
     bool read(const SDL_Rect& area, void* pixels, int pitch) const {
-        return SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGB24, pixels, pitch) == 0;
+        return SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
     }
 };
 
@@ -132,9 +132,10 @@ void Renderer::present() {
 
 bool Renderer::savePng(const std::string& path) {
     const glm::ivec2 size = parts_->outputSize();
-    const SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-    return image && parts_->read({0, 0, size.x, size.y}, image->pixels, image->pitch) &&
-           IMG_SavePNG(image.get(), path.c_str()) == 0;
+    png::Picture picture{size.x, size.y};
+    picture.bytes.resize(picture.pitch() * size.y);
+    return parts_->read({0, 0, size.x, size.y}, picture.bytes.data(), picture.pitch()) &&
+           png::writeOpaque(picture, path);
 }
 
 Color Renderer::colorAt(Vec2 screenPoint) {
