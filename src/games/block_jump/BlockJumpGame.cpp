@@ -63,7 +63,7 @@ void BlockJumpGame::CloseHelpPanel() {
 }
 
 void BlockJumpGame::lateUpdate() {
-    if (const Touch* touch = input::firstTouch(); touch && touch->ended()) {
+    if (const Touch* touch = input::firstTouch(); touch && touch->ended() && !touch->onInterface) {
         logging::debug("Player.Jump 1");
         Player->Jump();
         ++tapCount;

@@ -1,10 +1,9 @@
 #include "games/block_jump/BlockJumpLevel.h"
 
-#include <sstream>
-
 #include "games/block_jump/BlockJumpPieces.h"
 #include "kit/cast/Dino.h"
 #include "kit/effects/Effects.h"
+#include "kit/play/LevelText.h"
 #include "kit/scenery/Scenery.h"
 
 namespace playnest::block_jump {
@@ -38,29 +37,15 @@ constexpr std::array kStones{"block_jump/block",      "block_jump/block-spiral",
                              "block_jump/block-foot", "block_jump/block-crack",  "block_jump/block"};
 
 /// Rows count upwards from the floor, which is row 0.
-class Grid {
+class Grid : public TextGrid {
 public:
-    explicit Grid(std::string_view text) {
-        std::istringstream lines{std::string(text)};
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.front() != ';') rows_.insert(rows_.begin(), line);
-        }
-    }
+    explicit Grid(std::string_view text) : TextGrid(levelLines(text), '.') {}
 
-    int rows() const { return static_cast<int>(rows_.size()); }
-    int columns() const { return rows_.empty() ? 0 : static_cast<int>(rows_.front().size()); }
-    char at(int column, int row) const {
-        const bool inside = row >= 0 && row < rows() && column >= 0 && column < std::ssize(rows_[row]);
-        return inside ? rows_[row][column] : '.';
-    }
     bool solid(int column, int row) const {
         return std::string_view("#<>=").find(at(column, row)) != std::string::npos;
     }
     /// The middle of a cell's lower edge.
     static Vec2 foot(int column, int row) { return Vec2(column + 0.5f, row - 1) * kBlockSize; }
-
-private:
-    std::vector<std::string> rows_;
 };
 
 Object& addHiddenEffect(Object& parent, Effect effect, float height = 0) {

@@ -1,5 +1,7 @@
 #include "games/block_jump/BlockJumpPieces.h"
 
+#include "kit/play/Motions.h"
+
 namespace playnest::block_jump {
 namespace {
 
@@ -47,13 +49,8 @@ void BlockJumpCanon::SpawnBullet() {
     tween(ball).moveX(target, kFlightSeconds).ease(Ease::Linear).then([&ball] { ball.destroy(); });
 }
 
-Sequence Roamer::DoRoam() {
-    while (true) {
-        Graphics->setScale({-1, 1});
-        co_await tween(Graphics).moveX(RightBorder->x(), animTime).ease(Ease::Linear);
-        Graphics->setScale({1, 1});
-        co_await tween(Graphics).moveX(LeftBorder->x(), animTime).ease(Ease::Linear);
-    }
+void Roamer::start() {
+    run(patrolBetween(Graphics, LeftBorder->x(), RightBorder->x(), animTime));
 }
 
 void Roamer::showWhereItIs(Object& effect) const {

@@ -50,13 +50,10 @@ public:
     Ref<Object> LeftBorder, RightBorder, Graphics;
     float animTime;
 
-    void start() override { run(DoRoam()); }
+    void start() override;
 
 protected:
     void showWhereItIs(Object& effect) const;
-
-private:
-    Sequence DoRoam();
 };
 
 class BlockJumpBat : public Roamer {

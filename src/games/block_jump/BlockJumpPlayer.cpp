@@ -1,6 +1,7 @@
 #include "games/block_jump/BlockJumpPlayer.h"
 
 #include "games/block_jump/BlockJumpPieces.h"
+#include "kit/play/Motions.h"
 
 namespace playnest::block_jump {
 namespace {
@@ -12,9 +13,6 @@ constexpr Vec2 kPuffOffset{0, -0.35f};
 constexpr float kKnockBackForce = 150;
 constexpr float kKnockBackSeconds = 0.7f;
 constexpr float kBatLift = 0.5f;
-constexpr int kBlinks = 4;
-constexpr float kBlinkFadeSeconds = 0.3f;
-constexpr float kBlinkOpacity = 0.5f;
 
 constexpr float kSpeedUp = 2;
 constexpr float kSpeedUpSeconds = 5;
@@ -174,12 +172,7 @@ Sequence BlockJumpPlayer::unlockVelocity() {
 
 Sequence BlockJumpPlayer::Blink() {
     isBlinking = true;
-    for (int blink = 0; blink < kBlinks; ++blink) {
-        for (const float opacity : {kBlinkOpacity, 1.0f}) {
-            tween(Graphics).opacity(opacity, kBlinkFadeSeconds);
-            co_await seconds(kBlinkFadeSeconds);
-        }
-    }
+    co_await blinkAfterHit(Graphics);
     isBlinking = false;
 }
 

@@ -1,6 +1,8 @@
 #include "games/block_jump/BlockJumpGame.h"
 #include "games/block_jump/BlockJumpLevel.h"
 #include "kit/effects/Effects.h"
+#include "kit/play/LevelText.h"
+#include "kit/play/Patience.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
@@ -18,11 +20,6 @@ constexpr float kMass = 0.55f;
 constexpr float kGravityScale = 1.5f;
 constexpr Vec2 kPlayerSize{0.62f, 0.7f};
 constexpr float kDinoScale = 0.42f;
-
-constexpr Vec2 kFirstHeart{100, 0};
-constexpr Vec2 kHeartStep{115, 0};
-constexpr Vec2 kHeartsPlate{290, 120};
-constexpr float kHeartScale = 0.7f;
 
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
@@ -43,9 +40,8 @@ public:
 
     void update() override {
         const bool waiting = !player->isFinished && glm::distance(player->position(), place_) < kLeastMove;
-        waited_ = waiting ? waited_ + deltaTime() : 0;
         if (!waiting) place_ = player->position();
-        hand->setPosition(place_ + kHandOffset * player->scale()).setActive(waited_ > kPatienceSeconds);
+        hand->setPosition(place_ + kHandOffset * player->scale()).setActive(patience_.runsOut(waiting));
     }
 
 private:
@@ -54,7 +50,7 @@ private:
     static constexpr Vec2 kHandOffset{1.9f, 1.8f};
 
     Vec2 place_{0};
-    float waited_ = 0;
+    Patience patience_{kPatienceSeconds};
 };
 
 /// A band that is far away upwards as well as sideways.
@@ -131,18 +127,6 @@ BlockJumpPlayer& addPlayer(Object& root) {
     return player;
 }
 
-void addHearts(BlockJumpGame& game) {
-    game.TopBar->addSprite("ui/pill", kFirstHeart + kHeartStep / 2.0f).setSkin(palette::cream).setSize(kHeartsPlate);
-    std::vector<Ref<Sprite>> hearts;
-    for (int life = 0; life < BlockJumpPlayer::kLives; ++life) {
-        hearts.push_back(game.TopBar->addSprite("ui/heart", kFirstHeart + kHeartStep * static_cast<float>(life)));
-        hearts.back()->setScale(kHeartScale);
-    }
-    game.Player->onLifeLost.subscribe(&game, [&game, hearts] {
-        tween(hearts[game.Player->Lives]->setSprite("ui/heart-empty")).punchScale(Vec2(0.3f), 0.5f);
-    });
-}
-
 /// A little dinosaur runs and jumps over and over, and a hand taps wherever it takes off.
 void addLesson(Object& picture, float ground, const Keys<float>& heights, std::initializer_list<float> taps) {
     constexpr float kSeconds = 3;
@@ -184,8 +168,7 @@ std::vector<Template> levels() {
     std::vector<Template> all;
     for (int level = 1; level <= kLevelCount; ++level) {
         all.push_back({fmt::format("Stage {}", level), [level](Object& stage) {
-                           buildStage(stage,
-                                      assets::readText(fmt::format("block_jump/levels/{:02}.txt", level)).value_or(""));
+                           buildStage(stage, readLevel(fmt::format("block_jump/levels/{:02}.txt", level)));
                        }});
     }
     return all;
@@ -202,12 +185,13 @@ void buildScene(Object& root) {
                                                .winPanel = WinPanel::Timed,
                                                .failPanel = true,
                                                .levelLabel = "Level ",
-                                               .helpPanel = true});
+                                               .helpPanel = true,
+                                               .lives = BlockJumpPlayer::kLives});
     addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
     game.Levels = levels();
     game.Player = addPlayer(root);
     camera.add<BlockJumpCamera>().Player = game.Player->object();
-    addHearts(game);
+    game.Player->onLifeLost.subscribe(&game, [&game] { game.showLives(game.Player->Lives); });
     addTutorial(*game.Help->HelpPanelImage);
 
     auto& hint = root.addChild("WaitingHint").add<WaitingHint>();

@@ -191,6 +191,7 @@ void ClimbDino::MoveDown(bool isKicked) {
     returnX *= signOf(currentSide);
     returnY = y();
     --lives;
+    onFall();
 
     if (isKicked) {
         tween().rotate(rng::integer(90, 180), 1).delay(0.2f).ease(Ease::OutBack);

@@ -60,6 +60,8 @@ public:
 /// The dinosaur, which climbs by itself and changes sides when told to. It has two lives.
 class ClimbDino : public Component {
 public:
+    static constexpr int kLives = 2;
+
     static constexpr float sideX = 0.379f;
     /// How far a side switch overshoots.
     static constexpr float addX = 0.1f;
@@ -82,6 +84,8 @@ public:
     Event<> OnLiveLost;
     /// The last fall has ended.
     Event<> OnLivesLost;
+    /// Any fall, which has cost a life.
+    Event<> onFall;
     /// It is back on the pole after a fall.
     Event<> OnPauseEnd;
     Event<> OnDinoFinished;
@@ -95,7 +99,7 @@ public:
     /// It has accepted a hit from below, and has not begun to fall yet.
     bool awaitsKick = false;
     bool isAccelerated = false;
-    int lives = 2;
+    int lives = kLives;
     int timesAcc = 3;
     Side currentSide = Side::Right;
 

@@ -2,6 +2,7 @@
 
 #include "games/climb/ClimbStaging.h"
 #include "kit/effects/Effects.h"
+#include "kit/play/LevelText.h"
 #include "kit/scenery/Scenery.h"
 
 namespace playnest::climb {
@@ -129,9 +130,7 @@ Template readSegment(const std::string& line) {
 
 ClimbStage& addStage(Object& root, ClimbDino& dino) {
     auto& stage = root.addChild("Stage").add<ClimbStage>();
-    std::istringstream lines(assets::readText("climb/segments.txt").value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.starts_with('#')) continue;
+    for (const std::string& line : levelLines(readLevel("climb/segments.txt"))) {
         const Template segment = readSegment(line);
         stage.templates[segment.name] = segment;
     }
@@ -262,10 +261,12 @@ void buildScene(Object& root) {
     mainCamera().setY(kDinoStart.y);
     addGorge(root);
 
-    auto& game =
-        addGame<ClimbGame>(root, {.failPanel = true, .progressBar = true, .countDown = true, .helpPanel = true});
+    auto& game = addGame<ClimbGame>(
+        root,
+        {.failPanel = true, .progressBar = true, .countDown = true, .helpPanel = true, .lives = ClimbDino::kLives});
     game.audioSource = game.add<AudioSource>("climb/tune", true, kMusicVolume);
     game.dino = addClimbDino(root);
+    game.dino->onFall.subscribe(&game, [&game] { game.showLives(game.dino->lives); });
     game.EnemyPlaceholder = root.addChild("EnemyPlaceholder");
     game.enemyPrefabs = enemyTemplates();
     addControls(game, addStage(root, *game.dino));

@@ -1,13 +1,10 @@
 #include "games/dentist/DentistGame.h"
 
 #include "kit/Shuffle.h"
-#include "platform/Settings.h"
+#include "shell/frame/Turns.h"
 
 namespace playnest::dentist {
 namespace {
-
-/// The bath game steps through its dinosaurs on the same counter.
-constexpr const char* kPatientKey = "WashingDinoIndex";
 
 struct Fit {
     float scale, y;
@@ -59,10 +56,7 @@ void DentistGame::start() {
 }
 
 void DentistGame::seatNextPatient() {
-    // Unsigned, so that no stored number can lead outside the lists.
-    const unsigned visit = static_cast<unsigned>(platform::settings().getInt(kPatientKey)) + 1;
-    platform::settings().setInt(kPatientKey, static_cast<int>(visit));
-    const size_t patient = visit % AllChars.size();
+    const size_t patient = (takeCareTurn() + 1) % AllChars.size();
 
     Character = instantiate<DentistDino>(AllChars[patient], CharacterWrap, Vec2{0, kPatientY[patient]});
     Character->audioSource = audioSource;

@@ -3,7 +3,6 @@
 namespace playnest::dig_bones {
 namespace {
 
-constexpr float kPatienceSeconds = 3;
 constexpr float kHintSeconds = 1.1f;
 constexpr float kHopHeight = 1.5f;
 constexpr float kHopSeconds = 0.9f;
@@ -76,8 +75,7 @@ void DigbonesGuide::markTargets(const Draggable* held) {
 
 void DigbonesGuide::offerHint(bool busy) {
     const std::optional<Move> move = busy ? std::nullopt : nextMove();
-    idleSeconds_ = move ? idleSeconds_ + deltaTime() : 0;
-    const bool due = idleSeconds_ > kPatienceSeconds;
+    const bool due = patience_.runsOut(move.has_value());
     if (due && !hand->active()) hand->drag(move->from, move->to, kHintSeconds);
     hand->setActive(due);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/dig_bones/DigbonesGame.h"
+#include "kit/play/Patience.h"
 #include "kit/ui/HintHand.h"
 
 namespace playnest::dig_bones {
@@ -30,7 +31,9 @@ private:
     void offerHint(bool busy);
     std::optional<Move> nextMove() const;
 
-    float idleSeconds_ = 0;
+    static constexpr float kPatienceSeconds = 3;
+
+    Patience patience_{kPatienceSeconds};
     int bonesCheered_ = 0;
 };
 

@@ -25,8 +25,8 @@ void GoatRunnerGame::created() {
     mainCam->target = runner().object();
 
     const std::string stageName = fmt::format("Stage {}", StageIndex);
-    const auto text = assets::readText(fmt::format("goat_runner/stages/{}.txt", StageIndex));
-    Stage = instantiate<GoatRunnerStage>(stageTemplate(stageName, text.value_or("")), this);
+    const std::string text = readLevel(fmt::format("goat_runner/stages/{}.txt", StageIndex));
+    Stage = instantiate<GoatRunnerStage>(stageTemplate(stageName, text), this);
     runner().maxSpeed = Stage->getLevelSpeed();
     placeWalls();
     runner().onPlayerFinishedFailed.subscribe(this, &GoatRunnerGame::onGameFinishedFailed);

@@ -77,11 +77,8 @@ void GoatRunnerPlayer::ResumePlayer() {
 }
 
 void GoatRunnerPlayer::update() {
-    if (const Touch* press = input::newPress()) press_ = *press;
-    for (const Touch& touch : input::touches()) {
-        if (!press_ || touch.finger != press_->finger || touch.down()) continue;
-        if (touch.ended() && timeScale() > 0) checkSwipe(touch.position - press_->position);
-        press_.reset();
+    for (const Vec2 stroke : strokes_.read()) {
+        if (timeScale() > 0) checkSwipe(stroke);
     }
 }
 

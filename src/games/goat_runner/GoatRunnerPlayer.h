@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/goat_runner/GoatRunnerFigure.h"
+#include "kit/play/Swipe.h"
 
 namespace playnest::goat_runner {
 
@@ -77,8 +78,7 @@ private:
 
     /// The fall of the last jump.
     float upTime = 0;
-    /// The finger that is swiping, as it went down.
-    std::optional<Touch> press_;
+    StrokeReader strokes_{StrokeReader::Fingers::NewestOffInterface};
 };
 
 }  // namespace playnest::goat_runner

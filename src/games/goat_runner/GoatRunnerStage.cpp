@@ -19,19 +19,19 @@ void GoatRunnerStage::read(const std::string& text) {
     if (!(words >> word >> levelSpeed) || word != "levelSpeed" || levelSpeed < 1 || levelSpeed > kTopLevelSpeed) {
         logging::error("{} must begin with a levelSpeed from 1 to {}", name(), kTopLevelSpeed);
     }
+    std::vector<std::string> rows;
     while (words >> word) {
         if (word.size() == kLaneCount && word.find_first_not_of(".#OR<>^") == std::string::npos) {
-            rows_.push_back(word);
+            rows.push_back(word);
         } else {
             logging::error("{} has a bad row: {}", name(), word);
         }
     }
-    std::ranges::reverse(rows_);
+    grid_ = {std::move(rows), static_cast<char>(Cell::Water)};
 }
 
 Cell GoatRunnerStage::cell(int lane, int row) const {
-    const bool inside = lane >= 0 && lane < kLaneCount && row >= 0 && row < rowCount();
-    return inside ? static_cast<Cell>(rows_[row][lane]) : Cell::Water;
+    return static_cast<Cell>(grid_.at(lane, row));
 }
 
 Cell GoatRunnerStage::cellAt(Vec2 point) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "kit/play/LevelText.h"
 
 namespace playnest::goat_runner {
 
@@ -37,7 +38,7 @@ public:
     /// Units a second.
     float getLevelSpeed() const { return levelSpeed * 0.66f; }
 
-    int rowCount() const { return static_cast<int>(rows_.size()); }
+    int rowCount() const { return grid_.rows(); }
     /// Water outside the course.
     Cell cell(int lane, int row) const;
     Cell cellAt(Vec2 point) const;
@@ -47,7 +48,7 @@ public:
     void start() override;
 
 private:
-    std::vector<std::string> rows_;
+    TextGrid grid_;
 };
 
 /// A tile of grass, whose shrub is eaten in passing.

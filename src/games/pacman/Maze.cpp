@@ -3,14 +3,13 @@
 #include <map>
 #include <sstream>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "kit/play/LevelText.h"
 
 namespace playnest::pacman {
 namespace {
 
 constexpr char kHedge = '#';
-constexpr char kComment = ';';
 
 using Legend = std::map<char, TileMarks>;
 
@@ -56,11 +55,10 @@ bool Maze::isHedge(int column, int row) const {
 Maze parseMaze(std::string_view text) {
     Legend legend = fixedSigns();
     std::vector<std::string> grid;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : levelLines(text)) {
         if (line.starts_with(kHedge)) {
             grid.push_back(line);
-        } else if (!line.empty() && !line.starts_with(kComment)) {
+        } else {
             addSign(legend, line);
         }
     }
@@ -76,9 +74,7 @@ Maze parseMaze(std::string_view text) {
 }
 
 Maze loadMaze(int stage) {
-    const auto text = assets::readText(fmt::format("pacman/levels/{:02}.txt", stage));
-    if (!text) logging::error("there is no maze {}", stage);
-    return parseMaze(text.value_or(""));
+    return parseMaze(readLevel(fmt::format("pacman/levels/{:02}.txt", stage)));
 }
 
 }  // namespace playnest::pacman

@@ -5,7 +5,6 @@
 namespace playnest::pacman {
 namespace {
 
-constexpr float SWIPE_THRESHOLD = 20;
 constexpr float kTallestShapeWithoutBanner = 1.6f;
 
 constexpr float kSecondsBeforeDino = 1;
@@ -14,14 +13,6 @@ constexpr float kSecondsBeforeEnd = 1;
 constexpr float kCelebrationSeconds = 5;
 
 }  // namespace
-
-std::optional<Direction> swipeBetween(Vec2 fingerDown, Vec2 fingerUp) {
-    const Vec2 way = fingerUp - fingerDown;
-    const Vec2 travel = glm::abs(way);
-    if (travel.y > SWIPE_THRESHOLD && travel.y > travel.x) return way.y > 0 ? Direction::Up : Direction::Down;
-    if (travel.x > SWIPE_THRESHOLD && travel.x > travel.y) return way.x > 0 ? Direction::Right : Direction::Left;
-    return std::nullopt;
-}
 
 bool hidesBanner() {
     return screen::shape() <= kTallestShapeWithoutBanner;
@@ -63,14 +54,11 @@ Sequence PacmanGame::buildStage() {
 }
 
 void PacmanGame::update() {
-    for (const Touch& touch : input::touches()) {
-        if (touch.began()) fingerDown[touch.finger] = touch.position;
-        if (touch.ended()) checkSwipe(fingerDown[touch.finger], touch.position);
-    }
+    for (const Vec2 stroke : strokes_.read()) checkSwipe(stroke);
 }
 
-void PacmanGame::checkSwipe(Vec2 from, Vec2 to) {
-    if (const auto direction = swipeBetween(from, to)) {
+void PacmanGame::checkSwipe(Vec2 stroke) {
+    if (const auto direction = swipeDirection(stroke, SWIPE_THRESHOLD)) {
         player->SetDirection(*direction);
     } else {
         logging::debug("No Swipe!");
@@ -88,8 +76,7 @@ void PacmanGame::MeatEat() {
 }
 
 void PacmanGame::LoseLife() {
-    --lives;
-    tween(hearts.at(lives)->setSprite("ui/heart-empty")).punchScale(Vec2(0.4f), 0.6f);
+    showLives(--lives);
     if (lives == 0 && decide(Outcome::Failed)) run(fail());
 }
 

@@ -22,10 +22,6 @@ constexpr Vec2 kBubbleMiddle{0, 0.3f};
 constexpr float kDinoScale = 0.44f;
 constexpr float kArrowDistance = 1;
 
-constexpr Vec2 kFirstHeart{160, -100};
-constexpr float kHeartGap = 88;
-constexpr float kHeartScale = 0.6f;
-
 /// A child below which a unit is a tile.
 Object& addInTiles(Object& parent, std::string name) {
     return parent.addChild(std::move(name)).setScale(kBlockSize);
@@ -235,7 +231,8 @@ void buildScene(Object& root) {
                                             .failPanel = true,
                                             .progressBar = true,
                                             .levelLabel = "Level ",
-                                            .helpPanel = true});
+                                            .helpPanel = true,
+                                            .lives = PacmanGame::kLives});
     for (int stage = 1; stage <= kStageCount; ++stage) {
         game.stages.push_back({"Stage", [stage](Object& object) { buildStage(object, loadMaze(stage)); }});
     }
@@ -244,10 +241,6 @@ void buildScene(Object& root) {
     addSignposts(root, *game.player);
 
     game.ProgressBar->SetKnobSprite("pacman/meat");
-    for (int life = 0; life < game.lives; ++life) {
-        game.hearts.push_back(game.TopBar->addSprite("ui/heart", kFirstHeart + Vec2(life * kHeartGap, 0)));
-        game.hearts.back()->setScale(kHeartScale);
-    }
     drawHelp(*game.Help->HelpPanelImage);
 }
 

@@ -4,10 +4,9 @@
 
 #include "engine/Engine.h"
 #include "games/pacman/Maze.h"
+#include "kit/play/Swipe.h"
 
 namespace playnest::pacman {
-
-enum class Direction { Right, Left, Up, Down };
 
 inline constexpr std::array possibleDirections{Direction::Right, Direction::Left, Direction::Up, Direction::Down};
 

@@ -3,7 +3,6 @@
 namespace playnest::washing {
 namespace {
 
-constexpr float kPatienceSeconds = 2;
 constexpr float kGlowFadeRate = 6;
 
 }  // namespace
@@ -40,8 +39,7 @@ void WashingCues::watchTool() {
 
 void WashingCues::invite() {
     const bool waiting = game->tool && game->tool->canDrag && !game->tool->dragging;
-    waitingSeconds_ = waiting ? waitingSeconds_ + deltaTime() : 0;
-    Hand->setActive(waitingSeconds_ > kPatienceSeconds);
+    Hand->setActive(patience_.runsOut(waiting));
     Glow->setOpacity(blend(Glow->opacity(), waiting ? 1.0f : 0.0f, kGlowFadeRate * deltaTime()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/washing/WashingGame.h"
+#include "kit/play/Patience.h"
 #include "kit/ui/HintHand.h"
 
 namespace playnest::washing {
@@ -20,7 +21,9 @@ private:
     void watchTool();
     void invite();
 
-    float waitingSeconds_ = 0;
+    static constexpr float kPatienceSeconds = 2;
+
+    Patience patience_{kPatienceSeconds};
     bool wasHeld_ = false;
 };
 

@@ -1,12 +1,9 @@
 #include "games/washing/WashingGame.h"
 
-#include "platform/Settings.h"
+#include "shell/frame/Turns.h"
 
 namespace playnest::washing {
 namespace {
-
-/// The dentist steps through its patients on the same counter.
-constexpr auto kDinoIndexKey = "WashingDinoIndex";
 
 constexpr float kZoomRate = 2;
 constexpr float kDuckRestSeconds = 2;
@@ -42,10 +39,8 @@ void WashingDuck::released() {
 }
 
 void WashingGame::created() {
-    const auto visits = static_cast<unsigned>(platform::settings().getInt(kDinoIndexKey));
-    Dino = AllDinos[visits % AllDinos.size()];
+    Dino = AllDinos[takeCareTurn() % AllDinos.size()];
     Dino->setActive(true);
-    platform::settings().setInt(kDinoIndexKey, static_cast<int>(visits + 1));
 }
 
 void WashingGame::start() {

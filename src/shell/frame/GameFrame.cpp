@@ -8,10 +8,14 @@ namespace playnest {
 namespace {
 
 constexpr float kPauseButtonX = 430;
-constexpr float kProgressBarX = -95;
+/// At either end, the pulsing knob stays clear of the screen's edge and of the pause button.
+constexpr float kProgressBarX = -80;
 constexpr float kLevelLabelSize = 64;
 constexpr Vec2 kLevelLabelAlone{-490, 0};
-constexpr Vec2 kLevelLabelUnderBar{-470, -95};
+constexpr Vec2 kLevelLabelUnderBar{-470, -105};
+constexpr Vec2 kHeartsAlone{305, 0};
+constexpr Vec2 kHeartsUnderBar{320, -105};
+constexpr float kHeartsScaleUnderBar = 0.7f;
 
 Ref<GameFrame> currentFrame;
 
@@ -53,6 +57,10 @@ void GameFrame::fitOut(FrameOptions options) {
 void GameFrame::addTopBar() {
     TopBar = anchor(GameUICanvas->addChild("TopBar"), anchors::Top, {0, -kTopBarDrop});
     movable.push_back(TopBar);
+    if (options_.lives > 0) {
+        heartRow = options_.progressBar ? addHeartRow(TopBar, options_.lives, kHeartsUnderBar, kHeartsScaleUnderBar)
+                                        : addHeartRow(TopBar, options_.lives, kHeartsAlone);
+    }
     if (options_.progressBar) {
         ProgressBar = addProgressBar(*TopBar);
         ProgressBar->setLocalPosition({kProgressBarX, 0});

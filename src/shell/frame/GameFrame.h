@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Engine.h"
+#include "kit/ui/Hearts.h"
 #include "shell/catalog/Catalog.h"
 #include "shell/panels/CountDown.h"
 #include "shell/panels/EndPanels.h"
@@ -39,6 +40,8 @@ struct FrameOptions {
     std::string levelLabel = {};
     bool countDown = false;
     bool helpPanel = false;
+    /// Above 0, a row of so many hearts in the top bar: see showLives().
+    int lives = 0;
 
     std::set<Note> leftOut = {};
     /// The end words send the events of a won round even after a lost one.
@@ -68,6 +71,7 @@ public:
     Ref<UIEndGameAI> EndPanel;
     Ref<UIProgressIndicator> ProgressBar;
     Ref<Text> LevelLabel;
+    Ref<HeartRow> heartRow;
     Ref<UICountDown> CountDown;
     Ref<HelpPanel> Help;
     /// Confetti and fireworks over the whole screen; inactive until the game switches it on.
@@ -86,6 +90,8 @@ public:
     bool isPaused() const { return PauseGame->active(); }
     /// A round has one outcome: returns false, and changes nothing, if it has one already.
     [[nodiscard]] bool decide(Outcome outcome);
+    /// With the option `lives`: shows how many are left.
+    void showLives(int lives) { heartRow->show(lives); }
 
     /// @name Handlers. Override one only to depart from it.
     /// The back key: pauses, or leaves when the game is paused already.

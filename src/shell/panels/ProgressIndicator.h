@@ -7,7 +7,7 @@ namespace playnest {
 /// A bar that fills from the left, with a knob at the end of the filled part.
 class UIProgressIndicator : public Component {
 public:
-    static constexpr float kWidth = 760;
+    static constexpr float kWidth = 660;
 
     Ref<Sprite> SliderBg, SliderValue, SliderKnob;
     Ref<AudioSource> audioSource;

@@ -48,6 +48,19 @@ TEST_F(BlockJump, ASecondTapJumpsAgainAndAThirdDoesNothing) {
     EXPECT_TRUE(app.waitUntil([&] { return !dino->isJumping; }, 2));
 }
 
+TEST_F(BlockJump, ATapOnTheInterfaceIsNoJump) {
+    forgetTutorialsOfThisRun();
+    app.open("BlockJump", 1);
+    for (const char* button : {"HelpPanelClose", "PauseButton", "Play"}) {
+        app.wait(2);
+        app.tap(button);
+        app.frames(2);
+        EXPECT_THAT(app.sounds(), Not(Contains("sfx/jump"))) << button;
+    }
+    tap();
+    EXPECT_THAT(app.sounds(), Contains("sfx/jump"));
+}
+
 TEST_F(BlockJump, OneJumpLeavesAPauseBlockAndClearsAnArrowThatTurnsAWalker) {
     play(".S............", "###=#<###<");
     app.wait(3);
@@ -67,6 +80,8 @@ TEST_F(BlockJump, EveryHazardCostsOneLifeAndIsGone) {
         EXPECT_LT(dino->PlayerRB->velocity.x, 0) << hazard;
         app.wait(4);
         EXPECT_EQ(dino->Lives, 1) << hazard;
+        EXPECT_EQ(game->heartRow->shown(), 1) << hazard;
+        EXPECT_FLOAT_EQ(dino->Graphics->opacity(), 1) << hazard;
     }
     play(".S.f.w.s--......");
     EXPECT_FALSE(waitForHit());

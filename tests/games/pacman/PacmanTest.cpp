@@ -46,7 +46,7 @@ TEST(PacmanSwipe, NeedsMoreThanTwentyPixelsMostlyAlongOneAxis) {
         {{-25, 10}, Direction::Left}, {{21, 0}, Direction::Right}, {{5, 30}, Direction::Up},
         {{29, -30}, Direction::Down}, {{-20, 0}, std::nullopt},    {{-30, 30}, std::nullopt}};
     for (const auto& [way, direction] : kCases)
-        EXPECT_EQ(swipeBetween({0, 0}, way), direction) << way.x << "," << way.y;
+        EXPECT_EQ(swipeDirection(way, PacmanGame::SWIPE_THRESHOLD), direction) << way.x << "," << way.y;
 }
 
 TEST_F(Pacman, EveryMazeHasOneStartAndTenMeatsAndBadFilesAreReported) {
