@@ -50,10 +50,6 @@ Object& addBoxZone(Object& parent, std::string name, Rect area) {
     return zone;
 }
 
-Object& addIdleEffect(Object& parent, Effect effect, Vec2 at, float scale) {
-    return addEffect(parent, effect, {.at = at, .scale = scale}).setActive(false);
-}
-
 // The pole
 
 void addObstacle(Object& segment, Side side, float height) {
@@ -156,8 +152,8 @@ ClimbEnemy& buildEnemy(Object& object, EnemyType type, const std::string& creatu
 
     Object& upright = object.addChild("Upright").setLocalAngle(-90);
     enemy.topCollider = addBoxZone(upright, "Head", {{-0.1f, 0.3f}, {0.2f, 0.55f}}).add<ClimbEnemyTopCollider>();
-    enemy.hitEffect = addIdleEffect(upright, Effect::StarBurst, {0, 0.5f}, 0.5f);
-    enemy.hitEffectBottom = addIdleEffect(upright, Effect::Poof, {0, 0}, 0.4f);
+    enemy.hitEffect = addDormantEffect(upright, Effect::StarBurst, {.at = {0, 0.5f}, .scale = 0.5f});
+    enemy.hitEffectBottom = addDormantEffect(upright, Effect::Poof, {.at = {0, 0}, .scale = 0.4f});
 
     Object& figure = upright.addChild("Figure");
     figure.add<SortGroup>(kEnemyOrder);
@@ -238,10 +234,10 @@ ClimbDino& addClimbDino(Object& root) {
     dino.audioSource = object.add<AudioSource>();
     dino.figure = addClimber(object, *dino.audioSource);
     dino.TrailGraphics = addTurboTrail(object);
-    dino.smashEffect = addIdleEffect(object, Effect::StarBurst, kClimberFeet, 0.7f);
-    dino.smashEffectTop = addIdleEffect(object, Effect::StarBurst, kHeadZone.centre(), 0.7f);
-    dino.whamEffect = addIdleEffect(object, Effect::StarBurst, {0.6f, -0.7f}, 0.8f);
-    dino.comeBackEffect = addIdleEffect(object, Effect::Poof, {kClimberFeet.x, 0}, 1);
+    dino.smashEffect = addDormantEffect(object, Effect::StarBurst, {.at = kClimberFeet, .scale = 0.7f});
+    dino.smashEffectTop = addDormantEffect(object, Effect::StarBurst, {.at = kHeadZone.centre(), .scale = 0.7f});
+    dino.whamEffect = addDormantEffect(object, Effect::StarBurst, {.at = {0.6f, -0.7f}, .scale = 0.8f});
+    dino.comeBackEffect = addDormantEffect(object, Effect::Poof, {.at = {kClimberFeet.x, 0}, .scale = 1});
 
     // The side zone is the oldest, so that it wins when an enemy touches two zones at once.
     Object& side = addZone(object, "SideCollider");

@@ -48,10 +48,6 @@ float pitStretch() {
     return screen::isSquarer() ? kSquarerPitStretch : 1;
 }
 
-Object& addIdleEffect(Node& parent, Effect effect, const EffectOptions& options = {}) {
-    return addEffect(parent, effect, options).setActive(false);
-}
-
 /// Lumps that are thrown up and fall.
 Particles& addClods(Node& parent, Vec2 at, Color color, int count, Range scale) {
     return parent.addChild("Clods", at)
@@ -130,7 +126,7 @@ void addSand(Object& layout, Vec2 at) {
     auto& sand = object.add<DigbonesDirtScratch>();
     sand.graphic = object.addSprite("dig_bones/sand", {0, 0}, kSandOrder);
     sand.graphic->setAngle(rng::real(-5, 5)).setScale({rng::real(0.95f, 1.1f), rng::real(1.05f, 1.25f)});
-    sand.puffEffect = addIdleEffect(object, Effect::DustPuff, {.color = kSandColor});
+    sand.puffEffect = addDormantEffect(object, Effect::DustPuff, {.color = kSandColor});
 }
 
 /// Rows of drifts from the far side of the pit to the near one, each spread over its width.
@@ -199,7 +195,7 @@ void buildRock(Object& object) {
     rock.audioSource = object.add<AudioSource>();
     rock.crack1 = rock.graphic->addSprite("dig_bones/crack-1", {0, 0}, kSpotOrder).setActive(false);
     rock.crack2 = rock.graphic->addSprite("dig_bones/crack-2", {0, 0}, kSpotOrder).setActive(false);
-    rock.puffEffect = addIdleEffect(object, Effect::Poof);
+    rock.puffEffect = addDormantEffect(object, Effect::Poof);
     addClods(*rock.puffEffect, {0, 0}, kRockColor, 10, {1.2f, 2.2f});
 }
 
@@ -225,7 +221,7 @@ DigbonesHammer& addTool(Object& stage, ToolLook look) {
     auto& tool = object.add<DigbonesHammer>();
     tool.actionSound = look.asset;
     tool.audioSource = object.add<AudioSource>();
-    tool.puffEffect = addIdleEffect(object, Effect::Poof);
+    tool.puffEffect = addDormantEffect(object, Effect::Poof);
     tool.effect = addClods(object, look.impact, look.clods, 5, {0.5f, 1});
     tool.effect->style.autoPlay = false;
     tool.animator = object.add<Animator>().addClip(Clip("Rest", 0.02f).then("Work"));
@@ -292,7 +288,7 @@ void buildSkeleton(Object& object, int dinoIndex) {
         {.species = fossil.species, .scale = kFossilScale, .order = kSkeletonOrder + 1, .face = DinoFace::Asleep});
     skeleton.final->animator().frozen = true;
     skeleton.final->setOpacity(0).setActive(false);
-    skeleton.completeEffect = addIdleEffect(feet, Effect::StarBurst, {.at = {0, 2}, .scale = 2.4f});
+    skeleton.completeEffect = addDormantEffect(feet, Effect::StarBurst, {.at = {0, 2}, .scale = 2.4f});
 }
 
 void buildLooseBone(Object& object) {
@@ -300,7 +296,7 @@ void buildLooseBone(Object& object) {
     part.collider = addGrip<CircleCollider>(object, 1.0f);
     part.audioSource = object.add<AudioSource>();
     part.graphic = object.addChild("Zoom").addSprite("", {0, 0}, kToolOrder);
-    part.effect = addIdleEffect(object, Effect::StarBurst);
+    part.effect = addDormantEffect(object, Effect::StarBurst);
 }
 
 DigbonesSyringe& addSyringe(Object& stage) {

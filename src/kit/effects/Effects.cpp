@@ -125,6 +125,10 @@ Object& addEffect(NodeArg parent, Effect effect, const EffectOptions& options) {
     return object;
 }
 
+Object& addDormantEffect(NodeArg parent, Effect effect, const EffectOptions& options) {
+    return addEffect(parent, effect, options).setActive(false);
+}
+
 void replayEffect(NodeArg effect) {
     effect->setActive(false).setActive(true);
 }

@@ -37,6 +37,8 @@ struct EffectOptions {
 
 /// Adds an effect that plays whenever it is activated. It starts out active.
 Object& addEffect(NodeArg parent, Effect effect, const EffectOptions& options = {});
+/// The same, but inactive until it is activated or replayed.
+Object& addDormantEffect(NodeArg parent, Effect effect, const EffectOptions& options = {});
 /// Plays an effect from its beginning, whether it was active or not.
 void replayEffect(NodeArg effect);
 
