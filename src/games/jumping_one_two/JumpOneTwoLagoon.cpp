@@ -25,13 +25,15 @@ void addGull(Object& root, float height, float scale) {
 void addCoast(Object& root) {
     const float top = mainCamera().view().max.y;
     addSky(root, Sky::Dawn, kHorizon - 0.1f);
-    addLayer(root, "Sun", {.parallax = {0, 1}}).addSprite("scenery/sun", {0.1f, kHorizon + 0.9f}, kSkyOrder + 10);
+    addLayer(root, "Sun", {.parallax = {0, 1}})
+        .addSprite("scenery/sun", {0.1f, kHorizon + 0.6f}, kSkyOrder + 10)
+        .setScale(0.75f);
     addClouds(root, kHorizon + 1.4f, top - 0.8f);
     addBand(root, "scenery/sea", kHorizon, {.parallax = 0.3f, .drift = 0.07f});
 
     Layer& far = addLayer(root, "FarCoast", {.parallax = {0.2f, 1}, .period = {13, 0}}, {0, kHorizon - 0.1f});
     far.addSprite("jumping_one_two/lighthouse", {1.6f, 0}, kFarOrder + 10).setScale(0.75f);
-    far.addSprite("scenery/island", {5, 0}, kFarOrder + 10);
+    far.addSprite("scenery/island", {5, 0}, kFarOrder + 10).setScale(0.7f);
     far.addSprite("jumping_one_two/arch", {8.4f, 0}, kFarOrder + 10).setScale(0.8f);
     sway(far.addSprite("jumping_one_two/boat", {10.8f, -0.05f}, kFarOrder + 10).setScale(0.6f), 4);
     addGull(root, kHorizon + 1.9f, 0.55f);
@@ -48,7 +50,7 @@ void addShoal(Object& root, Vec2 at, Color skin, float speed) {
 void addDepths(Object& root) {
     const float bed = mainCamera().view().min.y + kBedHeight;
     addBand(root, "scenery/waves", kWaterLine, {.order = kWaterOrder, .drift = -0.15f, .fill = "scenery/water-fill"});
-    addBand(root, "scenery/reef", bed - 0.3f, {.order = kWaterOrder + 2, .parallax = 0.5f});
+    addBand(root, "scenery/reef", bed - 0.7f, {.order = kWaterOrder + 2, .parallax = 0.5f});
     addShoal(root, {1.5f, -0.95f}, palette::sun, 0.3f);
     addShoal(root, {5, -1.8f}, palette::blush, 0.5f);
     addBand(root, "scenery/sand", bed, {.order = kWaterOrder + 5, .fill = "scenery/sand-fill"});

@@ -56,7 +56,10 @@ void buildCrab(Object& object) {
     object.add<BoxCollider>(kCrabBox).asTrigger().at({0, -0.04f});
     Object& figure = object.addChild("Figure").setScale(kArtScale);
     for (const auto& [name, side] : {std::pair{"Left", -1}, std::pair{"Right", 1}}) {
-        figure.addChild("Side").setScale({side, 1}).addSprite("jumping_one_two/claw", px(70, 0), kCrabOrder).setName(name);
+        figure.addChild("Side")
+            .setScale({side, 1})
+            .addSprite("jumping_one_two/claw", px(70, 0), kCrabOrder)
+            .setName(name);
     }
     figure.addSprite("jumping_one_two/crab", {0, 0}, kCrabOrder);
 
@@ -64,10 +67,12 @@ void buildCrab(Object& object) {
     crab.animator =
         object.add<Animator>()
             .addClip(Clip("Idle", 1.2f).loop().sway("Left", 8).sway("Right", 8))
-            .addClip(Clip("Move", 1).sway("Left", 22, 4).sway("Right", 22, 4).bob("Figure", {0.07f, 0}, 2).then("Idle"));
+            .addClip(
+                Clip("Move", 1).sway("Left", 22, 4).sway("Right", 22, 4).bob("Figure", {0.07f, 0}, 2).then("Idle"));
     crab.FightEff = object.addChild("FightEff", {-0.08f, 0.15f}).setActive(false);
     crab.FightEff->addSprite("jumping_one_two/scuffle", {0, 0}, kEffectOrder).setName("Cloud").setScale(kArtScale);
-    crab.FightEff->add<Animator>().addClip(Clip("Brawl", 0.4f).loop().sway("Cloud", 20, 2).bob("Cloud", {0.05f, 0.03f}));
+    crab.FightEff->add<Animator>().addClip(
+        Clip("Brawl", 0.4f).loop().sway("Cloud", 20, 2).bob("Cloud", {0.05f, 0.03f}));
 }
 
 void buildFriend(Object& object) {
@@ -114,7 +119,8 @@ JumpOneTwoPlayer& addPlayer(Object& root) {
     Object& object = root.addChild("Player", {-StepSize / 2, kDinoBox.y / 2});
     object.add<Body>(BodyType::Kinematic);
     object.add<BoxCollider>(kDinoBox).asTrigger();
-    Dino& dino = addDino(object, {.at = {0, -kDinoBox.y / 2}, .scale = kDinoScale, .order = kDinoOrder, .shadow = false});
+    Dino& dino =
+        addDino(object, {.at = {0, -kDinoBox.y / 2}, .scale = kDinoScale, .order = kDinoOrder, .shadow = false});
     dino.addClip(hopping("Jump1", 0.28f, 0.2f))
         .addClip(hopping("Jump2", JumpOneTwoPlayer::JumpTimeLong, 0.9f), DinoFace::Joy)
         .addClip(Clip("FallWater", 3)
@@ -165,11 +171,11 @@ HintHand& addHopButton(Object& row, int steps, JumpOneTwoGame& game) {
 
 void addControls(JumpOneTwoGame& game) {
     Object& row = game.Hud->addChild("HopButtons");
-    row.add<Box>(Vec2(0), anchors::Bottom);
+    anchor(row, anchors::Bottom, {0, 0});
     game.HandOne = addHopButton(row, 1, game);
     game.HandTwo = addHopButton(row, 2, game);
 
-    HeartRow& hearts = addHeartRow(game.TopBar, game.Player->GetLivesCount() + 1, {500, -160}, 0.8f);
+    HeartRow& hearts = addHeartRow(game.TopBar, game.Player->GetLivesCount() + 1, {-290, -150}, 0.8f);
     game.Player->onMissed.subscribe(&hearts, [&hearts] { hearts.show(hearts.shown() - 1); });
 }
 

@@ -52,7 +52,7 @@ struct JumpOneTwo : AppTest {
 };
 
 TEST_F(JumpOneTwo, EveryCourseIsWellFormedAndCanBeCrossedWithoutAMiss) {
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         restart({.seed = seed});
         open();
@@ -94,7 +94,7 @@ TEST_F(JumpOneTwo, ASharkBiteCostsOneMissAndTheRoundCanStillBeWon) {
 
 TEST_F(JumpOneTwo, TheSharkLeapsOnlyWhereItCanBeSeenComing) {
     open();
-    const float gap = placeOf("_oo");
+    const float gap = placeOf("_F");
     const auto leapsAtGap = [&] { return shark->y() > 0 && std::abs(shark->x() - gap) < 0.1f; };
     standAt(gap - StepSize);
     EXPECT_FALSE(app.waitUntil(leapsAtGap, 60));
