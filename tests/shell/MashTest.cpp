@@ -13,6 +13,7 @@ TEST_F(ShellMashing, BreaksNoScreen) {
     rng::seed(seed);
     Toddler toddler(app, seed);
     for (const std::string& scene : scenes::names()) {
+        if (scene == "Test") continue;  // Left by another test, when all of them run in one process.
         for (const double end = unscaledClock() + Toddler::setting("PLAYNEST_MASH_SECONDS", 45);
              unscaledClock() < end;) {
             if (scenes::activeName() != scene) app.open(scene);

@@ -8,8 +8,6 @@ namespace {
 constexpr std::array allDinoSounds{"voice/surprised-1", "voice/surprised-2"};
 constexpr float kLeapChance = 0.5f;
 constexpr float kGaspChance = 0.5f;
-/// A leap is too quick to dodge, so none begins in the gap that the dinosaur is about to cross.
-constexpr float kLeastLeapLead = 1.5f * StepSize;
 constexpr float kBirdHeightSpread = 1.5f;
 
 /// The world x at a share of the screen's width.
@@ -39,7 +37,7 @@ Tween JumpOneTwoShark::swimTo(float targetX) {
 
 void JumpOneTwoShark::triggerBegan(Collider& other) {
     if (other.name() == "SharkSensor") {
-        if (!rng::chance(kLeapChance) || other.x() < Player->x() + kLeastLeapLead) return;
+        if (!rng::chance(kLeapChance) || other.x() <= Player->x()) return;
         swimUp(other.x());
         other.destroy();
     } else if (other.name() == "EmptyPlatform") {

@@ -92,16 +92,18 @@ TEST_F(JumpOneTwo, ASharkBiteCostsOneMissAndTheRoundCanStillBeWon) {
     EXPECT_EQ(app.autoplay(), Outcome::Won);
 }
 
-TEST_F(JumpOneTwo, TheSharkLeapsOnlyWhereItCanBeSeenComing) {
+TEST_F(JumpOneTwo, TheSharkLeapsOnlyAheadOfTheDinosaurAndOnceFromEachGap) {
     open();
-    const float gap = placeOf("_F");
-    const auto leapsAtGap = [&] { return shark->y() > 0 && std::abs(shark->x() - gap) < 0.1f; };
-    standAt(gap - StepSize);
-    EXPECT_FALSE(app.waitUntil(leapsAtGap, 60));
-    restart();
-    open();
-    standAt(placeOf("oo_"));
-    EXPECT_TRUE(app.waitUntil([&] { return shark->y() > 0; }, 60));
+    standAt(placeOf("oo_") + 3 * StepSize);
+    app.waitUntil([&] { return shark->angle() == 0; }, 4);
+    std::vector<float> leaps;
+    while (leaps.size() < 10 && app.waitUntil([&] { return shark->y() > 0; }, 60)) {
+        EXPECT_GT(shark->x(), dino->x());
+        EXPECT_THAT(leaps, testing::Not(testing::Contains(testing::FloatNear(shark->x(), 0.1f))));
+        leaps.push_back(shark->x());
+        app.wait(3);
+    }
+    EXPECT_FALSE(leaps.empty());
 }
 
 TEST_F(JumpOneTwo, AfterTheWinNothingBitesAndNothingHops) {
