@@ -111,7 +111,12 @@ void BurgerFood::startSquirting() {
 }
 
 void BurgerFood::triggerEnded(Collider& other) {
-    if (other.name() == "meat") leavePatty();
+    if (other.name() != "meat") return;
+    leavePatty();
+    if (!settling_.running()) return;
+    // It was flicked off the patty, and let go before the contact's end was reported.
+    settling_.kill();
+    run("BackToInit", BackToInit());
 }
 
 void BurgerFood::leavePatty() {

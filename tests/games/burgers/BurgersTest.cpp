@@ -171,6 +171,20 @@ TEST_F(Burgers, APieceCountsWhileItLiesOnThePatty) {
     EXPECT_EQ(game->result[kCheese], 1) << "a flick";
 }
 
+TEST_F(Burgers, APieceFlickedOffThePattyGoesHome) {
+    cookPatty();
+    const Ref<BurgerFood> cheese = piece("cheese");
+    const Vec2 home = cheese->position();
+    app.down(pixel(home));
+    app.move(pixel(plates->meat->position()));
+    app.wait(0.1f);
+    app.move(pixel({2.5f, 2}));
+    app.up();
+    app.wait(1);
+    EXPECT_EQ(game->result[kCheese], 0);
+    EXPECT_LT(glm::distance(cheese->position(), home), 0.01f);
+}
+
 TEST_F(Burgers, NextFixesWhatLiesOnThePattyAndTakesTheRestAway) {
     cookPatty();
     const Ref<BurgerFood> cheese = piece("cheese"), bacon = piece("bacon"), lettuce = piece("lettuce");
