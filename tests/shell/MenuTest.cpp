@@ -221,6 +221,29 @@ TEST_F(Parents, ThePageOpensItsLinksAndBackClosesThePolicyFirst) {
     }
 }
 
+TEST_F(Parents, EachStoreVariantLeadsToItsOwnPageOfApps) {
+    const struct {
+        platform::Store store;
+        float pagerScale;
+        const char* scene;
+        std::size_t pages;
+        const char* linkStart;
+    } variants[] = {{platform::Store::Google, 1, "MoreApps", 8, "market://details?id="},
+                    {platform::Store::Amazon, 0.9f, "MoreAppsAmazon", 7, "amzn://apps/android?p="}};
+    for (const auto& [store, pagerScale, scene, pages, linkStart] : variants) {
+        platform::config() = platform::readConfig(assets::root() + "/data/shell/services.json", store);
+        app.open(kMainMenuScene);
+        EXPECT_FLOAT_EQ(pager().scale().x, pagerScale);
+        press("MoreAppsButton");
+        answer(gate().result);
+        ASSERT_EQ(scenes::activeName(), scene);
+        EXPECT_EQ(pager().Panels.size(), pages);
+        app.tap(kGap);
+        ASSERT_FALSE(app.links().empty());
+        EXPECT_THAT(app.links().back(), testing::StartsWith(linkStart));
+    }
+}
+
 TEST_F(Parents, AnotherAppOpensOnATapButNotOnASwipeOrALostFocus) {
     app.open("MoreApps");
     const auto& apps = platform::config().moreApps;
