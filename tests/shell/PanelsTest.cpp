@@ -104,7 +104,7 @@ TEST_F(Panels, ARecordIsStoredAtOnceAndShownAfterTheCountUp) {
 
 TEST_F(Panels, AnEqualTimeIsNoRecord) {
     platform::settings().setFloat("Climb_BestScore", 7.5f);
-    auto& panel = open(addEndGamePanelMoves);
+    auto& panel = open(addEndGamePanel);
     panel.showPanel("-1");
     panel.setScoreTime(7.5f, "Climb", "");
     EXPECT_TRUE(panel.TimeValue2->active());

@@ -51,11 +51,6 @@ void UIEndGamePanelMoves::setScoreTime(float time, const std::string& GameName, 
     keepBest(time, bestScoreKey(GameName, LevelName), Better::Lower, toTimeFormat);
 }
 
-void UIEndGamePanelMoves::hideTimeScore() {
-    TimeSlot1->setActive(false);
-    TimeSlot2->setActive(false);
-}
-
 void UIEndGamePanelMoves::arrived() {
     countUp(FinalStageTime, kTimeCountSeconds, toTimeFormat);
 }

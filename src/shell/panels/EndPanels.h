@@ -37,7 +37,6 @@ public:
 
     /// Stores the time if it is the level's shortest. A game without levels passes an empty `LevelName`.
     void setScoreTime(float time, const std::string& GameName, const std::string& LevelName);
-    void hideTimeScore();
 
 protected:
     enum class Better { Lower, Higher };
@@ -104,7 +103,6 @@ private:
 /// @name Builders
 /// Each adds an inactive panel that fills the canvas: "EndGame", "EndGameFailed" or, for a match, "EndPanel".
 UIEndGamePanel& addEndGamePanel(Object& canvas);
-UIEndGamePanelMoves& addEndGamePanelMoves(Object& canvas);
 UIEndPanelNoTime& addEndPanelNoTime(Object& canvas);
 UIEndGameFaildedPanel& addFailedPanel(Object& canvas);
 UIEndGameAI& addVersusPanel(Object& canvas);

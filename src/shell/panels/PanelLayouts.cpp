@@ -120,19 +120,6 @@ Object& addRecordEffect(Object& slot) {
     return effect;
 }
 
-template <class Panel>
-Panel& addScorePanel(Object& canvas) {
-    constexpr Vec2 kValueAt{56, 0};
-    constexpr float kValueSize = 76;
-    auto& panel = addWinPanel<Panel>(canvas, 720);
-    panel.TimeSlot1 = addScoreSlot(boardOf(panel), "TimeSlot1", -197, "ui/clock", palette::sand);
-    panel.TimeSlot2 = addScoreSlot(boardOf(panel), "TimeSlot2", 197, "ui/crown", Color::hex(0xe3d7fb));
-    panel.TimeValue1 = addLabel(panel.TimeSlot1, "TimeValue1", toTimeFormat(0), kValueAt, kValueSize, palette::ink);
-    panel.TimeValue2 = addLabel(panel.TimeSlot2, "TimeValue2", "", kValueAt, kValueSize, palette::ink);
-    panel.FXHightScore = addRecordEffect(*panel.TimeSlot2);
-    return panel;
-}
-
 // A board that holds only a row of buttons.
 constexpr float kShortBoardHeight = 480;
 constexpr float kShortBoardRow = -246;
@@ -140,13 +127,16 @@ constexpr float kShortBoardRow = -246;
 }  // namespace
 
 UIEndGamePanel& addEndGamePanel(Object& canvas) {
-    auto& panel = addScorePanel<UIEndGamePanel>(canvas);
+    constexpr Vec2 kValueAt{56, 0};
+    constexpr float kValueSize = 76;
+    auto& panel = addWinPanel<UIEndGamePanel>(canvas, 720);
+    panel.TimeSlot1 = addScoreSlot(boardOf(panel), "TimeSlot1", -197, "ui/clock", palette::sand);
+    panel.TimeSlot2 = addScoreSlot(boardOf(panel), "TimeSlot2", 197, "ui/crown", Color::hex(0xe3d7fb));
+    panel.TimeValue1 = addLabel(panel.TimeSlot1, "TimeValue1", toTimeFormat(0), kValueAt, kValueSize, palette::ink);
+    panel.TimeValue2 = addLabel(panel.TimeSlot2, "TimeValue2", "", kValueAt, kValueSize, palette::ink);
+    panel.FXHightScore = addRecordEffect(*panel.TimeSlot2);
     panel.ScoreIcon = panel.TimeSlot1->find("Icon")->get<Sprite>();
     return panel;
-}
-
-UIEndGamePanelMoves& addEndGamePanelMoves(Object& canvas) {
-    return addScorePanel<UIEndGamePanelMoves>(canvas);
 }
 
 UIEndPanelNoTime& addEndPanelNoTime(Object& canvas) {
