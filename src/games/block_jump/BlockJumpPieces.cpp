@@ -49,7 +49,7 @@ void BlockJumpCanon::SpawnBullet() {
     tween(ball).moveX(target, kFlightSeconds).ease(Ease::Linear).then([&ball] { ball.destroy(); });
 }
 
-void Roamer::start() {
+void Roamer::DoRoam() {
     run(patrolBetween(Graphics, LeftBorder->x(), RightBorder->x(), animTime));
 }
 

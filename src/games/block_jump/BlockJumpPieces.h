@@ -50,10 +50,13 @@ public:
     Ref<Object> LeftBorder, RightBorder, Graphics;
     float animTime;
 
-    void start() override;
+    void start() override { DoRoam(); }
 
 protected:
     void showWhereItIs(Object& effect) const;
+
+private:
+    void DoRoam();
 };
 
 class BlockJumpBat : public Roamer {

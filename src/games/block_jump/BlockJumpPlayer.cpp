@@ -62,7 +62,7 @@ float BlockJumpPlayer::pace() const {
     if (isPaused) return 0;
     const float walking = speed * speedMultiplier;
     if (!isJumping) return walking;
-    return walking * (isInDoubleJump ? kDoubleJumpPace : kSingleJumpPace);
+    return walking * (isSingleJump ? kSingleJumpPace : kDoubleJumpPace);
 }
 
 void BlockJumpPlayer::collisionBegan(const Collision&) {
@@ -186,6 +186,7 @@ void BlockJumpPlayer::CheckForDeath() {
 void BlockJumpPlayer::finish(BlockJumpGameEnd& end) {
     audioSource->playOneShot("block_jump/finish");
     isFinished = true;
+    PlayerColider->isTrigger = false;  // If it was rising, it would sink through the floor while it dances.
     onGameCompleted();
     end.PlayEndAnimation();
     PausePlayer();

@@ -114,6 +114,15 @@ TEST_F(BlockJump, AWinnerKeepsItsStarsAndStaysStillAfterAPause) {
     EXPECT_EQ(dino->Lives, 2);
 }
 
+TEST_F(BlockJump, AWinnerThatArrivesInARisingJumpDoesNotSinkThroughTheFloor) {
+    play(".S.....E....");
+    ASSERT_TRUE(app.waitUntil([&] { return dino->x() > 5 * kBlockSize; }, 3));
+    tap();
+    ASSERT_TRUE(app.waitUntil([&] { return dino->isFinished; }, 0.4f));
+    app.wait(7);
+    EXPECT_NEAR(dino->y(), dino->PlayerColider->size.y / 2, 0.05f);
+}
+
 TEST_F(BlockJump, AHitDoesNotThrowItThroughAWall) {
     play("S^..........");
     EXPECT_FALSE(app.waitUntil([&] { return dino->x() < 0; }, 3));
