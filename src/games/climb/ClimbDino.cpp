@@ -251,6 +251,7 @@ Sequence ClimbDino::celebrate() {
     tween().moveY(kSummitY, kHalfFlipSeconds);
     tween().rotateBy(180, kHalfFlipSeconds);
     co_await seconds(2);
+    figure->animator().setEnabled(false);
     OnGameCompleted();
 }
 

@@ -53,6 +53,7 @@ public:
     Ref<CameraShake> shake;
     bool doFollow = false;
 
+    void created() override { logging::debug("{}", screen::shape()); }
     void lateUpdate() override;
     void shakeShort();
 };

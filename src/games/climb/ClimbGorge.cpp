@@ -122,12 +122,23 @@ void addOnlooker(Object& cliff, Species species, Vec2 at, float scale) {
         .add<Onlooker>();
 }
 
+/// Stands the two walls just inside the edges of the screen.
+class ClimbBackground : public Component {
+public:
+    Ref<Object> leftWall, rightWall;
+
+    void start() override {
+        const float inset = screen::shape() < 1.4f ? 0.9f : 0.5f;
+        rightWall->setX(mainCamera().halfExtent().x - inset);
+        leftWall->setX(-rightWall->x());
+        logging::debug("aspect {}", screen::shape());
+    }
+};
+
 /// A wall of the gorge, drawn as the left one, with its face at its origin. Clouds take over where it ends.
-void addCliff(Object& place, Side side) {
+Object& addCliff(Object& place, Side side) {
     constexpr Species kOnlookers[] = {Species::Trike, Species::Hatchling, Species::Stego, Species::Flier, Species::Rex};
-    const float inset = screen::shape() < 1.4f ? 0.9f : 0.5f;
-    Object& cliff = place.addChild(side == Side::Left ? "leftWall" : "rightWall",
-                                   {signOf(side) * (mainCamera().halfExtent().x - inset), kCliffFootY});
+    Object& cliff = place.addChild(side == Side::Left ? "leftWall" : "rightWall", {0, kCliffFootY});
     cliff.setScale({-signOf(side), 1});
     // The two are half a tile out of step, so that they do not look like mirror images.
     const float height = kCliffHeight + (side == Side::Left ? 0 : kCliffTile.y / 2);
@@ -149,6 +160,7 @@ void addCliff(Object& place, Side side) {
     for (float y = height + 3; y + kCliffFootY < ClimbDino::kFinishY; y += kCliffTile.y) {
         cliff.addSprite("climb/billow", {-0.3f, y}, kCliffOrder);
     }
+    return cliff;
 }
 
 }  // namespace
@@ -159,8 +171,9 @@ void addGorge(Object& root) {
     addDistance(place);
     addOpenSky(place);
     addGround(place);
-    addCliff(place, Side::Left);
-    addCliff(place, Side::Right);
+    auto& background = place.add<ClimbBackground>();
+    background.leftWall = addCliff(place, Side::Left);
+    background.rightWall = addCliff(place, Side::Right);
 }
 
 }  // namespace playnest::climb
