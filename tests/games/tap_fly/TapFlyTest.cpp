@@ -56,14 +56,14 @@ TEST_F(TapFly, ATappedBatLeavesOnceAndATappedSpiderFalls) {
     EXPECT_TRUE(app.waitUntil([&] { return !spider; }, 2));
 }
 
-TEST_F(TapFly, TheThirtiethTapWinsOnceAndNextOpensTheMenuForAGameStillToCome) {
+TEST_F(TapFly, TheThirtiethTapWinsOnceAndNextOpensTheFollowingGameIfItIsBuilt) {
     ASSERT_EQ(app.autoplay(), Outcome::Won);
     EXPECT_GE(game->TotalKilled, 30);
     EXPECT_EQ(app.eventCount("GameFinished"), 1);
     app.wait(3);
     app.tap("Next");
     app.frames(1);
-    EXPECT_EQ(scenes::activeName(), "MainMenu");
+    EXPECT_EQ(scenes::activeName(), scenes::exists("SortHabitat") ? "SortHabitat" : "MainMenu");
     EXPECT_EQ(timeScale(), 1);
 }
 
