@@ -23,8 +23,17 @@ constexpr float kFinishLineY = 0.9f;
 /// The trigger lies past the line, since a runner that has never jumped stops at once.
 constexpr float kFinishInset = 0.9f;
 
-constexpr float kLilyShare = 0.16f;
+constexpr float kLilyShare = 0.3f;
+/// How far the pale water reaches past the ends of a strip.
+constexpr float kSandbarMargin = 0.75f;
+/// Crops stray this far from the middle of their lane.
+constexpr float kShrubStray = 0.3f;
 constexpr int kShrubKinds = 3;
+
+/// A runner comes to rest on the blanket, and the close-up shows the dishes over its head, whatever its lane.
+constexpr float kBlanketY = 4.15f;
+constexpr float kTableY = 6.45f;
+constexpr float kDishSpacing = 1.2f;
 
 ParticleStyle crumbs() {
     return {.sprites = {"goat_runner/leaf"},
@@ -43,7 +52,7 @@ ParticleStyle crumbs() {
 void buildGrass(Object& tile, int kind) {
     tile.setTag(kGrassTag).add<BoxCollider>(kGrassReach).asTrigger();
     auto& node = tile.add<GoatRunnerGrassNode>();
-    node.Shrub = tile.addChild("Shrub", {0, -0.36f});
+    node.Shrub = tile.addChild("Shrub", {kShrubStray * std::sin(2.1f * tile.y() + tile.x()), -0.25f});
     node.Shrub->addSprite("goat_runner/stubble", {0, 0}, kPieceOrder - 2);
     Sprite& plant = node.Shrub->addSprite(fmt::format("goat_runner/shrub-{}", kind), {0, 0}, kPieceOrder - 1);
     sway(plant.setName("Plant"), 5, 2.4f);
@@ -59,6 +68,8 @@ void buildGrass(Object& tile, int kind) {
 void addStrip(Object& stage, int lane, int firstRow, int rows) {
     Object& strip = stage.addChild("Strip", GoatRunnerStage::centreOf(lane, firstRow) - Vec2(0, nodeHeight / 2));
     const float length = rows * nodeHeight;
+    Sprite& sandbar = strip.addSprite("goat_runner/sandbar", {0, length / 2}, kWaterOrder + 1);
+    sandbar.setSize({sandbar.size().x, length + 2 * kSandbarMargin});
     if (rows > 1) {
         Sprite& turf = strip.addSprite("goat_runner/turf", {0, length / 2}, kTurfOrder);
         turf.setTiled({turf.size().x, length - nodeHeight});
@@ -111,13 +122,14 @@ void addArrow(Object& stage, Vec2 at, float degrees) {
     sign.add<Animator>().addClip(Clip("Beckon", 0.6f).loop().bob("arrow", {0.1f, 0}));
 }
 
-/// Here and there, and too small to be taken for something to stand on.
+/// Here and there, and too soft to be taken for something to stand on.
 void addLily(Object& stage, Vec2 at, int index) {
     const Vec2 luck = layout::scattered(index);
     if (luck.x > kLilyShare) return;
-    constexpr std::array kLilies{"goat_runner/lily", "goat_runner/pads", "goat_runner/frog", "goat_runner/rushes"};
+    constexpr std::array kLilies{"goat_runner/lily",   "goat_runner/pads",   "goat_runner/frog",
+                                 "goat_runner/rushes", "goat_runner/turtle", "goat_runner/boulders"};
     const auto kind = static_cast<std::size_t>(luck.y * kLilies.size());
-    sway(stage.addSprite(kLilies[kind], at + Vec2(luck.x / kLilyShare - 0.5f, 0) * 0.6f, kShoreOrder - 1), 5);
+    sway(stage.addSprite(kLilies[kind], at + Vec2(luck.x / kLilyShare - 0.5f, 0) * 0.4f, kShoreOrder - 1), 3);
 }
 
 void addPiece(GoatRunnerStage& stage, int lane, int row) {
@@ -136,19 +148,32 @@ void addPiece(GoatRunnerStage& stage, int lane, int row) {
 }
 
 void addFeast(Object& shore) {
-    constexpr int kFlowerCount = 40;
-    for (int i = 0; i < kFlowerCount; ++i) {
-        const Vec2 at = Rect{{-4.2f, 2}, {4.2f, 18}}.at(layout::scattered(i));
-        addPlant(shore, i % 2 ? "scenery/flowers" : "scenery/tuft", at, 0.9f, kTurfOrder);
+    for (const auto& [sprite, y] : {std::pair("goat_runner/blanket", kBlanketY), {"goat_runner/table", kTableY}}) {
+        Sprite& cloth = shore.addSprite(sprite, {0, y}, kTurfOrder);
+        cloth.setTiled({kMeadowSize.x, cloth.size().y});
     }
-    shore.addSprite("goat_runner/feast", {0, 8}, kPieceOrder);
+    constexpr std::array kDishes{"goat_runner/dish-cake", "goat_runner/dish-berries", "goat_runner/dish-melon"};
+    constexpr int kDishesASide = 6;
+    for (int i = 0; i <= 2 * kDishesASide; ++i) {
+        const float x = (i - kDishesASide) * kDishSpacing;
+        shore.addSprite(kDishes[i % kDishes.size()], {x, kTableY + 0.1f}, kTurfOrder + 1);
+        if (i % 2) addPlant(shore, "scenery/bush", {x, kTableY + 0.2f}, 1.3f, kTurfOrder - 1);
+    }
+}
+
+/// Behind the table, above what the close-up shows.
+void addGuests(Object& shore) {
+    constexpr int kFlowerCount = 24;
+    for (int i = 0; i < kFlowerCount; ++i) {
+        const Vec2 at = Rect{{-4.2f, 8.2f}, {4.2f, 18}}.at(layout::scattered(i));
+        addPlant(shore, i % 2 ? "scenery/flowers" : "scenery/tuft", at, 0.9f, kTurfOrder - 3);
+    }
     for (const float side : {-1.0f, 1.0f}) {
-        addPlant(shore, "scenery/berry-bush", {side * 3, 10.5f}, side * 1.2f, kTreeOrder);
         addDino(shore, {.species = side < 0 ? Species::LongNeck : Species::Stego,
                         .view = View::Front,
-                        .at = {side * 2.9f, 7.4f},
+                        .at = {side * 2.4f, 8.9f},
                         .scale = 0.75f,
-                        .order = kPieceOrder,
+                        .order = kTurfOrder - 2,
                         .rest = DinoClip::Dance});
     }
 }
@@ -171,6 +196,7 @@ void addFarShore(Object& stage, float y) {
         lawn.setTag(kGrassTag).add<BoxCollider>(Vec2(kGrassReach.x, 2 * (kFinishLineY + 0.2f))).asTrigger();
     }
     addFeast(shore);
+    addGuests(shore);
 }
 
 }  // namespace

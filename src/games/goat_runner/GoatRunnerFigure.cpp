@@ -6,9 +6,10 @@ namespace playnest::goat_runner {
 namespace {
 
 constexpr float kFigureScale = 0.82f;
-constexpr float kHeadLift = 14;  // degrees: it looks where it is going
+/// From behind it fills its lane.
+constexpr float kBackScale = 1.15f;
 constexpr float kHopHeight = 0.3f;
-constexpr float kHopLean = 16;
+constexpr float kHopLean = 24;
 constexpr float kLeapHeight = 0.3f;
 constexpr float kStrideSeconds = 0.4f;
 /// An event at the very start of a clip.
@@ -18,26 +19,34 @@ constexpr float kAtOnce = 0.001f;
 constexpr std::array kBitePitches{1.0f, 9 / 8.0f, 5 / 4.0f, 3 / 2.0f, 5 / 3.0f, 3 / 2.0f, 5 / 4.0f, 9 / 8.0f};
 constexpr float kBiteVolume = 0.3f;
 
+Animator& addHead(Object& neck, Species species) {
+    Object& head = neck.addChild("Head");
+    head.addSprite(species == Species::Trike ? "goat_runner/head-trike" : "goat_runner/head-crested");
+    head.addSprite("goat_runner/eyes").setName("Eyes");
+    return neck.add<Animator>()
+        .addClip(Clip("Ahead", 1))
+        .addClip(Clip("Munch", 0.16f)
+                     .squash("Head", {{0, {1, 1}}, {0.08f, {0.95f, 1.08f}}, {0.16f, {1, 1}}})
+                     .blendIn(0.03f)
+                     .then("Ahead"))
+        .addClip(Clip("Joy", 1).sprite("Eyes", {{0, "goat_runner/eyes-joy"}}))
+        .addClip(Clip("Dizzy", 0.8f).sprite("Eyes", {{0, "goat_runner/eyes-dizzy"}}).sway("Head", 14, 2).then("Ahead"));
+}
+
 void addBack(RunnerFigure& figure, Species species, Color skin) {
     figure.back = figure.addChild("Back");
-    Object& rig = figure.back->addChild("Rig");
+    Object& rig = figure.back->addChild("Size").setScale(kBackScale).addChild("Rig");
     const auto addPart = [&](Object& parent, const char* name, const char* sprite, Vec2 at) {
         parent.addSprite(sprite, at).setSkin(skin).setName(name);
     };
     for (const bool left : {true, false}) {
         Object& side = rig.addChild("Side").setScale({left ? -1 : 1, 1});
-        addPart(side, left ? "LeftLeg" : "RightLeg", "goat_runner/leg", px(62, -96));
-        addPart(side, left ? "LeftArm" : "RightArm", "goat_runner/arm", px(66, -246));
+        addPart(side, left ? "LeftLeg" : "RightLeg", "goat_runner/leg", px(74, 6));
+        addPart(side, left ? "LeftArm" : "RightArm", "goat_runner/arm", px(80, -96));
     }
     addPart(rig, "Trunk", "goat_runner/back", {0, 0});
-    addPart(rig, "Wag", "goat_runner/tail", px(0, -104));
-    figure.head = addDinoHead(rig.addChild("Neck", px(0, -420)), {.species = species, .skin = skin, .scale = 0.95f});
-    figure.head->setLocalAngle(kHeadLift);
-    figure.head->addClip(Clip("Munch", 0.16f)
-                             .squash("Head", {{0, {1, 1}}, {0.08f, {0.94f, 1.07f}}, {0.16f, {1, 1}}})
-                             .blendIn(0.03f)
-                             .then("Idle"),
-                         DinoFace::MouthOpen);
+    addPart(rig, "Wag", "goat_runner/tail", px(0, 34));
+    figure.head = addHead(rig.addChild("Neck", px(0, -176)), species);
     figure.back->setActive(false);
 }
 
@@ -49,15 +58,14 @@ void addDucking(RunnerFigure& figure) {
 }
 
 Clip running() {
-    constexpr float kHalf = kStrideSeconds / 2;
     return Clip("Running", kStrideSeconds)
         .loop()
-        .moveY("LeftLeg", {{0, 0}, {kHalf, 0.24f}, {kStrideSeconds, 0}})
-        .moveY("RightLeg", {{0, 0.24f}, {kHalf, 0}, {kStrideSeconds, 0.24f}})
-        .sway("LeftArm", 28, 1, 0.25f)
-        .sway("RightArm", -28, 1, 0.25f)
+        .sway("LeftLeg", 34, 1, 0.25f)
+        .sway("RightLeg", -34, 1, 0.25f)
+        .sway("LeftArm", -30, 1, 0.25f)
+        .sway("RightArm", 30, 1, 0.25f)
         .sway("Wag", 20, 1, 0.1f)
-        .sway("Neck", 3, 2)
+        .sway("Neck", -4, 1, 0.25f)
         .sway("Rig", 4, 1, 0.25f)
         .bob("Rig", {0, 0.05f}, 2);
 }
@@ -65,10 +73,10 @@ Clip running() {
 Clip leaping() {
     return Clip("Leaping", 0.3f)
         .loop()
-        .rotate("LeftLeg", {{0, 32}})
-        .rotate("RightLeg", {{0, 32}})
-        .rotate("LeftArm", {{0, 50}, {0.15f, 80}, {0.3f, 50}})
-        .rotate("RightArm", {{0, 50}, {0.15f, 80}, {0.3f, 50}})
+        .rotate("LeftLeg", {{0, -70}})
+        .rotate("RightLeg", {{0, -70}})
+        .rotate("LeftArm", {{0, -25}, {0.15f, 5}, {0.3f, -25}})
+        .rotate("RightArm", {{0, -25}, {0.15f, 5}, {0.3f, -25}})
         .sway("Wag", 10);
 }
 
@@ -106,12 +114,11 @@ void RunnerFigure::faceChild(DinoClip clip) {
 }
 
 void RunnerFigure::munch() {
-    if (head->playing(DinoClip::Idle)) head->animator().play("Munch");
+    if (head->current() == "Ahead") head->play("Munch");
     playSound("goat_runner/bite", kBiteVolume, kBitePitches[bites_++ % kBitePitches.size()]);
 }
 
 void RunnerFigure::hop(float side, float seconds) {
-    head->faceLeft(side < 0).setLocalAngle(side * kHeadLift);
     tween().moveLocalY(kHopHeight, seconds / 2).loops(2, Loop::Yoyo);
     tween().rotateLocal(-side * kHopLean, seconds / 2).loops(2, Loop::Yoyo);
 }
@@ -119,21 +126,21 @@ void RunnerFigure::hop(float side, float seconds) {
 void RunnerFigure::leap(float riseSeconds, float fallSeconds) {
     turnAway();
     animator->play("Leaping");
-    head->setFace(DinoFace::Joy);
+    head->play("Joy");
     tween().moveLocalY(kLeapHeight, riseSeconds);
     tween().moveLocalY(0, fallSeconds).ease(Ease::InQuad).delay(riseSeconds);
 }
 
 void RunnerFigure::land() {
     animator->play("Running");
-    head->setFace(DinoFace::Happy);
+    head->play("Ahead");
     audioSource->playOneShot("sfx/land");
     tween(back).punchScale({0.16f, -0.16f}, 0.3f, 2);
     spawnEffect(Effect::DustPuff, position());
 }
 
 void RunnerFigure::bump() {
-    head->play(DinoClip::Hit);
+    head->play("Dizzy");
     audioSource->playOneShot("voice/ouch-1");
 }
 

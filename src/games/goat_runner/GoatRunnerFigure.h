@@ -5,13 +5,15 @@
 
 namespace playnest::goat_runner {
 
-/// How a runner looks: it faces the child before and after the run, and in between is seen from behind, with its head
-/// turned to one side. Its origin is between its feet.
+/// How a runner looks: it faces the child before and after the run, and in between is seen from above and behind.
+/// Its origin is between its feet.
 class RunnerFigure : public Component {
 public:
     /// Knows "OnStart", "GoatRunWin" and "GoatRunFailedGround".
     Ref<Animator> animator;
-    Ref<Dino> front, head;
+    Ref<Dino> front;
+    /// Moves the head that is seen from behind.
+    Ref<Animator> head;
     Ref<Object> back;
     Ref<AudioSource> audioSource;
 
@@ -29,6 +31,7 @@ private:
     int bites_ = 0;
 };
 
+/// For a violet Trike or an orange Crested, whose heads are drawn from behind.
 RunnerFigure& addRunnerFigure(Object& parent, Species species, Color skin);
 
 }  // namespace playnest::goat_runner

@@ -13,7 +13,7 @@ constexpr float kDuckingSeconds = 5;
 
 /// From the runner, for a friend on its right.
 constexpr Vec2 kFriendEntrance{8, 1};
-constexpr Vec2 kFriendPlace{1.05f, -1.2f};
+constexpr Vec2 kFriendPlace{0.85f, -1.1f};
 
 }  // namespace
 

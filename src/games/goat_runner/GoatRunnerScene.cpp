@@ -35,17 +35,23 @@ GoatRunnerPlayer& addRunner(Object& root, GoatRunnerCamera& camera, Species spec
     return runner;
 }
 
-/// Fish swim upstream under the ripples, and dragonflies pass over the banks.
+/// Fish swim upstream under the ripples and the mirrored clouds, and dragonflies pass over the banks.
 void addWater(Object& root) {
     addPattern(root, "goat_runner/water", kWaterOrder);
-    addPattern(root, "goat_runner/ripples", kWaterOrder + 2).options.drift = {0, -0.3f};
+    addPattern(root, "goat_runner/ripples", kWaterOrder + 4).options.drift = {0, -0.3f};
 
     constexpr int kFishCount = 12;
     Layer& shoal = addLayer(root, "Shoal", {.period = {0, kSceneryPeriod}, .drift = {0, 0.7f}});
     for (int i = 0; i < kFishCount; ++i) {
         const Vec2 at{blend(-4.0f, 4.0f, layout::scattered(i).x), kSceneryPeriod * i / kFishCount};
-        sway(shoal.addSprite("goat_runner/fish", at, kWaterOrder + 1).setSkin(i % 2 ? palette::orange : palette::blush),
+        sway(shoal.addSprite("goat_runner/fish", at, kWaterOrder + 2).setSkin(i % 2 ? palette::orange : palette::blush),
              12, 0.9f);
+    }
+    constexpr int kCloudCount = 5;
+    Layer& mirror = addLayer(root, "Clouds", {.parallax = {1, 0.6f}, .period = {0, kSceneryPeriod}});
+    for (int i = 0; i < kCloudCount; ++i) {
+        const Vec2 at{i % 2 ? 3.4f : -3.2f, kSceneryPeriod * i / kCloudCount};
+        mirror.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), at, kWaterOrder + 3).setOpacity(0.22f);
     }
     Layer& air = addLayer(root, "Air", {.parallax = {1, 1.2f}, .period = {0, kSceneryPeriod}, .drift = {0, 1}});
     for (const Vec2 at : {Vec2(-5, 5), Vec2(5.1f, 11), Vec2(-5.4f, 20)}) {
@@ -97,21 +103,24 @@ void addNearShore(Object& root) {
 
 /// A hand swipes along `stroke`, and a little runner goes from one place to the other. Points are pixels.
 void addLesson(Object& picture, Vec2 from, Vec2 to, Vec2 hand, Vec2 stroke) {
-    constexpr float kPupilScale = 0.42f;
+    constexpr float kPupilScale = 0.4f;
+    constexpr float kHandScale = 0.65f;
     Sprite& pupil = picture.addSprite("goat_runner/pupil", from);
-    addHintHand(picture).drag(hand, hand + stroke, 0.7f).onRepeat.subscribe(pupil, [&pupil, from, to] {
-        killTweens(pupil);
-        pupil.setLocalPosition(from).setScale(kPupilScale);
-        tween(pupil).moveLocal(to, 0.5f).delay(0.5f).ease(Ease::InOutSine).unscaled();
-        tween(pupil).scale(kPupilScale * 1.25f, 0.25f).delay(0.5f).loops(2, Loop::Yoyo).unscaled();
-    });
+    addHintHand(picture, {0, 0}, kHandScale)
+        .drag(hand, hand + stroke, 0.7f)
+        .onRepeat.subscribe(pupil, [&pupil, from, to] {
+            killTweens(pupil);
+            pupil.setLocalPosition(from).setScale(kPupilScale);
+            tween(pupil).moveLocal(to, 0.5f).delay(0.5f).ease(Ease::InOutSine).unscaled();
+            tween(pupil).scale(kPupilScale * 1.25f, 0.25f).delay(0.5f).loops(2, Loop::Yoyo).unscaled();
+        });
     pupil.setScale(kPupilScale);
 }
 
 void addTutorial(Object& picture) {
     picture.addSprite("goat_runner/help");
-    addLesson(picture, {-290, -90}, {-60, -30}, {-185, -290}, {170, 0});
-    addLesson(picture, {262, -130}, {262, 165}, {250, -340}, {0, 180});
+    addLesson(picture, {-318, 60}, {-118, 130}, {-330, -240}, {190, 0});
+    addLesson(picture, {126, -270}, {126, 230}, {296, -260}, {0, 220});
 }
 
 void buildScene(Object& root) {
