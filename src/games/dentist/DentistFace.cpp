@@ -3,19 +3,18 @@
 namespace playnest::dentist {
 namespace {
 
-constexpr Vec2 kEyePlace = px(150, -516);
-constexpr Vec2 kBrowPlace = px(0, -124);
-constexpr Vec2 kRestingGaze = px(-8, 6);
-constexpr float kGazeReach = 0.15f;
+constexpr Vec2 kBrowPlace = px(-6, -148);
+constexpr Vec2 kRestingGaze = px(-12, 4);
+constexpr float kGazeReach = 0.11f;
 constexpr float kBlinkSeconds = 0.12f;
 constexpr float kWorriedBrowAngle = -24;
 constexpr float kReliefSeconds = 0.9f;
 
 }  // namespace
 
-void DentistFace::addEyes() {
+void DentistFace::addEyes(Vec2 at, float scale) {
     for (const float side : {-1.0f, 1.0f}) {
-        Object& socket = addChild("Eye", kEyePlace * Vec2(side, 1)).setScale({side, 1});
+        Object& socket = addChild("Eye", at * Vec2(side, 1)).setScale({side * scale, scale});
         Eye eye{socket.addSprite("dentist/eye"), socket.addSprite("dentist/pupil", kRestingGaze),
                 socket.addSprite("dentist/brow", kBrowPlace)};
         eye.pupil->flipX = side < 0;  // Both glints come from the same lamp.

@@ -12,8 +12,8 @@ public:
     /// Whenever nothing else is felt.
     Mood mood = Mood::Calm;
 
-    /// The object has the head's origin.
-    void addEyes();
+    /// The object has the head's origin. `at` is the place of the eye on the right.
+    void addEyes(Vec2 at, float scale);
     void watch(DentistTool& tool);
     void feel(Mood feeling, float seconds);
 

@@ -10,11 +10,26 @@ struct Patient {
     const char* name;
     Color skin;
     const char* crown;
+    const char* snout;
     bool horns = false;
+    bool muzzle = false;
 };
-constexpr Patient kPatients[] = {{"Rex", palette::mint, "dentist/crown-rex"},
-                                 {"Trike", palette::sky, "dentist/crown-trike", true},
-                                 {"Crested", palette::orange, "dentist/crown-crested"}};
+constexpr Patient kPatients[] = {
+    {"Rex", palette::mint, "dentist/crown-rex", "dentist/snout-rex"},
+    {"Trike", palette::sky, "dentist/crown-trike", "dentist/snout-trike", true},
+    {"Crested", palette::orange, "dentist/crown-crested", "dentist/snout-crested", false, true}};
+
+/// A wide open mouth pushes the eyes and the snout up the head.
+struct Jaw {
+    const char* face;
+    const char* muzzle;
+    Vec2 snout, eye;
+    float eyeScale;
+    /// A paw may come before the face only while there are no teeth to hide.
+    int armOrder;
+};
+constexpr Jaw kOpenJaw{"dentist/face-open", "dentist/muzzle-open", px(0, -362), px(160, -500), 1, -2};
+constexpr Jaw kShutJaw{"dentist/face-shut", "dentist/muzzle-shut", px(0, -236), px(178, -400), 1.16f, 1};
 
 /// The lower right quarter of the mouth; the others mirror it.
 struct ToothPlace {
@@ -41,19 +56,21 @@ void addLimbs(Object& body, const std::string& joint, const char* sprite, Vec2 a
 }
 
 /// Adds a seated patient with no mouth yet. Returns its head.
-Object& addFigure(Object& parent, const Patient& patient, const char* face) {
+Object& addFigure(Object& parent, const Patient& patient, const Jaw& jaw) {
     Object& figure = parent.addChild("Figure").setY(kMouthY);
     figure.add<SortGroup>(kPatientOrder);
     figure.addSprite("dentist/tail", px(290, 930), -3).setSkin(patient.skin).setName("Tail");
     figure.addSprite("dentist/body", {0, 0}, -3).setSkin(patient.skin);
     addLimbs(figure, "Foot", "dentist/foot", px(250, 1070), -16, patient.skin, -2);
-    addLimbs(figure, "Arm", "dentist/arm", px(300, 450), kArmRestAngle, patient.skin, -2);
+    addLimbs(figure, "Arm", "dentist/arm", px(304, 470), kArmRestAngle, patient.skin, jaw.armOrder);
 
     Object& head = figure.addChild("Neck", kNeck).addChild("Head", -kNeck);
     head.addSprite(patient.crown, {0, 0}, -1).setName("Crown");
-    head.addSprite(face).setSkin(patient.skin);
-    if (patient.horns) addLimbs(head, "Horn", "dentist/horn-brow", px(246, -622), -32, patient.skin, 0);
-    head.add<DentistFace>().addEyes();
+    head.addSprite(jaw.face).setSkin(patient.skin);
+    if (patient.muzzle) head.addSprite(jaw.muzzle);
+    head.addSprite(patient.snout, jaw.snout);
+    if (patient.horns) addLimbs(head, "Horn", "dentist/horn-brow", px(256, -618), -32, patient.skin, 0);
+    head.add<DentistFace>().addEyes(jaw.eye, jaw.eyeScale);
     return head;
 }
 
@@ -145,7 +162,7 @@ void addFidgets(DentistDino& dino, DentistFace& face) {
 }
 
 void buildPatient(Object& object, const Patient& patient, const DentistGame& game) {
-    Object& head = addFigure(object, patient, "dentist/face-open");
+    Object& head = addFigure(object, patient, kOpenJaw);
     Object& mouth = addOpenMouth(head);
     for (const bool upper : {true, false}) {
         for (const float side : {-1.0f, 1.0f}) {
@@ -160,7 +177,7 @@ void buildPatient(Object& object, const Patient& patient, const DentistGame& gam
     // It takes over from the intro by opening wide.
     head.add<Animator>().addClip(Clip("OpenWide", 0.4f)
                                      .blendIn(0)
-                                     .moveY("", {{0, 0.6f * kShutDrop}, {0.4f, 0, Ease::OutBack}})
+                                     .moveY("", {{0, kShutDrop}, {0.4f, 0, Ease::OutBack}})
                                      .squash("Mouth", {{0, {0.8f, 0.6f}}, {0.3f, {1, 1}, Ease::OutCubic}}));
 
     auto& face = *head.get<DentistFace>();
@@ -173,31 +190,32 @@ void buildPatient(Object& object, const Patient& patient, const DentistGame& gam
 /// It nurses its cheek and whimpers.
 Object& addIntro(const Patient& patient, DentistGame& game) {
     Object& intro = game.CharacterWrap->addChild(fmt::format("{}Intro", patient.name)).setActive(false);
-    Object& head = addFigure(intro, patient, "dentist/face-shut");
+    Object& head = addFigure(intro, patient, kShutJaw);
     head.addSprite("dentist/pout");
     auto& face = *head.get<DentistFace>();
     face.mood = Mood::Worried;
-    intro.add<Animator>().addClip(Clip("Toothache", kIntroSeconds)
-                                      .rotate("Neck", {{0, 0}, {0.5f, -6}, {1.1f, 4}, {1.7f, -5}, {2.4f, 0}})
-                                      .rotate("ArmRight", {{0, 70}, {0.5f, 90}, {1.1f, 76}, {1.7f, 90}, {kSayATime, 0}})
-                                      .sway("FootLeft", 8, 3)
-                                      .sway("FootRight", 8, 3, 0.5f)
-                                      .sway("Tail", 4, 2)
-                                      .moveY("Head", {{0, kShutDrop}})
-                                      .event(0.4f, [&game, &face] {
-                                          game.audioSource->playOneShot("voice/sad-1");
-                                          face.feel(Mood::Wincing, 0.6f);
-                                      }));
+    intro.add<Animator>().addClip(
+        Clip("Toothache", kIntroSeconds)
+            .rotate("Neck", {{0, 0}, {0.5f, -6}, {1.1f, 4}, {1.7f, -5}, {2.4f, 0}})
+            .rotate("ArmRight", {{0, 112}, {0.5f, 126}, {1.1f, 114}, {1.7f, 126}, {kSayATime, 0}})
+            .sway("FootLeft", 8, 3)
+            .sway("FootRight", 8, 3, 0.5f)
+            .sway("Tail", 4, 2)
+            .moveY("Head", {{0, kShutDrop}})
+            .event(0.4f, [&game, &face] {
+                game.audioSource->playOneShot("voice/sad-1");
+                face.feel(Mood::Wincing, 0.6f);
+            }));
     return intro;
 }
 
 /// It shuts its mouth to a sparkling grin, and cheers as the camera pulls back.
 Object& addOutro(const Patient& patient, DentistGame& game, Animator& camera) {
     Object& object = game.CharacterWrap->addChild(fmt::format("{}Outro", patient.name)).setActive(false);
-    Object& head = addFigure(object, patient, "dentist/face-shut");
+    Object& head = addFigure(object, patient, kShutJaw);
     head.addSprite("dentist/grin");
-    for (const float x : {-1.1f, 0.0f, 1.1f}) {
-        addEffect(head, Effect::Sparkle, {.at = {x, 0.75f}, .loop = true, .color = palette::sun});
+    for (const float x : {-1.2f, 1.2f}) {
+        addEffect(head, Effect::Sparkle, {.at = {x, 0.55f}, .loop = true, .color = palette::sun});
     }
     auto& face = *head.get<DentistFace>();
     auto& outro = object.add<DentistDinoOutro>();
