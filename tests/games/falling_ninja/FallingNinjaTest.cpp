@@ -1,0 +1,87 @@
+#include "AppTest.h"
+#include "games/falling_ninja/FallingNinjaGame.h"
+#include "platform/Settings.h"
+
+namespace playnest::falling_ninja {
+namespace {
+
+constexpr Vec2 kLow{540, 400};
+
+struct FallingNinja : AppTest {
+    void open(int level) {
+        app.open("FallingNinja", level);
+        game = findFirst<FallingNinjaGame>();
+    }
+
+    Ref<FallingNinjaGame> game;
+};
+
+TEST_F(FallingNinja, AHeldFingerBreaksEachBoardOnlyOnceItIsLandedOn) {
+    open(1);
+    int landings = 0;
+    game->Player->onGameProgress.subscribe(game.get(), [&] { ++landings; });
+    app.down(kLow);
+    EXPECT_FALSE(app.waitUntil([&] { return game->PlatformIndex > landings; }, 10));
+    EXPECT_EQ(landings, 4);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_GT(platform::settings().getFloat("FallingNinja_BestScore1"), 8) << "the time includes the celebration";
+}
+
+TEST_F(FallingNinja, TapsCountNeitherHighUpNorJustAfterAPause) {
+    open(1);
+    app.wait(1);
+    app.tap(screen::rect().at({0.5f, 0.72f}));
+    app.back();
+    app.wait(2);
+    app.tap("Play");
+    app.tap(kLow);
+    EXPECT_EQ(game->PlatformIndex, 0);
+    app.wait(0.3f);
+    app.tap(kLow);
+    EXPECT_EQ(game->PlatformIndex, 1);
+}
+
+TEST_F(FallingNinja, CollidersMatchPicturesAndAFerryCarriesItsGuestOnlyOnceBoarded) {
+    open(4);
+    app.wait(2);
+    for (const auto& platform : game->Platforms) {
+        EXPECT_NEAR(platform->get<Collider>()->bounds().size().x, platform->graphics->bounds().size().x, 0.05f);
+    }
+    const Ref<FallingNinjaPlatform> ferry = game->Platforms[1];
+    EXPECT_EQ(ferry->x(), 0);
+    app.tap(kLow);
+    app.wait(2);
+    EXPECT_GT(ferry->x(), 0.5f);
+    EXPECT_NEAR(game->Player->x(), ferry->x(), 0.05f);
+}
+
+TEST_F(FallingNinja, FallingPastASliderLoses) {
+    open(11);
+    const Ref<FallingNinjaPlatform> slider = game->Platforms[1];
+    ASSERT_TRUE(app.waitUntil([&] { return slider->x() < -0.6f; }, 10));
+    app.tap(kLow);
+    ASSERT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 6));
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+    EXPECT_EQ(app.eventCount("GameFailed"), 1);
+}
+
+TEST_F(FallingNinja, ABurrOrASpikeTossesTheDinosaurOutAndPlayDoesNotReviveIt) {
+    for (const auto& [level, hazard] : {std::pair{6, "Enemy"}, {5, "Spike"}}) {
+        open(level);
+        app.wait(1);
+        game->Player->setPosition(findObject(hazard)->position() + Vec2(0, 0.8f));
+        ASSERT_TRUE(app.waitUntil([&] { return !game->Player->isAlive; }, 0.5f)) << hazard;
+        app.back();
+        app.wait(2);
+        app.tap("Play");
+        app.down(kLow);
+        app.wait(4.9f);
+        EXPECT_FALSE(app.endPanel());
+        app.wait(0.4f);
+        EXPECT_EQ(app.endPanel(), Outcome::Failed);
+        EXPECT_EQ(game->PlatformIndex, 0);
+    }
+}
+
+}  // namespace
+}  // namespace playnest::falling_ninja
