@@ -31,13 +31,6 @@ bool chance(float probability) {
     return probability >= 1 || real(0, 1) < probability;
 }
 
-Vec2 insideCircle() {
-    while (true) {
-        const Vec2 point{real(-1, 1), real(-1, 1)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Vec3 insideSphere() {
     while (true) {
         const Vec3 point{real(-1, 1), real(-1, 1), real(-1, 1)};

@@ -15,7 +15,6 @@ int integer(int low, int end);
 float real(float low, float high);
 /// True with the given probability.
 bool chance(float probability);
-Vec2 insideCircle();
 Vec3 insideSphere();
 
 /// One element of a list that is not empty.

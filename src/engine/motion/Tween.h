@@ -51,7 +51,6 @@ public:
     Tween move(Vec2 to, float seconds) const;
     Tween moveX(float to, float seconds) const;
     Tween moveY(float to, float seconds) const;
-    Tween moveZ(float to, float seconds) const;
     Tween moveBy(Vec2 offset, float seconds) const;
     Tween moveLocal(Vec2 to, float seconds) const;
     Tween moveLocalX(float to, float seconds) const;

@@ -25,7 +25,7 @@ void BlockJumpCamera::initCamera(const Object& LeftWall, const Object& RightWall
 
 void BlockJumpCamera::lateUpdate() {
     const Vec2 target = aim(std::copysign(kCameraLead, Player->scale().x));
-    setPosition(blend(position(), target, clamp01(kCameraRate * deltaTime())));
+    setPosition(approach(position(), target, kCameraRate));
 }
 
 Vec2 BlockJumpCamera::aim(float lead) const {

@@ -49,7 +49,7 @@ public:
 };
 
 Object& addHiddenEffect(Object& parent, Effect effect, float height = 0) {
-    return addEffect(parent, effect, {.at = {0, height}, .scale = 0.8f}).setActive(false);
+    return addDormantEffect(parent, effect, {.at = {0, height}, .scale = 0.8f});
 }
 
 // Blocks

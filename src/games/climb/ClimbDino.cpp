@@ -69,7 +69,7 @@ void ClimbAccButton::showIndex() {
 
 void ClimbDinoCamera::lateUpdate() {
     if (!doFollow) return;
-    setY(blend(y(), std::max(target->y(), kLowestTargetY) + kLookAhead, std::min(kFollowRate * deltaTime(), 1.0f)));
+    setY(approach(y(), std::max(target->y(), kLowestTargetY) + kLookAhead, kFollowRate));
 }
 
 void ClimbDinoCamera::shakeShort() {

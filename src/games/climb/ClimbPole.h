@@ -3,18 +3,9 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "kit/play/Side.h"
 
 namespace playnest::climb {
-
-enum class Side { Left, Right };
-
-/// -1 on the left and 1 on the right.
-inline float signOf(Side side) {
-    return side == Side::Left ? -1.0f : 1.0f;
-}
-inline Side opposite(Side side) {
-    return side == Side::Left ? Side::Right : Side::Left;
-}
 
 inline constexpr const char* kObstacleLeft = "obstacleLeft";
 inline constexpr const char* kObstacleRight = "obstacleRight";

@@ -10,10 +10,6 @@ constexpr float kWarningSeconds = 0.7f;
 constexpr float kWriggleDegrees = 16;
 constexpr int kFarthestStray = 3;
 
-Side opposite(Side side) {
-    return side == Side::Left ? Side::Right : Side::Left;
-}
-
 }  // namespace
 
 Sequence IsoSpike::cycle() {

@@ -3,14 +3,12 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "kit/play/Side.h"
 
 namespace playnest::iso {
 
-/// The path goes down the screen, one diagonal step at a time.
-enum class Side { Left, Right };
-
 constexpr Vec2 stepTo(Side side) {
-    return {side == Side::Left ? -0.455f : 0.455f, -0.375f};
+    return {0.455f * signOf(side), -0.375f};
 }
 
 inline Side sideOf(Vec2 from, Vec2 to) {

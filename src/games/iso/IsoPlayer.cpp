@@ -39,8 +39,7 @@ constexpr float kResetSeconds = 1;
 }  // namespace
 
 void IsoCamera::lateUpdate() {
-    if (doFollow)
-        setPosition(blend(position(), Player->position() + Vec2(0, camDown), clamp01(deltaTime() * kFollowRate)));
+    if (doFollow) setPosition(approach(position(), Player->position() + Vec2(0, camDown), kFollowRate));
 }
 
 void IsoPlayer::initPlayer() {

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "kit/play/Side.h"
 
 /// What stands and flies in the shaft.
 namespace playnest::jump_up {
 
-enum class Side { Left, Right };
-
-inline Side opposite(Side side) {
-    return side == Side::Left ? Side::Right : Side::Left;
-}
 inline Side sideOf(float x) {
     return x < 0 ? Side::Left : Side::Right;
 }
 /// The direction along x from that wall to the middle of the shaft. Everything is drawn as on the left wall, so this
 /// is also the scale that turns it to face the middle.
 inline float inward(Side side) {
-    return side == Side::Left ? 1 : -1;
+    return -signOf(side);
 }
 
 /// How long a crumbling ledge holds.

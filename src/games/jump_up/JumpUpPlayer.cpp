@@ -37,7 +37,7 @@ constexpr auto kOnThisLedge = "ledge";
 }  // namespace
 
 void JumpUpCamera::lateUpdate() {
-    if (doFollow) setPosition(blend(position(), Vec2(0, Player->y() + kLookAhead), deltaTime() * kCameraPace));
+    if (doFollow) setPosition(approach(position(), Vec2(0, Player->y() + kLookAhead), kCameraPace));
 }
 
 void JumpUpCamera::shakeShort() {

@@ -31,16 +31,12 @@ constexpr Vec2 kSharkBox{1, 0.4f};
 constexpr Vec2 kHopButtonSize{400, 300};
 constexpr Vec2 kHopButtonPlace{260, 200};
 
-Object& addHiddenEffect(Object& parent, Effect effect, Vec2 at, float scale) {
-    return addEffect(parent, effect, {.at = at, .scale = scale, .order = kEffectOrder}).setActive(false);
-}
-
 Template platformOf(std::string sprite) {
     return {"Platform", [sprite](Object& object) {
                 object.add<BoxCollider>(kStepBox).asTrigger();
                 auto& platform = object.add<JumpOneTwoPlatform>();
                 platform.Graphics = object.addSprite(sprite).setScale(kArtScale);
-                platform.RippeEffect = addHiddenEffect(object, Effect::Splash, {0, -0.35f}, 0.3f);
+                platform.RippeEffect = addDormantEffect(object, Effect::Splash, {.at = {0, -0.35f}, .scale = 0.3f});
             }};
 }
 
@@ -48,8 +44,8 @@ void buildGap(Object& object) {
     object.add<BoxCollider>(kStepBox).asTrigger();
     object.addChild("SharkSensor", {0, kSharkDepth}).add<CircleCollider>(0.05f).asTrigger();
     auto& gap = object.add<JumpOneTwoEmpty>();
-    gap.SplashEffect = addHiddenEffect(object, Effect::Splash, {0, -0.3f}, 0.8f);
-    gap.SplashEffectShark = addHiddenEffect(object, Effect::Splash, {0, -0.3f}, 0.7f);
+    gap.SplashEffect = addDormantEffect(object, Effect::Splash, {.at = {0, -0.3f}, .scale = 0.8f});
+    gap.SplashEffectShark = addDormantEffect(object, Effect::Splash, {.at = {0, -0.3f}, .scale = 0.7f});
 }
 
 void buildCrab(Object& object) {
@@ -134,8 +130,8 @@ JumpOneTwoPlayer& addPlayer(Object& root) {
     auto& player = object.add<JumpOneTwoPlayer>();
     player.PlayerAnimation = dino.animator();
     player.audioSource = object.add<AudioSource>();
-    player.SharkHitEffect = addHiddenEffect(object, Effect::StarBurst, {0, 0}, 0.7f);
-    player.RespawnEffect = addHiddenEffect(object, Effect::Sparkle, {0, 0.2f}, 0.7f);
+    player.SharkHitEffect = addDormantEffect(object, Effect::StarBurst, {.at = {0, 0}, .scale = 0.7f});
+    player.RespawnEffect = addDormantEffect(object, Effect::Sparkle, {.at = {0, 0.2f}, .scale = 0.7f});
     return player;
 }
 

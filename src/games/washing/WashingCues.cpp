@@ -40,7 +40,7 @@ void WashingCues::watchTool() {
 void WashingCues::invite() {
     const bool waiting = game->tool && game->tool->canDrag && !game->tool->dragging;
     Hand->setActive(patience_.runsOut(waiting));
-    Glow->setOpacity(blend(Glow->opacity(), waiting ? 1.0f : 0.0f, kGlowFadeRate * deltaTime()));
+    Glow->setOpacity(approach(Glow->opacity(), waiting ? 1.0f : 0.0f, kGlowFadeRate));
 }
 
 }  // namespace playnest::washing

@@ -28,7 +28,7 @@ void WashingCamera::fitScreen() {
 
 void WashingCamera::update() {
     float& size = get<Camera>()->size;
-    size = blend(size, targetSize, clamp01(kZoomRate * deltaTime()));
+    size = approach(size, targetSize, kZoomRate);
 }
 
 void WashingDuck::released() {

@@ -122,7 +122,6 @@ public:
     /// Multiplies every colour; black gives a silhouette.
     Dino& setTint(Color tint);
     Dino& faceLeft(bool left = true);
-    Dino& faceRight() { return faceLeft(false); }
     bool facingLeft() const { return facing_->scale().x < 0; }
     Dino& setOrder(int order);
     Dino& showShadow(bool shown);
