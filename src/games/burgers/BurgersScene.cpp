@@ -20,7 +20,8 @@ constexpr float kDinoSize = 1.55f;
 constexpr Vec2 kDinoMouth{0, 0.95f};
 
 constexpr float kMenuY = 1.85f;
-constexpr float kSquarerMenuY = 1.2f;
+/// Above the customer's head, and beside the pause button.
+constexpr Vec2 kSquarerMenuPlace{-0.45f, 1.8f};
 constexpr float kMenuCell = 0.96f;
 constexpr float kNextReach = 0.62f;
 
@@ -130,7 +131,8 @@ BurgersMenuItem& addMenuItem(BurgersMenu& menu, const char* food, Vec2 at) {
 
 /// Each tray is a column of the card, and the two short ones leave room for the button.
 BurgersMenu& addMenu(Object& root) {
-    Object& object = root.addChild("Menu", {0, screen::isSquarer() ? kSquarerMenuY : kMenuY + headroom() * 0.3f});
+    Object& object =
+        root.addChild("Menu", screen::isSquarer() ? kSquarerMenuPlace : Vec2(0, kMenuY + headroom() * 0.3f));
     object.add<SortGroup>(kMenuOrder);
     object.addSprite("burgers/order-card");
     auto& menu = object.add<BurgersMenu>();

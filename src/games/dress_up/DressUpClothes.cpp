@@ -48,6 +48,7 @@ void DressUpDino::activateRightClothes(const std::string& name) {
     Object& garment = silhouette(name);
     garment.get<Collider>()->setEnabled(false);
     garment.get<Sprite>()->color = kWhite;
+    for (Object* invitation : garment.children()) invitation->setActive(false);
     garment.get<DressUpClothesScript>()->DeactivatePulse();
 }
 

@@ -130,12 +130,26 @@ void addClips(Dino& dino) {
                  DinoFace::Joy);
 }
 
+/// Light and twinkles make a dark silhouette a place that asks to be filled.
+void addInvitation(Sprite& silhouette) {
+    const Rect bounds = silhouette.localBounds();
+    Object& invitation = silhouette.addChild("Invitation");
+    const int order = silhouette.order;
+    invitation.addSprite("fx/glow", {0, 0}, order)
+        .setColor(palette::cream.withAlpha(0.6f))
+        .setScale(bounds.size() * 2.6f);
+    for (const Vec2 place : {Vec2(-0.5f, 0.3f), Vec2(0.42f, 0.45f), Vec2(0.52f, -0.25f), Vec2(-0.4f, -0.42f)}) {
+        invitation.addSprite("fx/twinkle", place * bounds.size(), order).setScale(0.7f);
+    }
+}
+
 void addSilhouette(Dino& dino, const Garment& garment, const Half& half) {
     const std::string sprite = std::string("dress_up/") + half.clothesPrefix + garment.name;
     Sprite& silhouette = dino.joint(garment.joint).addSprite(sprite, garment.at, static_cast<int>(garment.depth));
     silhouette.setTag(half.clothesTag);
     silhouette.add<BoxCollider>(kSilhouetteBox / silhouette.worldScale()).asTrigger();
     silhouette.add<DressUpClothesScript>();
+    addInvitation(silhouette);
     if (garment.joint != DinoJoint::Body) return;
 
     // Over the trunk, but under the chin and the arms.

@@ -1,5 +1,6 @@
 #include "games/iso/IsoGame.h"
 #include "games/iso/IsoScenery.h"
+#include "kit/Palette.h"
 #include "kit/effects/Effects.h"
 #include "kit/ui/Hearts.h"
 #include "kit/ui/Widgets.h"
@@ -90,7 +91,8 @@ IsoPlayer& addPlayer(Object& root) {
     player.add<Body>(BodyType::Kinematic);
     player.add<BoxCollider>(kFeetReach).asTrigger().at(kFeet);
     player.audioSource = player.add<AudioSource>();
-    player.dino = addDino(player, {.species = Species::Crested,
+    player.dino = addDino(player, {.species = Species::Rex,
+                                   .skin = palette::berry,
                                    .at = kFeet - Vec2(0, 0.05f),
                                    .scale = kDinoScale,
                                    .order = IsoPlayer::kOrder,

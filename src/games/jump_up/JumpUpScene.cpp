@@ -1,5 +1,6 @@
 #include "games/jump_up/JumpUpGame.h"
 #include "games/jump_up/JumpUpShaft.h"
+#include "kit/Palette.h"
 #include "kit/effects/Effects.h"
 #include "kit/play/Patience.h"
 #include "kit/ui/Hearts.h"
@@ -54,7 +55,7 @@ Sprite& addLedge(Object& ledge, std::string_view kind) {
 void buildEndDino(Object& object) {
     addDino(object, {.species = Species::Hatchling,
                      .view = View::Front,
-                     .skin = palette::sun,
+                     .skin = palette::blush,
                      .scale = 0.48f,
                      .order = kDinoOrder - 1,
                      .name = "EndDino"})
@@ -171,18 +172,20 @@ JumpUpPlayer& addPlayer(Object& root) {
     object.add<BoxCollider>(kDinoBox).asTrigger().at({0, kFeet + kDinoBox.y / 2});
     auto& player = object.add<JumpUpPlayer>();
     player.audioSource = object.add<AudioSource>();
-    player.dino =
-        addDino(
-            object,
-            {.species = Species::Crested, .at = {0, kFeet}, .scale = kDinoScale, .order = kDinoOrder, .shadow = false})
-            .on("onJump", DinoClip::Jump)
-            .on("onDown", DinoClip::Fall)
-            .on("onCelebrate", DinoClip::Dance)
-            .addClip(Clip("Thrown", 0.4f)
-                         .rotate("Body", {{0, 0}, {0.15f, 30}, {0.4f, 0}})
-                         .rotate("ArmLeft", {{0, 120}})
-                         .rotate("ArmRight", {{0, 120}}),
-                     DinoFace::Joy);
+    player.dino = addDino(object, {.species = Species::Rex,
+                                   .skin = palette::sun,
+                                   .at = {0, kFeet},
+                                   .scale = kDinoScale,
+                                   .order = kDinoOrder,
+                                   .shadow = false})
+                      .on("onJump", DinoClip::Jump)
+                      .on("onDown", DinoClip::Fall)
+                      .on("onCelebrate", DinoClip::Dance)
+                      .addClip(Clip("Thrown", 0.4f)
+                                   .rotate("Body", {{0, 0}, {0.15f, 30}, {0.4f, 0}})
+                                   .rotate("ArmLeft", {{0, 120}})
+                                   .rotate("ArmRight", {{0, 120}}),
+                               DinoFace::Joy);
     player.batHitEffect = addEffect(object, Effect::StunStars, {.at = {0, 1}, .scale = 0.7f}).setActive(false);
     player.happyEffect = addEffect(object, Effect::Hearts, {.at = {0.4f, 0.9f}, .loop = true}).setActive(false);
     player.mainCamera = mainCamera().add<JumpUpCamera>();

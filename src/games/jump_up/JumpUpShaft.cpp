@@ -33,20 +33,39 @@ private:
     float top_;
 };
 
+/// Openings in the back wall, between the relics, that look onto far waterfalls.
+void addGrottoes(Object& shaft) {
+    constexpr int kCount = 4;
+    Layer& layer = addLayer(shaft, "Grottoes", {.parallax = {1, 0.5f}, .period = {0, kRelicPeriod}});
+    for (int index = 0; index < kCount; ++index) {
+        const float side = index % 2 == 0 ? -1 : 1;
+        layer.addSprite("jump_up/grotto", {side * 0.85f, 2.2f + kRelicPeriod * index / kCount}, kFarOrder + 1)
+            .setScale({side, 1});
+    }
+}
+
+/// Something that grows out of a wall and shines.
+Sprite& addLuminous(Layer& parent, const char* sprite, Vec2 at, float angle) {
+    Object& cluster = parent.addChild("Luminous", at).setAngle(angle);
+    Sprite& glow = cluster.addSprite("jump_up/glow", {0, 0.5f}, kFarOrder + 4);
+    tween(glow).scale(1.4f, 1.8f).ease(Ease::InOutSine).loops(kForever, Loop::Yoyo);
+    return cluster.addSprite(sprite, {0, 0}, kFarOrder + 5);
+}
+
 void addRelics(Object& shaft, float halfWidth) {
     constexpr std::array kRelics{"jump_up/painting", "jump_up/shell", "jump_up/footprints", "jump_up/fossil"};
-    Layer& layer = addLayer(shaft, "Relics", {.parallax = {1, 0.5f}, .period = {0, kRelicPeriod}});
+    Layer& wall = addLayer(shaft, "Relics", {.parallax = {1, 0.5f}, .period = {0, kRelicPeriod}});
+    Layer& growth = addLayer(shaft, "Growth", {.parallax = {1, 0.75f}, .period = {0, kRelicPeriod}});
     for (int index = 0; const char* relic : kRelics) {
         const float side = index % 2 == 0 ? 1 : -1;
         const float y = 2.2f + kRelicPeriod * index++ / kRelics.size();
-        layer.addSprite(relic, {side * 0.15f, y}, kFarOrder + 1).setAngle(side * 8).setOpacity(0.4f);
+        const float edge = side * (halfWidth - 0.45f);
+        wall.addSprite(relic, {side * 1.35f, y}, kFarOrder + 2).setAngle(side * 8).setScale(0.8f).setOpacity(0.7f);
 
-        Object& cluster = layer.addChild("Crystals", {-side * (halfWidth - 0.9f), y + 2});
-        cluster.setAngle(-side * 50);
-        cluster.addSprite("jump_up/glow", {0, 0.5f}, kFarOrder + 1).setScale(1.3f);
-        cluster.addSprite("scenery/crystals", {0, 0}, kFarOrder + 2)
-            .setSkin(side > 0 ? palette::sky : palette::blush)
-            .setOpacity(0.55f);
+        addLuminous(growth, "scenery/crystals", {-edge, y + 1.6f}, -side * 55)
+            .setSkin(side > 0 ? palette::sky : palette::blush);
+        addLuminous(growth, "jump_up/toadstools", {edge, y + 1.2f}, side * 50);
+        growth.addSprite("jump_up/roots", {-edge, y + 0.6f}, kFarOrder + 4).setScale({side, 1});
     }
 }
 
@@ -56,7 +75,7 @@ void addGlowWorms(Object& shaft, float halfWidth) {
         addLayer(shaft, "GlowWorms", {.parallax = {1, 0.75f}, .period = {0, kRelicPeriod}, .drift = {0, 0.15f}});
     for (int index = 0; index < kCount; ++index) {
         const Vec2 place = (layout::scattered(index) - 0.5f) * Vec2(2 * halfWidth, kRelicPeriod);
-        Sprite& worm = layer.addSprite("fx/twinkle", place, kFarOrder + 5).setColor(palette::cream);
+        Sprite& worm = layer.addSprite("fx/twinkle", place, kFarOrder + 5).setColor(palette::sun);
         worm.setScale(0.1f);
         tween(worm).scale(0.42f, 0.8f + 0.05f * index).ease(Ease::InOutSine).loops(kForever, Loop::Yoyo);
     }
@@ -110,6 +129,7 @@ void addShaft(Object& root, float top) {
     Object& shaft = root.addChild("Shaft");
     shaft.add<CaveLight>(top);
     addPattern(shaft, "jump_up/stones", kFarOrder, 0.5f);
+    addGrottoes(shaft);
     addRelics(shaft, halfWidth);
     addGlowWorms(shaft, halfWidth);
     addWalls(shaft, halfWidth, top);

@@ -95,6 +95,9 @@ void addOrnaments(Object& garden, Vec2 corner, const Season& season) {
     const float back = std::min(corner.y + 0.3f, barEdge - 1.3f * size);
     if (back > corner.y - 0.7f) {
         stand("pacman/arch", {0, back}, 1, kFloorOrder - 1).setSkin(season.hedge);
+    }
+    // The tall ones would stand behind the level label and the hearts.
+    if (barEdge - corner.y > 1.3f * size) {
         sway(stand("pacman/topiary-long-neck", {-2.7f * size, back}, 1, kFloorOrder - 1).setSkin(season.hedge), 1);
         sway(stand("pacman/topiary-stego", {2.6f * size, back}, -1, kFloorOrder - 1).setSkin(season.hedge), 1);
     }

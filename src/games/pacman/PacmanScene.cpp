@@ -210,7 +210,7 @@ void addSignposts(Object& root, PacmanPlayer& player) {
     Object& object = addInTiles(root, "Signposts");
     auto& signposts = object.add<Signposts>();
     signposts.player = player;
-    signposts.hand = addHintHand(object);
+    signposts.hand = addHintHand(object, {0, 0}, 0.75f);
     signposts.hand->setActive(false);
     for (const Direction direction : possibleDirections) {
         // The dinosaur's head reaches into the tile above.
