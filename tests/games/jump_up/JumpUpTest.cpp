@@ -157,5 +157,19 @@ TEST_F(JumpUp, AReturningGhostHitsOnceAndItsLedgeIsNoSafePoint) {
     expectOn(1, 1);
 }
 
+TEST_F(JumpUp, AtTheTopNeitherButtonsNorBatsSpoilTheWin) {
+    open();
+    while (!game->isOver()) app.autoplay(1);
+    const float top = player->y();
+    const int lives = player->lives;
+    findFirst<JumpUpBat>()->setPosition(player->position());
+    game->JumpLeft();
+    game->JumpRight();
+    ASSERT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 10));
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(player->lives, lives);
+    EXPECT_NEAR(player->y(), top, 0.01f);
+}
+
 }  // namespace
 }  // namespace playnest::jump_up
