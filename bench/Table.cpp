@@ -29,11 +29,14 @@ constexpr double kMostMiBPerGame = 1.5;
 constexpr double kMostCrowdMs = 0.5;
 constexpr double kMostChoiceMs = 5;
 
-constexpr int kLaunches = 9;
+/// Launches and loads are timed several times, since one hiccup of the machine can triple either.
+constexpr int kLaunches = 21;
+constexpr int kLoads = 5;
 constexpr int kSceneChanges = 200;
 constexpr int kFramesPerDrawing = 12;
 constexpr float kIdleSeconds = 8;
 constexpr auto kTourMode = "--tour";
+constexpr auto kLoadMode = "--load";
 
 const fs::path self = fs::read_symlink("/proc/self/exe");
 int misses = 0;
@@ -47,11 +50,23 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// A game is played to its end panel on its last level, which is its largest.
+/// A game opens on its last level, which is its largest.
+void open(Harness& app, const std::string& scene) {
+    const players::Entry* game = players::find(scene);
+    app.open(scene, game && game->levels > 0 ? std::optional(game->levels) : std::nullopt);
+}
+
+Json measureLoad(const std::string& scene) {
+    Harness app({.drawsFirstFrames = true});
+    open(app, scene);
+    return {{"load", app.stats().loadMs}};
+}
+
+/// A game is played to its end panel.
 Json measureScene(const std::string& scene) {
     Harness app({.drawsFirstFrames = true});
     const players::Entry* game = players::find(scene);
-    app.open(scene, game && game->levels > 0 ? std::optional(game->levels) : std::nullopt);
+    open(app, scene);
     std::vector<double> drawMs;
     app.afterFrame = [&] {
         if (frameCount() % kFramesPerDrawing != 0) return;
@@ -63,7 +78,7 @@ Json measureScene(const std::string& scene) {
     app.wait(game ? kIdleSeconds / 2 : kIdleSeconds);
     const Harness::Stats stats = app.stats();
     const double frameMs = std::reduce(drawMs.begin(), drawMs.end()) / drawMs.size() + stats.logicMsP99;
-    return {{"load", stats.loadMs}, {"logic", stats.logicMsP99}, {"fps", 1000 / frameMs}, {"peak", peakMiB(getpid())}};
+    return {{"logic", stats.logicMsP99}, {"fps", 1000 / frameMs}, {"peak", peakMiB(getpid())}};
 }
 
 /// Goes round all the scenes. The first rounds fill the caches; growth is counted over whole rounds after them.
@@ -80,9 +95,10 @@ Json measureTour() {
     return {{"growth", residentMiB(getpid()) - before}, {"peak", peakMiB(getpid())}};
 }
 
-Json measureApart(const std::string& what) {
-    const auto answer = Process({self, what}).lineWith("{\"");
-    if (!answer) throw std::runtime_error("measuring " + what + " failed");
+Json measureApart(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), self);
+    const auto answer = Process(arguments).lineWith("{\"");
+    if (!answer) throw std::runtime_error("measuring " + arguments.back() + " failed");
     return Json::parse(*answer);
 }
 
@@ -153,8 +169,10 @@ void printScenes(double floorMiB) {
     fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10}\n", "(limit)", kMostLoadMs, kMostLogicMs, kLeastFps, kMostExtraMiB);
     const std::vector<std::string> all = (Harness(), scenes::names());
     for (const std::string& scene : all) {
-        const Json result = measureApart(scene);
-        const double load = result["load"], logic = result["logic"], fps = result["fps"];
+        const Json result = measureApart({scene});
+        std::vector<double> loads;
+        for (int i = 0; i < kLoads; ++i) loads.push_back(measureApart({kLoadMode, scene})["load"]);
+        const double load = median(loads), logic = result["logic"], fps = result["fps"];
         const double extra = result["peak"].get<double>() - floorMiB;
         fmt::print("{:<19}{}{}{}{}\n", scene, cell(load, 0, load <= kMostLoadMs), cell(logic, 2, logic <= kMostLogicMs),
                    cell(fps, 0, fps >= kLeastFps), cell(extra, 0, extra <= kMostExtraMiB));
@@ -163,7 +181,7 @@ void printScenes(double floorMiB) {
 
 void printTable() {
     const double floorMiB = printLaunches();
-    const Json tour = measureApart(kTourMode);
+    const Json tour = measureApart({kTourMode});
     printLimited("Growth over 200 scene changes, MiB", tour["growth"], kMostGrowthMiB);
     printLimited("Peak memory on that tour, MiB over the floor", tour["peak"].get<double>() - floorMiB, kMostExtraMiB);
     printAssets();
@@ -182,6 +200,8 @@ int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc < 2) {
         printTable();
+    } else if (argc == 3 && argv[1] == std::string_view(kLoadMode)) {
+        fmt::print("{}\n", measureLoad(argv[2]).dump());
     } else {
         const std::string what = argv[1];
         fmt::print("{}\n", (what == kTourMode ? measureTour() : measureScene(what)).dump());

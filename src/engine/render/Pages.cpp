@@ -10,9 +10,9 @@ namespace playnest {
 namespace {
 
 /// The most pixels that a texel may cover and still look crisp.
-constexpr float kCrispTexel = 1.3f;
+constexpr float kCrispTexel = 1.4f;
 /// The same, for a level that is loaded already: a sprite that swells for a moment is not worth a larger page.
-constexpr float kTolerableTexel = 1.5f;
+constexpr float kTolerableTexel = 1.6f;
 /// The least that a texel may cover before filtering skips some and edges turn jagged.
 constexpr float kSmoothTexel = 0.45f;
 constexpr std::size_t kUsualPageTexels = 512 * 512;
