@@ -146,7 +146,7 @@ void addCanon(Object& holder, float facing) {
                 .squash("",
                         {{0, {1, 1}}, {kShot - 0.05f, {0.8f, 1.3f}}, {kShot, {1.2f, 0.85f}}, {kShot + 0.4f, {1, 1}}})
                 .moveX("", {{kShot, 0}, {kShot + 0.1f, -0.15f}, {kShot + 0.5f, 0}}));
-    canon.CanonFireFX = addEffect(holder, Effect::Poof, {.at = kMuzzle, .scale = 0.5f}).setActive(false);
+    canon.CanonFireFX = addDormantEffect(holder, Effect::Poof, {.at = kMuzzle, .scale = 0.5f});
 }
 
 // Roamers
@@ -224,7 +224,7 @@ void addEnd(Object& holder, float facing) {
     dino.addEvent(DinoClip::Idle, 1, [&dino] { dino.play(DinoClip::Wave); });
     end.AnimGraphics = dino.on("GoHappy", DinoClip::Dance).animator();
     end.MeetingPlace = holder.addChild("MeetingPlace", {0.7f * facing, 0});
-    end.Hearts = addEffect(holder, Effect::Hearts, {.at = {0, 1.5f}, .scale = 0.7f, .loop = true}).setActive(false);
+    end.Hearts = addDormantEffect(holder, Effect::Hearts, {.at = {0, 1.5f}, .scale = 0.7f, .loop = true});
 }
 
 float roamingWay(const Grid& grid, int column, int row) {

@@ -85,9 +85,8 @@ BurgersMeat& addRawPatty(Object& stove) {
     meat.meatTypes = {"burgers/patty-raw", "burgers/patty", "burgers/patty-burnt"};
     meat.meatGraphic = object.addSprite(meat.meatTypes[0], {0, 0}, kPattyOrder);
     meat.smokeEffect = addSizzle(object);
-    meat.burnEffect =
-        addEffect(object, Effect::Smoke, {.at = {0, 0.4f}, .scale = 1.6f, .loop = true, .color = Color::hex(0x6f6480)})
-            .setActive(false);
+    meat.burnEffect = addDormantEffect(object, Effect::Smoke,
+                                       {.at = {0, 0.4f}, .scale = 1.6f, .loop = true, .color = Color::hex(0x6f6480)});
     return meat;
 }
 
@@ -190,7 +189,7 @@ BurgersPlate& addPlates(Object& root) {
     plates.bunBottom = burger.addSprite("burgers/bun-bottom", {0, kPattyY - 0.28f}, kDishOrder + 1).object();
     plates.meat = addPlatePatty(burger);
     plates.bunTop = burger.addSprite("burgers/bun-top", {0, kPattyY}, kPattyOrder + 1).setActive(false);
-    plates.stars = addEffect(object, Effect::StarBurst, {.at = {0, kPattyY + 0.8f}, .scale = 1.8f}).setActive(false);
+    plates.stars = addDormantEffect(object, Effect::StarBurst, {.at = {0, kPattyY + 0.8f}, .scale = 1.8f});
     plates.nextBtn = addNextButton(object, "PlatesNext", {2.15f, -2.45f});
     plates.hand = addHintHand(object);
     plates.hand->setActive(false);

@@ -49,7 +49,7 @@ BurgersLamp& addLamp(Object& root, float x) {
     Object& object = root.addChild("Lamp", {x, 2.65f + headroom() * 0.6f});
     auto& lamp = object.add<BurgersLamp>();
     lamp.lampLight = object.addSprite("burgers/lamp-light", {0, 0}, kLampOrder).object();
-    lamp.lightEffect = addEffect(object, Effect::Sparkle, {.at = {0, -0.4f}}).setActive(false);
+    lamp.lightEffect = addDormantEffect(object, Effect::Sparkle, {.at = {0, -0.4f}});
     object.addSprite("burgers/lamp", {0, 0}, kLampOrder + 1);
     return lamp;
 }
@@ -113,7 +113,7 @@ BurgersPlayer& addCustomer(Object& root) {
                           .on("onWrong", DinoClip::HeadShake);
     customer.figure->hang(DinoSocket::Belly, "burgers/bib", {0, 0.62f}, 0);
     customer.eatingEffects = {addCrumbs(object), addCrumbs(object),
-                              addEffect(object, Effect::Hearts, {.at = {0, 1.8f}, .scale = 1.6f}).setActive(false)};
+                              addDormantEffect(object, Effect::Hearts, {.at = {0, 1.8f}, .scale = 1.6f})};
     return customer;
 }
 

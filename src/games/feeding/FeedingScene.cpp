@@ -110,8 +110,8 @@ FeedingPlayer& addPlayer(Object& root) {
     mouth.add<CircleCollider>(kMouthReach).asTrigger();
     player.mouthCollider = mouth;
     player.eatingEffects = {addCrumbs(mouth).setActive(false),
-                            addEffect(mouth, Effect::Hearts, {.at = {1.4f, 0.9f}, .scale = 1.4f}).setActive(false),
-                            addEffect(mouth, Effect::StarBurst, {.at = {0, 2.2f}}).setActive(false)};
+                            addDormantEffect(mouth, Effect::Hearts, {.at = {1.4f, 0.9f}, .scale = 1.4f}),
+                            addDormantEffect(mouth, Effect::StarBurst, {.at = {0, 2.2f}})};
     return player;
 }
 

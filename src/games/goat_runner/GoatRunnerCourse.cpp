@@ -100,7 +100,7 @@ void addStone(Object& stage, Vec2 at) {
     object.add<BoxCollider>(kStoneReach).asTrigger();
     object.addSprite("goat_runner/stone", {0, -0.5f}, kPieceOrder).setName("Rock").setScale(1.15f);
     auto& stone = object.add<GoatRunnerStone>();
-    stone.effect = addEffect(object, Effect::StarBurst, {.scale = 0.9f}).setActive(false);
+    stone.effect = addDormantEffect(object, Effect::StarBurst, {.scale = 0.9f});
     stone.animator =
         object.add<Animator>()
             .addClip(Clip("Lurk", 1.6f).loop().squash("Rock", {{0, {1, 1}}, {0.8f, {0.97f, 1.05f}}, {1.6f, {1, 1}}}))

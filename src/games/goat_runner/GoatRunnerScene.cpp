@@ -30,7 +30,7 @@ GoatRunnerPlayer& addRunner(Object& root, GoatRunnerCamera& camera, Species spec
     runner.Shadow = object.addChild("Shadow", kFeet).setScale(GoatRunnerPlayer::kShadowScale);
     runner.Shadow->addSprite("scenery/shadow", {0, 0}, -2).setScale(3.8f);
     runner.figure = addRunnerFigure(object.addChild("Feet", kFeet), species, skin);
-    runner.poofEffect = addEffect(object, Effect::Splash, {.at = kFeet, .scale = 1.8f}).setActive(false);
+    runner.poofEffect = addDormantEffect(object, Effect::Splash, {.at = kFeet, .scale = 1.8f});
     object.setActive(false);
     return runner;
 }

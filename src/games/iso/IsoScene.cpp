@@ -2,7 +2,6 @@
 #include "games/iso/IsoScenery.h"
 #include "kit/Palette.h"
 #include "kit/effects/Effects.h"
-#include "kit/ui/Hearts.h"
 #include "kit/ui/Widgets.h"
 #include "shell/levels/LevelSelect.h"
 
@@ -23,8 +22,6 @@ constexpr Vec2 kHopButtonSize{500, 420};
 constexpr Vec2 kHopButtonPlace{270, 220};
 constexpr Vec2 kArrowPlace{0.3f, 0.46f};
 constexpr float kArrowScale = 0.42f;
-constexpr Vec2 kHeartsPlace{300, -105};
-constexpr float kHeartsScale = 0.75f;
 
 IsoCamera& addCamera() {
     const bool squarer = screen::isSquarer();
@@ -124,11 +121,6 @@ IsoGuide::Way addWay(IsoGame& game, IsoGuide& guide, Side side) {
     return {arrow, beckoning};
 }
 
-void addHearts(IsoGame& game) {
-    HeartRow& hearts = addHeartRow(game.TopBar, IsoPlayer::kLives, kHeartsPlace, kHeartsScale);
-    game.Player->onLifeLost.subscribe(&hearts, &HeartRow::show);
-}
-
 void buildScene(Object& root) {
     IsoCamera& camera = addCamera();
     auto& game = addGame<IsoGame>(root, {.home = kMenuScene,
@@ -136,7 +128,8 @@ void buildScene(Object& root) {
                                          .winPanel = WinPanel::Timed,
                                          .failPanel = true,
                                          .progressBar = true,
-                                         .levelLabel = "Level:"});
+                                         .levelLabel = "Level:",
+                                         .lives = IsoPlayer::kLives});
     addSkyIslands(root, game.StageIndex);
     game.stage = root.addChild("Stage").add<IsoStage>();
     game.stage->segmentTemplate = segmentTemplate();
@@ -150,7 +143,7 @@ void buildScene(Object& root) {
     guide.Player = game.Player;
     guide.left = addWay(game, guide, Side::Left);
     guide.right = addWay(game, guide, Side::Right);
-    addHearts(game);
+    game.Player->onLifeLost.subscribe(&game, &GameFrame::showLives);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr float kJumpButtonSize = 270;
 constexpr Vec2 kJumpButtonPlace{250, 165};
 constexpr float kHintSeconds = 3;
 /// Over the middle of the shaft, where no ledge passes.
+/// In the middle: where the frame would put them, they would hide a ledge.
 constexpr Vec2 kHeartsRightEnd{95, -110};
 constexpr float kHeartsScale = 0.8f;
 
@@ -65,7 +66,7 @@ void buildEndDino(Object& object) {
 JumpUpPllatform& addPlatform(Object& object, std::string_view kind) {
     auto& platform = object.add<JumpUpPllatform>();
     platform.graphic = addLedge(object, kind);
-    platform.groundEffect = addEffect(object, Effect::DustPuff, {.at = {0.25f, 0}, .scale = 0.7f}).setActive(false);
+    platform.groundEffect = addDormantEffect(object, Effect::DustPuff, {.at = {0.25f, 0}, .scale = 0.7f});
     platform.animator = object.add<Animator>().addClip(Clip("Rest", 1));
     return platform;
 }
@@ -82,7 +83,7 @@ void buildStatic(Object& object) {
 void buildTrampoline(Object& object) {
     JumpUpPllatform& platform = addPlatform(object, kTrampoline);
     object.addSprite("jump_up/trampoline-cap", {0, 0}, kLedgeOrder + 1).setName("Cap");
-    platform.boing1Effect = addEffect(object, Effect::StarBurst, {.at = {0.2f, 0.2f}, .scale = 0.7f}).setActive(false);
+    platform.boing1Effect = addDormantEffect(object, Effect::StarBurst, {.at = {0.2f, 0.2f}, .scale = 0.7f});
     platform.animator->addClip(Clip("Rest", 0.8f).loop().bob("Cap", {0, 0.025f}))
         .addClip(Clip("onLand", 0.5f)
                      .blendIn(0)
@@ -134,8 +135,7 @@ void buildBat(Object& object) {
     }
     figure.addSprite("jump_up/bat");
     object.add<Animator>().addClip(hover).addClip(fly);
-    object.add<JumpUpBat>().StunEffect =
-        addEffect(object, Effect::StunStars, {.at = {0, 0.55f}, .scale = 0.7f}).setActive(false);
+    object.add<JumpUpBat>().StunEffect = addDormantEffect(object, Effect::StunStars, {.at = {0, 0.55f}, .scale = 0.7f});
 }
 
 void buildGhost(Object& object) {
@@ -145,7 +145,7 @@ void buildGhost(Object& object) {
     ghost.Graphics->addSprite("jump_up/ghost", {0, 0.1f}, kGhostOrder).setName("Sheet");
     ghost.Graphics->add<Animator>().addClip(
         Clip("Float", 1.6f).loop().bob("Sheet", {0, 0.07f}).sway("Sheet", 5, 1, 0.25f));
-    ghost.HitFX = addEffect(object, Effect::StarBurst, {.scale = 0.7f}).setActive(false);
+    ghost.HitFX = addDormantEffect(object, Effect::StarBurst, {.scale = 0.7f});
     ghost.SmokeFX = addEffect(object, Effect::Poof).setActive(false);
 }
 
@@ -186,8 +186,8 @@ JumpUpPlayer& addPlayer(Object& root) {
                                    .rotate("ArmLeft", {{0, 120}})
                                    .rotate("ArmRight", {{0, 120}}),
                                DinoFace::Joy);
-    player.batHitEffect = addEffect(object, Effect::StunStars, {.at = {0, 1}, .scale = 0.7f}).setActive(false);
-    player.happyEffect = addEffect(object, Effect::Hearts, {.at = {0.4f, 0.9f}, .loop = true}).setActive(false);
+    player.batHitEffect = addDormantEffect(object, Effect::StunStars, {.at = {0, 1}, .scale = 0.7f});
+    player.happyEffect = addDormantEffect(object, Effect::Hearts, {.at = {0.4f, 0.9f}, .loop = true});
     player.mainCamera = mainCamera().add<JumpUpCamera>();
     player.mainCamera->Player = object;
     return player;

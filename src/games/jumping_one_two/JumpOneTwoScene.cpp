@@ -80,9 +80,8 @@ void buildFriend(Object& object) {
                                      .scale = kDinoScale,
                                      .order = kDinoOrder,
                                      .facingLeft = true});
-    Ref<Object> hearts =
-        addEffect(object, Effect::Hearts, {.at = {-0.8f, 0.3f}, .scale = 0.6f, .order = kEffectOrder, .loop = true})
-            .setActive(false);
+    Ref<Object> hearts = addDormantEffect(object, Effect::Hearts,
+                                          {.at = {-0.8f, 0.3f}, .scale = 0.6f, .order = kEffectOrder, .loop = true});
     waiting.on("Happy", DinoClip::Dance).addEvent(DinoClip::Dance, 0.1f, [hearts] { hearts->setActive(true); });
 }
 
@@ -171,6 +170,7 @@ void addControls(JumpOneTwoGame& game) {
     game.HandOne = addHopButton(row, 1, game);
     game.HandTwo = addHopButton(row, 2, game);
 
+    // On the left: where the frame would put them, the shark leaps.
     HeartRow& hearts = addHeartRow(game.TopBar, game.Player->GetLivesCount() + 1, {-290, -150}, 0.8f);
     game.Player->onMissed.subscribe(&hearts, [&hearts] { hearts.show(hearts.shown() - 1); });
 }
