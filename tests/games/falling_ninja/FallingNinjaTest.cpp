@@ -83,5 +83,25 @@ TEST_F(FallingNinja, ABurrOrASpikeTossesTheDinosaurOutAndPlayDoesNotReviveIt) {
     }
 }
 
+TEST_F(FallingNinja, ABurrSparesAWinner) {
+    open(6);
+    while (!game->isOver()) app.autoplay(1);
+    game->Player->setPosition(findObject("Enemy")->position());
+    app.wait(6);
+    EXPECT_TRUE(game->Player->isAlive);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+}
+
+TEST_F(FallingNinja, ALoserWhoStillReachesTheGroundDoesNotCelebrate) {
+    open(1);
+    app.down(kLow);
+    ASSERT_TRUE(app.waitUntil([&] { return game->PlatformIndex == std::ssize(game->Platforms); }, 10));
+    game->Player->playPlatformMiss();
+    app.wait(3);
+    EXPECT_LT(game->Player->y(), 1);
+    EXPECT_EQ(std::ranges::count(app.sounds(), "falling_ninja/gong"), 0);
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+}
+
 }  // namespace
 }  // namespace playnest::falling_ninja

@@ -102,7 +102,14 @@ TEST_F(JumpUp, ADecoyCostsOneLifeAndTheEmptySideTheOther) {
     EXPECT_EQ(findObject(kFake), nullptr);
 
     press(opposite(nextSide()));
-    app.wait(4);
+    ASSERT_TRUE(app.waitUntil([&] { return game->isOver(); }, 4));
+    const Vec2 fallen = player->position();
+    app.back();
+    app.wait(2);
+    app.tap("Play");
+    press(Side::Left);
+    app.wait(2);
+    EXPECT_EQ(player->position(), fallen) << "Play does not set it going again";
     EXPECT_EQ(app.endPanel(), Outcome::Failed);
     EXPECT_EQ(app.eventCount("GameFailed"), 1);
 }
