@@ -53,6 +53,14 @@ TEST_F(EveryGame, OpensFromItsCardAndPausesAndGoesHome) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+TEST_F(EveryGame, PlaysAFirstStageForALevelThatDoesNotExist) {
+    for (const int level : {-3, std::numeric_limits<int>::max()}) {
+        app.open(game().scene, level);
+        app.autoplay(5);
+        EXPECT_EQ(scenes::activeName(), game().scene);
+    }
+}
+
 TEST_F(EveryGame, IsHeardAndDoesNotClip) {
     audio::openLoopback();
     app.open(game().scene, levelOrNone(1));

@@ -123,6 +123,8 @@ TEST_F(GameFrameTest, ALevelKeepsItsBestTimeAndNextGoesRound) {
 
     play({.levelCount = 5}, 6);
     EXPECT_EQ(round->StageIndex, 1);
+    play({.levelCount = 5, .keepsUnknownLevel = true}, 6);
+    EXPECT_EQ(round->StageIndex, 6);
 }
 
 TEST_F(GameFrameTest, AGameMayLeaveEventsOut) {

@@ -182,6 +182,7 @@ void buildScene(Object& root) {
 
     auto& game = addGame<BlockJumpGame>(root, {.home = "BlockJumpMenu",
                                                .levelCount = kLevelCount,
+                                               .keepsUnknownLevel = true,
                                                .winPanel = WinPanel::Timed,
                                                .failPanel = true,
                                                .levelLabel = "Level ",

@@ -124,12 +124,14 @@ void addGrove(Object& root, const Daylight& light, float height) {
 void buildScene(Object& root) {
     auto& game = addGame<FallingNinjaGame>(root, {.home = kMenuScene,
                                                   .levelCount = FallingNinjaGame::kLevelCount,
+                                                  .keepsUnknownLevel = true,
                                                   .winPanel = WinPanel::Timed,
                                                   .failPanel = true,
                                                   .progressBar = true,
                                                   .levelLabel = "Level "});
-    game.Stage = game.addChild(fmt::format("Stage {}", game.StageIndex));
-    buildStage(*game.Stage, readLevel(fmt::format("falling_ninja/stages/{}.txt", game.StageIndex)));
+    const int stage = game.StageIndex <= FallingNinjaGame::kLevelCount ? game.StageIndex : 1;
+    game.Stage = game.addChild(fmt::format("Stage {}", stage));
+    buildStage(*game.Stage, readLevel(fmt::format("falling_ninja/stages/{}.txt", stage)));
     const Vec2 start = game.Stage->find("PlayerPosition")->position();
     game.Player = addPlayer(root, start);
 
@@ -138,7 +140,7 @@ void buildScene(Object& root) {
     game.Player->camera = rig;
     mainCamera().setParent(&rig).setLocalPosition({0, -kLookDown});
     mainCamera().size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
-    addGrove(root, kDaylights[(game.StageIndex - 1) / 3], start.y);
+    addGrove(root, kDaylights[(stage - 1) / 3], start.y);
 
     auto& hint = root.add<FirstTapHint>();
     hint.game = game;

@@ -25,7 +25,6 @@ constexpr float kJumpButtonSize = 270;
 constexpr Vec2 kJumpButtonPlace{250, 165};
 constexpr float kHintSeconds = 3;
 /// Over the middle of the shaft, where no ledge passes.
-/// In the middle: where the frame would put them, they would hide a ledge.
 constexpr Vec2 kHeartsRightEnd{95, -110};
 constexpr float kHeartsScale = 0.8f;
 

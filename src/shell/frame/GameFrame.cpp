@@ -1,5 +1,7 @@
 #include "shell/frame/GameFrame.h"
 
+#include <limits>
+
 #include "kit/effects/Effects.h"
 #include "kit/ui/Widgets.h"
 #include "shell/services/GenericStats.h"
@@ -44,7 +46,8 @@ std::optional<Outcome> shownEndPanel() {
 void GameFrame::fitOut(FrameOptions options) {
     options_ = std::move(options);
     currentFrame = this;
-    if (options_.levelCount > 0) StageIndex = SceneData::level(options_.levelCount);
+    const int highestLevel = options_.keepsUnknownLevel ? std::numeric_limits<int>::max() : options_.levelCount;
+    StageIndex = SceneData::level(highestLevel);
     add<FrameKeeper>(*this);
     audioSource = add<AudioSource>();
     FXGameEnd = addCelebration(scenes::root());

@@ -32,6 +32,8 @@ struct FrameOptions {
     std::string home = kMainMenuScene;
     /// Above 0 for a level game: "Next" then leads to the following level.
     int levelCount = 0;
+    /// A number beyond the levels stays the `StageIndex`, and the game picks a stage for it. Otherwise it becomes 1.
+    bool keepsUnknownLevel = false;
     WinPanel winPanel = WinPanel::Stars;
     bool failPanel = false;
 
