@@ -11,7 +11,11 @@
 namespace playnest::platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+/// O_EXCL alone already refuses a link at the name; O_NOFOLLOW says so to the reader as well.
+constexpr int kNewFileOnly = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -20,7 +24,7 @@ std::error_code lastError() {
 /// An open file or folder. Each operation returns false on failure, leaving the reason in errno.
 class Descriptor {
 public:
-    Descriptor(const std::filesystem::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    Descriptor(const fs::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -46,13 +50,13 @@ private:
 
 }  // namespace
 
-std::string readFile(const std::filesystem::path& file) {
+std::string readFile(const fs::path& file) {
     std::ostringstream contents;
     contents << std::ifstream(file, std::ios::binary).rdbuf();
     return contents.str();
 }
 
-std::error_code replaceFile(const std::filesystem::path& file, std::string_view contents) {
+std::error_code replaceFile(const fs::path& file, std::string_view contents) {
     const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return lastError();
     // Two running copies of the app take turns at the draft. Where the disk has no locks, saving still matters more.
@@ -70,7 +74,16 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
     return folder.flushToDisk() ? std::error_code() : lastError();
 }
 
-std::error_code appendToFile(const std::filesystem::path& file, std::string_view contents) {
+std::error_code createFile(const fs::path& file, std::string_view contents) {
+    const Descriptor target(file, kNewFileOnly);
+    if (!target.isOpen()) return lastError();
+    if (target.writeAll(contents) && target.flushToDisk()) return {};
+    const std::error_code error = lastError();
+    unlink(file.c_str());
+    return error;
+}
+
+std::error_code appendToFile(const fs::path& file, std::string_view contents) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
     return target.isOpen() && target.writeAll(contents) ? std::error_code() : lastError();
 }

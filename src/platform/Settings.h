@@ -1,18 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace playnest::platform {
 
-/// Integers, floats and texts by key, kept between runs. A value asked for as another type reads as missing.
+/// Integers, floats and texts by key, kept between runs. An entry that cannot be read, or a value asked for as another
+/// type, reads as missing for its own key only: it is logged once, and the file is copied aside for a person to mend.
 class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Far more than all the games together keep. A larger file counts as damaged, and a larger save fails.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
     /// Reads `file` if it exists; a damaged one is set aside under another name. Without a file, nothing is kept.
     explicit Settings(std::filesystem::path file = {});
@@ -34,12 +40,20 @@ public:
     bool save();
 
 private:
-    bool setDamagedFileAside();
+    template <class T>
+    T read(std::string_view key, T fallback) const;
+    void reportWrongType(const std::string& key, std::string_view wanted) const;
+    std::string keepCopy(const std::string& contents) const;
+
+    void setDamagedFileAside(std::string_view why);
+    bool moveDamagedFileAside();
 
     std::filesystem::path file_;
     Values values_;
     Values saved_;
     bool damagedFileInPlace_ = false;
+    /// Keys read as another type than they hold, each logged once in a run.
+    mutable std::set<std::string, std::less<>> wrongTypeKeys_;
 };
 
 /// The app's settings.

@@ -32,13 +32,40 @@ TEST_F(SettingsTest, StoppingKeepsEveryValueAndItsTypeForTheNextRun) {
     EXPECT_THAT(problems, testing::IsEmpty());
 }
 
-TEST_F(SettingsTest, AValueOfTheWrongTypeReadsAsMissing) {
-    write("settings.json", R"({"text": "7", "real": 7.5, "huge": 4294967303, "list": [7], "flag": true, "good": 7})");
-    const Settings store(file);
-    for (const char* key : {"text", "real", "huge", "list", "flag"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
-    EXPECT_EQ(store.getInt("good"), 7);
-    EXPECT_EQ(store.getFloat("good", -1), -1);
-    EXPECT_EQ(store.getString("good", "none"), "none");
+TEST_F(SettingsTest, AnOddEntryReadsAsMissingForItsOwnKeyAndTheFileIsCopiedOnce) {
+    const std::string contents = R"({"GameRunCount": 50, "huge": 1e400, "tiny": -1e-400, "long": 4294967303,
+        "wide": 1e39, "nested": {"a": 1}, "list": [1], "flag": true, "none": null, "time": 12.5, "name": "1e400"})";
+    write("settings.json", contents);
+    const Settings::Values good = {{"GameRunCount", 50}, {"time", 12.5f}, {"name", "1e400"}};
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(Settings(file).all(), good);
+
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("8 settings"), HasSubstr("8 settings")));
+    EXPECT_EQ(readFile(folder / "settings.json.damaged-1"), contents);
+    EXPECT_FALSE(exists(folder / "settings.json.damaged-2"));
+
+    // The next save leaves the odd entries out, so they are reported no more.
+    Settings store(file);
+    store.setInt("GameRunCount", 51);
+    ASSERT_TRUE(store.save());
+    problems.clear();
+    EXPECT_EQ(Settings(file).getInt("GameRunCount"), 51);
+    EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(SettingsTest, AValueAskedForAsAnotherTypeReadsAsMissingAndIsReportedOnce) {
+    const std::string contents = R"({"count": "7", "time": 7, "name": 7.5})";
+    const Settings store(write("settings.json", contents));
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(store.getInt("count", -1), -1);
+        EXPECT_EQ(store.getFloat("time", -1), -1);
+        EXPECT_EQ(store.getString("name", "none"), "none");
+    }
+    EXPECT_EQ(store.getInt("time"), 7);
+    EXPECT_EQ(store.getFloat("name"), 7.5f);
+    EXPECT_THAT(problems,
+                ElementsAre(HasSubstr(R"("count" in)"), HasSubstr(R"("time" in)"), HasSubstr(R"("name" in)")));
+    EXPECT_EQ(readFile(folder / "settings.json.damaged-1"), contents);
+    EXPECT_FALSE(exists(folder / "settings.json.damaged-2"));
 }
 
 TEST_F(SettingsTest, AnUnwritableValueDoesNotCostTheOthers) {
@@ -63,6 +90,20 @@ TEST_F(SettingsTest, EveryDamagedFileIsSetAsideAndNoneOverwritten) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(readFile(folder / fmt::format("settings.json.damaged-{}", i + 1)), damaged[i]);
     }
+}
+
+TEST_F(SettingsTest, AFileOverAMebibyteIsSetAsideAndNoSaveGrowsPastIt) {
+    const std::string huge = fmt::format(R"({{"coins": 1, "padding": "{}"}})", std::string(2 << 20, 'x'));
+    Settings store(write("settings.json", huge));
+    EXPECT_TRUE(store.all().empty());
+    EXPECT_EQ(readFile(folder / "settings.json.damaged-1"), huge);
+
+    store.setInt("coins", 2);
+    EXPECT_TRUE(store.save());
+    store.setString("padding", std::string(Settings::kMaxFileBytes, 'x'));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(Settings(file).all(), (Settings::Values{{"coins", 2}}));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("larger than"), HasSubstr("too many to save")));
 }
 
 TEST_F(SettingsTest, SavingWithoutAChangeLeavesTheDiskAlone) {
