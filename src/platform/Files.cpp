@@ -62,8 +62,11 @@ std::error_code replaceFile(const fs::path& file, std::string_view contents) {
     // Two running copies of the app take turns at the draft. Where the disk has no locks, saving still matters more.
     folder.lock();
 
+    // A draft that a kill left behind is ours to remove; whatever else stands at the name, a link included, is
+    // removed as a name and never written through.
     const std::string draftName = file.string() + ".new";
-    const Descriptor draft(draftName, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(draftName.c_str()) != 0 && errno != ENOENT) return lastError();
+    const Descriptor draft(draftName, kNewFileOnly);
     if (!draft.isOpen()) return lastError();
     if (!draft.writeAll(contents) || !draft.flushToDisk() || rename(draftName.c_str(), file.c_str()) != 0) {
         const std::error_code error = lastError();

@@ -106,6 +106,20 @@ TEST_F(SettingsTest, AFileOverAMebibyteIsSetAsideAndNoSaveGrowsPastIt) {
     EXPECT_THAT(problems, ElementsAre(HasSubstr("larger than"), HasSubstr("too many to save")));
 }
 
+TEST_F(SettingsTest, ASaveNeverWritesThroughALinkAtTheDraftsName) {
+    const auto victim = write("victim", "precious");
+    for (const auto& target : {victim, folder / "made-through-the-link"}) {
+        std::filesystem::create_symlink(target, folder / "settings.json.new");
+        Settings store(file);
+        store.setString("target", target.string());
+        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(is_regular_file(symlink_status(file)));
+        EXPECT_EQ(Settings(file).getString("target"), target.string());
+    }
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_FALSE(exists(folder / "made-through-the-link"));
+}
+
 TEST_F(SettingsTest, SavingWithoutAChangeLeavesTheDiskAlone) {
     const std::string handWritten = R"({"coins":1})";
     Settings store(write("settings.json", handWritten));
