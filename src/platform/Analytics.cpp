@@ -27,12 +27,14 @@ const Analytics::Value* findParameter(const Analytics::Event& event, std::string
     return found == event.parameters.end() ? nullptr : &found->value;
 }
 
-std::error_code makeRoom(const std::filesystem::path& file, std::size_t bytes) {
+std::filesystem::path oldFileOf(const std::filesystem::path& file) {
+    return file.string() + ".old";
+}
+
+std::error_code startNewFileWhenFull(const std::filesystem::path& file, std::size_t bytes) {
     std::error_code missing, error;
     const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size + bytes > Analytics::kMaxFileBytes) {
-        std::filesystem::rename(file, file.string() + ".old", error);
-    }
+    if (!missing && size + bytes > Analytics::kMaxFileBytes) std::filesystem::rename(file, oldFileOf(file), error);
     return error;
 }
 
@@ -54,12 +56,27 @@ std::vector<Analytics::Note> Analytics::notes() const {
     return notes;
 }
 
+bool Analytics::dropOldest() {
+    if (file_.empty()) return false;
+    std::error_code ignored;
+    return std::filesystem::remove(oldFileOf(file_), ignored) || std::filesystem::remove(file_, ignored);
+}
+
 void Analytics::appendLine(const std::string& line) {
-    std::error_code error = makeRoom(file_, line.size());
+    std::error_code error = startNewFileWhenFull(file_, line.size());
+    if (!error && !hasRoomFor(line.size())) error = std::make_error_code(std::errc::no_space_on_device);
     if (!error) error = appendToFile(file_, line);
     // A full disk is worth one line in the log, not one for every event.
     if (error && !isFailing_) logError(fmt::format("Cannot write to {}: {}", file_.string(), error.message()));
     isFailing_ = static_cast<bool>(error);
+}
+
+/// The newest events matter more than the oldest, and the settings more than either.
+bool Analytics::hasRoomFor(std::size_t bytes) {
+    const auto enough = [&] { return freeSpace(file_.parent_path()) >= bytes + kRoomKeptForSettings; };
+    if (enough()) return true;
+    std::error_code ignored;
+    return std::filesystem::remove(oldFileOf(file_), ignored) && enough();
 }
 
 Analytics& analytics() {

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Settings.h"
+
 namespace playnest::platform {
 
 /// Notes events in a file of the data folder, one line of JSON each. They never leave the device.
@@ -39,6 +41,8 @@ public:
     /// A full file becomes `<file>.old`, replacing the one before, so the disk holds at most twice this.
     static constexpr std::uintmax_t kMaxFileBytes = 256 * 1024;
     static constexpr std::size_t kMaxRecentEvents = 4096;
+    /// Events are only noted while the disk keeps room besides for the largest settings file that can be saved.
+    static constexpr std::uintmax_t kRoomKeptForSettings = Settings::kMaxFileBytes;
 
     /// Without a file, events are kept in memory only.
     explicit Analytics(std::filesystem::path file = {}) : file_(std::move(file)) {}
@@ -51,8 +55,12 @@ public:
     /// Those of events() that have a content type and an item, as kind and value.
     std::vector<Note> notes() const;
 
+    /// Removes the file of the oldest events, to free the disk for what matters more. False if there is none.
+    bool dropOldest();
+
 private:
     void appendLine(const std::string& line);
+    bool hasRoomFor(std::size_t bytes);
 
     std::filesystem::path file_;
     std::deque<Event> recent_;

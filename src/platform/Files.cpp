@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace playnest::platform {
@@ -21,10 +22,42 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+struct SimulatedDisk {
+    fs::path folder;
+    std::uintmax_t bytes = 0;
+};
+
+SimulatedDisk simulatedDisk;
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+bool isOnSimulatedDisk(const fs::path& folder) {
+    std::error_code ignored;
+    return simulatedDisk.bytes > 0 && fs::equivalent(folder, simulatedDisk.folder, ignored);
+}
+
+std::uintmax_t simulatedFreeSpace() {
+    std::uintmax_t used = 0;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(simulatedDisk.folder, ignored)) {
+        if (entry.is_regular_file(ignored)) used += entry.file_size(ignored);
+    }
+    return used < simulatedDisk.bytes ? simulatedDisk.bytes - used : 0;
+}
+
+/// Fails as a full disk would, before anything is written.
+bool hasRoomFor(const fs::path& file, std::size_t bytes) {
+    if (!isOnSimulatedDisk(folderOf(file)) || bytes <= simulatedFreeSpace()) return true;
+    errno = ENOSPC;
+    return false;
+}
+
 /// An open file or folder. Each operation returns false on failure, leaving the reason in errno.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    Descriptor(const fs::path& path, int flags) : path_(path), fd_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -36,6 +69,7 @@ public:
     bool flushToDisk() const { return fsync(fd_) == 0; }
 
     bool writeAll(std::string_view bytes) const {
+        if (!hasRoomFor(path_, bytes.size())) return false;
         while (!bytes.empty()) {
             const ssize_t written = write(fd_, bytes.data(), bytes.size());
             if (written < 0 && errno != EINTR) return false;
@@ -45,6 +79,7 @@ public:
     }
 
 private:
+    fs::path path_;
     int fd_;
 };
 
@@ -57,7 +92,7 @@ std::string readFile(const fs::path& file) {
 }
 
 std::error_code replaceFile(const fs::path& file, std::string_view contents) {
-    const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    const Descriptor folder(folderOf(file), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return lastError();
     // Two running copies of the app take turns at the draft. Where the disk has no locks, saving still matters more.
     folder.lock();
@@ -89,6 +124,21 @@ std::error_code createFile(const fs::path& file, std::string_view contents) {
 std::error_code appendToFile(const fs::path& file, std::string_view contents) {
     const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
     return target.isOpen() && target.writeAll(contents) ? std::error_code() : lastError();
+}
+
+bool isOutOfSpace(std::error_code error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+std::uintmax_t freeSpace(const fs::path& folder) {
+    if (isOnSimulatedDisk(folder)) return simulatedFreeSpace();
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
+void simulateDiskOfSize(const fs::path& folder, std::uintmax_t bytes) {
+    simulatedDisk = {folder, bytes};
 }
 
 }  // namespace playnest::platform

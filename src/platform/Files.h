@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,5 +19,15 @@ std::error_code createFile(const std::filesystem::path& file, std::string_view c
 
 /// Adds to the end of the file, making it if it is missing.
 std::error_code appendToFile(const std::filesystem::path& file, std::string_view contents);
+
+/// Whether a write failed for want of space, rather than for a fault that more space would not mend.
+bool isOutOfSpace(std::error_code error);
+
+/// The bytes that can still be written in the folder; the most there can be if that is unknown.
+std::uintmax_t freeSpace(const std::filesystem::path& folder);
+
+/// For tests: the files directly in `folder` act from now on as if they were alone on a disk of `bytes`. Writes
+/// through this header that would overfill it fail with ENOSPC, and freeSpace() counts what they left. 0 ends it.
+void simulateDiskOfSize(const std::filesystem::path& folder, std::uintmax_t bytes);
 
 }  // namespace playnest::platform

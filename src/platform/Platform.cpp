@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Internal.h"
 
 namespace playnest::platform {
@@ -37,7 +38,7 @@ void start(const Options& options) {
 
     pendingAnswers.clear();
     config() = readConfig(options.configFile, options.store);
-    settings() = Settings(dataFile(kSettingsFile));
+    settings() = Settings(dataFile(kSettingsFile), [] { return analytics().dropOldest(); });
     analytics() = Analytics(dataFile(kAnalyticsFile));
     setCrashReportFile(dataFile(kCrashReportFile));
     setLinkOpener(options.linkOpener);

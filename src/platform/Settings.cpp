@@ -129,7 +129,7 @@ int firstUnusedDamagedNumber(const fs::path& file) {
 
 }  // namespace
 
-Settings::Settings(fs::path file) : file_(std::move(file)) {
+Settings::Settings(fs::path file, RoomMaker makeRoom) : file_(std::move(file)), makeRoom_(std::move(makeRoom)) {
     std::error_code ignored;
     if (!fs::exists(file_, ignored)) return;
     // Reading and rewriting a huge file at every save would slow every launch and every win.
@@ -197,7 +197,9 @@ bool Settings::save() {
             fmt::format("The settings have grown to {} bytes, too many to save to {}", text.size(), file_.string()));
         return false;
     }
-    if (const std::error_code error = replaceFile(file_, text)) {
+    std::error_code error = replaceFile(file_, text);
+    while (isOutOfSpace(error) && makeRoom_ && makeRoom_()) error = replaceFile(file_, text);
+    if (error) {
         logError(fmt::format("Cannot save the settings to {}: {}", file_.string(), error.message()));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,12 +17,15 @@ class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    /// Frees space on the disk for the settings, and says whether it found anything to free.
+    using RoomMaker = std::function<bool()>;
 
     /// Far more than all the games together keep. A larger file counts as damaged, and a larger save fails.
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
     /// Reads `file` if it exists; a damaged one is set aside under another name. Without a file, nothing is kept.
-    explicit Settings(std::filesystem::path file = {});
+    /// A save that finds the disk full calls `makeRoom` and tries again, for as long as it frees something.
+    explicit Settings(std::filesystem::path file = {}, RoomMaker makeRoom = {});
 
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -49,6 +53,7 @@ private:
     bool moveDamagedFileAside();
 
     std::filesystem::path file_;
+    RoomMaker makeRoom_;
     Values values_;
     Values saved_;
     bool damagedFileInPlace_ = false;

@@ -42,6 +42,18 @@ private:
     }
 };
 
+/// While it lives, the files directly in `folder` share a disk of `bytes`.
+class SmallDisk {
+public:
+    SmallDisk(std::filesystem::path folder, std::uintmax_t bytes) : folder_(std::move(folder)) {
+        simulateDiskOfSize(folder_, bytes);
+    }
+    ~SmallDisk() { simulateDiskOfSize(folder_, 0); }
+
+private:
+    std::filesystem::path folder_;
+};
+
 /// While it lives, no file can grow beyond `bytes`. Unlike permissions, this binds root too.
 class FullDisk {
 public:

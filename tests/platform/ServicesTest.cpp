@@ -48,6 +48,40 @@ TEST_F(ServicesTest, AnalyticsComplainsOnceAboutAFullDisk) {
     EXPECT_EQ(problems.size(), 1u);
 }
 
+TEST_F(ServicesTest, TheDiaryLeavesRoomForTheSettings) {
+    start({.dataDir = folder});
+    const SmallDisk disk(folder, Analytics::kRoomKeptForSettings + 100'000);
+    for (int i = 0; i < 2000; ++i) logNote(fmt::format("{:>200}", i));
+    EXPECT_GE(freeSpace(folder), Analytics::kRoomKeptForSettings);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Cannot write")));
+
+    settings().setString("name", std::string(Settings::kMaxFileBytes - 100, 'x'));
+    EXPECT_TRUE(settings().save());
+    EXPECT_TRUE(exists(folder / "analytics.jsonl")) << "the save did not need the diary's space";
+}
+
+TEST_F(ServicesTest, ASaveThatFindsTheDiskFullDropsTheOldestEventsFirst) {
+    start({.dataDir = folder});
+    write("analytics.jsonl.old", std::string(30'000, 'o'));
+    write("analytics.jsonl", std::string(30'000, 'n'));
+    const SmallDisk disk(folder, 70'000);
+
+    const auto saveName = [](std::size_t bytes) {
+        settings().setString("name", std::string(bytes, 'x'));
+        return settings().save();
+    };
+    EXPECT_TRUE(saveName(20'000));
+    EXPECT_FALSE(exists(folder / "analytics.jsonl.old"));
+    EXPECT_TRUE(exists(folder / "analytics.jsonl"));
+
+    EXPECT_TRUE(saveName(45'000));
+    EXPECT_FALSE(exists(folder / "analytics.jsonl"));
+
+    EXPECT_FALSE(saveName(80'000)) << "nothing is left to drop";
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_EQ(Settings(folder / "settings.json").getString("name").size(), 45'000u);
+}
+
 TEST_F(ServicesTest, AnUncaughtExceptionIsReportedOnlyOnceSwitchedOn) {
     const auto crash = [] {
         try {
