@@ -13,8 +13,11 @@ int main(int argc, char** argv) {
     logging::setVerbose(arguments.verbose);
 
     // Only the start is guarded: a later exception must reach the crash report.
+    const std::filesystem::path dataDir =
+        arguments.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(arguments.dataDir);
     std::optional<Window> window;
     try {
+        platform::claimDataFolder(dataDir);
         findAssets();
         window.emplace(Window::Options{.size = arguments.size, .fullscreen = arguments.fullscreen});
     } catch (const std::runtime_error& error) {
@@ -23,9 +26,6 @@ int main(int argc, char** argv) {
     }
 
     window->onFirstFrame = audio::openDevice;
-    const std::filesystem::path chosenDataDir = arguments.dataDir;
-    App app({.shape = window->shape(),
-             .seed = std::random_device()(),
-             .platform = {.dataDir = chosenDataDir.empty() ? platform::defaultDataDir() : chosenDataDir}});
+    App app({.shape = window->shape(), .seed = std::random_device()(), .platform = {.dataDir = dataDir}});
     window->run(app);
 }

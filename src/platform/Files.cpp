@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace playnest::platform {
 namespace {
@@ -65,8 +66,10 @@ public:
     }
 
     bool isOpen() const { return fd_ >= 0; }
-    bool lock() const { return flock(fd_, LOCK_EX) == 0; }
+    /// The lock lasts until the descriptor is closed, and no other open descriptor of the file can take it meanwhile.
+    bool tryToLock() const { return flock(fd_, LOCK_EX | LOCK_NB) == 0; }
     bool flushToDisk() const { return fsync(fd_) == 0; }
+    int release() { return std::exchange(fd_, -1); }
 
     bool writeAll(std::string_view bytes) const {
         if (!hasRoomFor(path_, bytes.size())) return false;
@@ -94,8 +97,6 @@ std::string readFile(const fs::path& file) {
 std::error_code replaceFile(const fs::path& file, std::string_view contents) {
     const Descriptor folder(folderOf(file), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen()) return lastError();
-    // Two running copies of the app take turns at the draft. Where the disk has no locks, saving still matters more.
-    folder.lock();
 
     // A draft that a kill left behind is ours to remove; whatever else stands at the name, a link included, is
     // removed as a name and never written through.
@@ -139,6 +140,17 @@ std::uintmax_t freeSpace(const fs::path& folder) {
 
 void simulateDiskOfSize(const fs::path& folder, std::uintmax_t bytes) {
     simulatedDisk = {folder, bytes};
+}
+
+std::unique_ptr<FolderClaim> FolderClaim::take(const fs::path& folder) {
+    Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+    if (!descriptor.isOpen()) return std::unique_ptr<FolderClaim>(new FolderClaim(folder, -1));
+    if (descriptor.tryToLock()) return std::unique_ptr<FolderClaim>(new FolderClaim(folder, descriptor.release()));
+    return errno == EWOULDBLOCK ? nullptr : std::unique_ptr<FolderClaim>(new FolderClaim(folder, -1));
+}
+
+FolderClaim::~FolderClaim() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace playnest::platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,5 +30,25 @@ std::uintmax_t freeSpace(const std::filesystem::path& folder);
 /// For tests: the files directly in `folder` act from now on as if they were alone on a disk of `bytes`. Writes
 /// through this header that would overfill it fail with ENOSPC, and freeSpace() counts what they left. 0 ends it.
 void simulateDiskOfSize(const std::filesystem::path& folder, std::uintmax_t bytes);
+
+/// A hold on a folder that no other process can take while this lives.
+class FolderClaim {
+public:
+    /// Null if another process holds the folder. Where the folder cannot be opened or the disk has no locks, the
+    /// claim is granted without a lock, since playing on matters more.
+    static std::unique_ptr<FolderClaim> take(const std::filesystem::path& folder);
+
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim();
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    FolderClaim(std::filesystem::path folder, int descriptor) : folder_(std::move(folder)), descriptor_(descriptor) {}
+
+    std::filesystem::path folder_;
+    int descriptor_;
+};
 
 }  // namespace playnest::platform

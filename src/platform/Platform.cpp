@@ -18,6 +18,7 @@ constexpr auto kAnalyticsFile = "analytics.jsonl";
 constexpr auto kCrashReportFile = "crash-report.txt";
 
 std::vector<std::function<void()>> pendingAnswers;
+std::unique_ptr<FolderClaim> dataFolderClaim;
 
 void makeFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -25,7 +26,22 @@ void makeFolder(const std::filesystem::path& folder) {
     if (error) logError(fmt::format("Cannot make the data folder {}: {}", folder.string(), error.message()));
 }
 
+bool isClaimed(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return dataFolderClaim && std::filesystem::equivalent(dataFolderClaim->folder(), folder, ignored);
+}
+
 }  // namespace
+
+void claimDataFolder(const std::filesystem::path& dataDir) {
+    if (dataDir.empty() || isClaimed(dataDir)) return;
+    dataFolderClaim.reset();
+    makeFolder(dataDir);
+    dataFolderClaim = FolderClaim::take(dataDir);
+    if (!dataFolderClaim) {
+        throw DataFolderInUse(fmt::format("Playnest is already running with the data folder {}", dataDir.string()));
+    }
+}
 
 Store builtForStore() {
     return Store::PLAYNEST_STORE;
@@ -34,7 +50,11 @@ Store builtForStore() {
 void start(const Options& options) {
     const bool keepsFiles = !options.dataDir.empty();
     const auto dataFile = [&](const char* name) { return keepsFiles ? options.dataDir / name : ""; };
-    if (keepsFiles) makeFolder(options.dataDir);
+    if (keepsFiles) {
+        claimDataFolder(options.dataDir);
+    } else {
+        dataFolderClaim.reset();
+    }
 
     pendingAnswers.clear();
     config() = readConfig(options.configFile, options.store);
@@ -54,6 +74,7 @@ void stop() {
     pendingAnswers.clear();
     setCrashReportFile({});
     setLinkOpener({});
+    dataFolderClaim.reset();
 }
 
 std::filesystem::path defaultDataDir() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/Analytics.h"
 #include "platform/Config.h"
@@ -22,13 +23,22 @@ struct Options {
     LinkOpener linkOpener;  ///< Takes the place of the system's opener, for tests and tools.
 };
 
-/// Reads the configuration and the settings, and gives every service a fresh start.
+/// Thrown when another running copy of the app holds the data folder.
+struct DataFolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Keeps every other process out of the data folder until stop(), so that no two copies write over each other's
+/// values. Throws DataFolderInUse. start() calls it; the app calls it first, to say so before a window opens.
+void claimDataFolder(const std::filesystem::path& dataDir);
+
+/// Claims the data folder, reads the configuration and the settings, and gives every service a fresh start.
 void start(const Options& options);
 
 /// Delivers the answers to requests made before this call. Call once a frame.
 void poll();
 
-/// Saves the settings and drops the requests that are still unanswered.
+/// Saves the settings, drops the requests that are still unanswered and lets go of the data folder.
 void stop();
 
 /// The user's data folder for this app; empty if the system has none to give.

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "AppTest.h"
 #include "app/App.h"
@@ -88,6 +89,24 @@ TEST_F(ProgramTest, SettingsAreSavedOnLosingFocusAndOnSigterm) {
         window.run(app);
     }
     EXPECT_EQ(savedCount(), 2);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheFirstAlone) {
+    // The first copy runs until its input ends.
+    FILE* first = popen(R"(cd "$SCRATCH" && exec "$BUILD/playnest-drive" --data-dir data >/dev/null)", "w");
+    const auto launched = std::chrono::steady_clock::now();
+    while (!fs::exists(folder / "data/settings.json") && std::chrono::steady_clock::now() < launched + 10s) {
+        std::this_thread::sleep_for(10ms);
+    }
+    for (const char* second : {R"("$BUILD/playnest-drive" --data-dir data </dev/null)",
+                               R"(SDL_VIDEODRIVER=offscreen timeout 10 "$BUILD/playnest" --data-dir data)"}) {
+        const Result result = shell(second);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, HasSubstr("already running with the data folder data"));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+    EXPECT_EQ(pclose(first), 0);
+    EXPECT_EQ(platform::Settings(folder / "data/settings.json").getInt("GameRunCount"), 1);
 }
 
 TEST_F(ProgramTest, TheWindowPassesOnTheMouseEachFingerAndTheBackKey) {

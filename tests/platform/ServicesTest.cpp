@@ -82,6 +82,18 @@ TEST_F(ServicesTest, ASaveThatFindsTheDiskFullDropsTheOldestEventsFirst) {
     EXPECT_EQ(Settings(folder / "settings.json").getString("name").size(), 45'000u);
 }
 
+TEST_F(ServicesTest, TheDataFolderIsHeldFromStartToStop) {
+    start({.dataDir = folder});
+    start({.dataDir = folder});
+    claimDataFolder(folder / ".");
+    EXPECT_EQ(FolderClaim::take(folder), nullptr);
+
+    start({.dataDir = folder / "other"});
+    EXPECT_NE(FolderClaim::take(folder), nullptr);
+    stop();
+    EXPECT_NE(FolderClaim::take(folder / "other"), nullptr);
+}
+
 TEST_F(ServicesTest, AnUncaughtExceptionIsReportedOnlyOnceSwitchedOn) {
     const auto crash = [] {
         try {
