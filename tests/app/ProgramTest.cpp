@@ -3,12 +3,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "AppTest.h"
 #include "app/App.h"
 #include "app/FramePacer.h"
 #include "app/Window.h"
+#include "platform/Files.h"
 
 namespace playnest {
 namespace {
@@ -107,6 +109,48 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheFirstAlone) 
     }
     EXPECT_EQ(pclose(first), 0);
     EXPECT_EQ(platform::Settings(folder / "data/settings.json").getInt("GameRunCount"), 1);
+}
+
+TEST_F(ProgramTest, ASetUpThatCannotInstallSaysInOneLineWhatToInstallAndHow) {
+    // The script can only take the road through sudo as another user than root.
+    const std::string asUser = getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    if (shell(asUser + "test -r " SOURCE_DIR "/scripts/packages.txt").exitCode != 0) GTEST_SKIP() << "cannot read it";
+
+    const auto stub = [&](const std::string& name, const std::string& body) {
+        const fs::path file = folder / "bin" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "#!/bin/sh\n" << body << '\n';
+        fs::permissions(file, fs::perms::all);
+    };
+    fs::create_directories(folder / "log");
+    fs::permissions(folder / "log", fs::perms::all);
+    stub("dpkg-query", "exit 1");
+    stub("apt-get", R"(echo "$@" >> "$SCRATCH/log/apt")");
+
+    const std::string setup = R"(env PATH="$SCRATCH/bin:/usr/bin:/bin" bash )" SOURCE_DIR "/scripts/setup </dev/null";
+    const struct {
+        const char* sudo;
+        std::string command;
+        int exitCode;
+    } cases[] = {
+        {R"(echo "sudo: a terminal is required to read the password" >&2; exit 1)", "setsid " + asUser + setup, 1},
+        {R"([ "$1" = -n ] && exit 1; echo "$(id -un) is not in the sudoers file." >&2; exit 1)",
+         asUser + "script -qec '" + setup + "' /dev/null", 1},
+        {R"([ "$1" = -n ] && shift; [ "$1" = true ] || exec "$@")", "setsid " + asUser + setup, 0},
+    };
+    for (const auto& [sudo, command, exitCode] : cases) {
+        fs::remove(folder / "log/apt");
+        stub("sudo", sudo);
+        const Result result = shell(command);
+        EXPECT_EQ(result.exitCode, exitCode) << sudo;
+        if (exitCode == 0) {
+            EXPECT_THAT(platform::readFile(folder / "log/apt"), HasSubstr("install --yes --no-install-recommends g++"));
+        } else {
+            EXPECT_THAT(result.output, HasSubstr("As root, run: apt-get install g++ cmake"));
+            EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+            EXPECT_FALSE(fs::exists(folder / "log/apt"));
+        }
+    }
 }
 
 TEST_F(ProgramTest, TheWindowPassesOnTheMouseEachFingerAndTheBackKey) {
