@@ -153,6 +153,21 @@ TEST_F(ProgramTest, ASetUpThatCannotInstallSaysInOneLineWhatToInstallAndHow) {
     }
 }
 
+TEST_F(ProgramTest, TheDesktopEntryOfAnInstallNamesItsOwnProgram) {
+    for (const std::string prefix : {"one", "two words"}) {
+        const Result install = shell(fmt::format(R"(cmake --install "$BUILD" --prefix "$SCRATCH/{}")", prefix));
+        ASSERT_EQ(install.exitCode, 0) << install.output;
+        const fs::path data = folder / prefix / "share";
+        const std::string entry = platform::readFile(data / "applications/playnest.desktop");
+        EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (folder / prefix / "bin/playnest").string())));
+        EXPECT_THAT(entry,
+                    HasSubstr(fmt::format("\nIcon={}\n", (data / "icons/hicolor/256x256/apps/playnest.png").string())));
+        EXPECT_TRUE(fs::exists(data / "icons/hicolor/256x256/apps/playnest.png"));
+        EXPECT_THAT(shell(fmt::format(R"(env -i "$SCRATCH/{}/bin/playnest" --version)", prefix)).output,
+                    HasSubstr("Playnest"));
+    }
+}
+
 TEST_F(ProgramTest, TheWindowPassesOnTheMouseEachFingerAndTheBackKey) {
     findAssets();
     Window window({.size = WindowSize{}, .offscreen = true});
