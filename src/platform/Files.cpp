@@ -23,6 +23,7 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// What simulateDiskOfSize() set; 0 bytes leaves every folder on its real disk.
 struct SimulatedDisk {
     fs::path folder;
     std::uintmax_t bytes = 0;
