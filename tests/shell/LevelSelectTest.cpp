@@ -45,6 +45,13 @@ TEST_F(Levels, PlayedLevelsShowTheirBestAndTheFirstGapIsNext) {
 
     open({.isInt = true});
     EXPECT_EQ(level(2).StageStats->text, "Best: 12");
+
+    // A damaged best is none: the level is the next to play, and shows no "0:00".
+    platform::settings().setFloat("Pond_BestScore4", -2);
+    platform::settings().setFloat("Pond_BestScore6", INFINITY);
+    open({});
+    EXPECT_EQ(looks(), "pppnpwwwww");
+    EXPECT_FALSE(level(6).StageStats->active());
 }
 
 TEST_F(Levels, ADamagedStarCountFillsAllTheStarsAndNoMore) {

@@ -102,7 +102,7 @@ bool UISubMenu::showResult(LevelNodeWithStars& node, int level) const {
         node.SetStars(stars);
         return stars > 0;
     }
-    const float best = platform::settings().getFloat(bestScoreKey(screen_.TargetScene, std::to_string(level)));
+    const float best = readBest(bestScoreKey(screen_.TargetScene, std::to_string(level)));
     if (best == 0) return false;
     node.showBest(screen_.isInt ? "Best: " + toCountFormat(best) : toTimeFormat(best));
     return true;
