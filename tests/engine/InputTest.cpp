@@ -239,6 +239,13 @@ TEST_F(InputTest, AScrollViewFollowsTheFingerGlidesOnAndStopsAtItsEnds) {
     up();
     wait(2);
     EXPECT_NEAR(scrolled(), 1000, 0.01f);
+
+    // A jump goes no further than either end, and places the content in the same frame.
+    view.scrollTo(-50);
+    EXPECT_NEAR(scrolled(), 0, 0.01f);
+    view.scrollTo(420);
+    EXPECT_NEAR(scrolled(), 420, 0.01f);
+    EXPECT_EQ(view.scrolled(), 420);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST_F(Levels, PlayedLevelsShowTheirBestAndTheFirstGapIsNext) {
 
     open({.isInt = true});
     EXPECT_EQ(level(2).StageStats->text, "Best: 12");
+
+    // A damaged best is none: the level is the next to play, and shows no "0:00".
+    platform::settings().setFloat("Pond_BestScore4", -2);
+    platform::settings().setFloat("Pond_BestScore6", INFINITY);
+    open({});
+    EXPECT_EQ(looks(), "pppnpwwwww");
+    EXPECT_FALSE(level(6).StageStats->active());
 }
 
 TEST_F(Levels, ADamagedStarCountFillsAllTheStarsAndNoMore) {
@@ -80,6 +87,7 @@ TEST_F(Levels, TwentyButtonsFitEveryShapeAndAreBigEnough) {
         SCOPED_TRACE(height);
         restart({.height = height});
         open({.LevelsCount = 20});
+        EXPECT_FALSE(findFirst<UISubMenu>()->scrolls());
         const std::vector<Button*> buttons = findFirst<UISubMenu>()->getAll<Button>();
         ASSERT_EQ(buttons.size(), 21u);
         for (const Button* button : buttons) {
@@ -90,6 +98,52 @@ TEST_F(Levels, TwentyButtonsFitEveryShapeAndAreBigEnough) {
                       1);
         }
     }
+}
+
+TEST_F(Levels, MoreLevelsScrollUnderTheTopBarFromTheFirstNotYetPlayedToTheLast) {
+    constexpr int kPlayed = 30;
+    for (const int height : {720, 960, 1170, 1260}) {
+        SCOPED_TRACE(height);
+        restart({.height = height});
+        for (int number = 1; number <= kPlayed; ++number) {
+            platform::settings().setInt(starsKey("Pond", number), 1 + number % 3);
+        }
+        open({.LevelsCount = 39, .HasStars = true});
+        const UISubMenu& menu = *findFirst<UISubMenu>();
+        ASSERT_TRUE(menu.scrolls());
+        EXPECT_EQ(looks(), std::string(kPlayed, 'p') + "n" + std::string(8, 'w'));
+        EXPECT_EQ(
+            std::ranges::count(level(kPlayed).Stars, "ui/star", [](const auto& star) { return star->spriteName(); }),
+            1);
+
+        const Rect view = menu.LevelsView->screenRect();
+        EXPECT_NEAR(view.max.y, menu.TopBar->y() - menu.TopBar->size.y, 1);
+        const auto inView = [&](int number) {
+            const Rect rect = level(number).get<Button>()->screenRect();
+            EXPECT_GE(rect.size().x, 150) << number;
+            return view.contains(rect.min) && view.contains(rect.max);
+        };
+        EXPECT_TRUE(inView(kPlayed));
+        EXPECT_TRUE(inView(kPlayed + 1));
+        EXPECT_FALSE(inView(1));
+        // What has scrolled under the top bar takes no press there.
+        const Vec2 aboveView{level(1).get<Button>()->screenRect().centre().x, view.max.y + 20};
+        EXPECT_EQ(dynamic_cast<Button*>(touchAreaAt(aboveView)), nullptr);
+
+        for (int stroke = 0; stroke < 4; ++stroke) app.drag({540, 200}, {540, view.max.y - 100}, 0.3f);
+        app.wait(2);
+        EXPECT_TRUE(inView(39));
+        app.tap("Level-39");
+        EXPECT_EQ(scenes::activeName(), "Pond");
+        EXPECT_EQ(SceneData::NextLevel, "39");
+    }
+}
+
+TEST_F(Levels, AScrollingScreenWithNothingPlayedOpensAtTheTop) {
+    open({.LevelsCount = 39});
+    EXPECT_EQ(findFirst<UISubMenu>()->LevelsView->scrolled(), 0);
+    app.tap("Level-1");
+    EXPECT_EQ(SceneData::NextLevel, "1");
 }
 
 }  // namespace

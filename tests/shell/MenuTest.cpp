@@ -172,6 +172,7 @@ TEST_F(Parents, TheGateRunsOnlyItsLatestActionAndOnlyForTheRightAnswer) {
         const int sum = (question[0] - '0') + (question[2] - '0');
         sums.insert(sum);
         app.tap(fmt::format("Answer-{}", sum % 9 + 1));
+        app.wait(ParentalGate::kRestSeconds);
     }
     EXPECT_THAT(sums, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
 
@@ -184,12 +185,80 @@ TEST_F(Parents, TheGateRunsOnlyItsLatestActionAndOnlyForTheRightAnswer) {
     EXPECT_EQ(app.eventCount(app.events().back().kind), 1);
 }
 
+TEST_F(Parents, AnAnswerCountsOnlyFromAFingerAloneAndNotWhileTheKeysRest) {
+    app.open(kMainMenuScene);
+    press("InfoButton");
+    const auto keyAt = [](int number) {
+        return findObject(fmt::format("Answer-{}", number))->get<Button>()->screenRect().centre();
+    };
+    const auto sprites = [] { return gate().keypad->getAll<Sprite>(); };
+
+    // A palm: the right key among its fingers, lifted at once or one by one.
+    for (const bool together : {true, false}) {
+        const int sum = gate().result;
+        for (int finger = 0; finger < 4; ++finger) app.down(keyAt((sum + 2 * finger - 1) % 9 + 1), finger);
+        if (together) {
+            // The harness lifts one finger a frame; these go up in the frame of the last.
+            for (int finger = 0; finger < 3; ++finger) input::fingerUp(finger);
+            app.up(3);
+        } else {
+            for (int finger = 3; finger >= 0; --finger) app.up(finger);
+        }
+        EXPECT_EQ(scenes::activeName(), "MainMenu");
+        EXPECT_TRUE(gate().resting());
+        EXPECT_THAT(sprites(), testing::Each(testing::Field(&Sprite::color, testing::Ne(kWhite))));
+
+        // Closing and opening again does not end the rest, and the right key does nothing meanwhile.
+        press("CloseGate");
+        press("InfoButton");
+        const std::string question = gate().equation->text;
+        app.tap(fmt::format("Answer-{}", gate().result));
+        EXPECT_EQ(gate().equation->text, question);
+        app.wait(ParentalGate::kRestSeconds);
+        EXPECT_FALSE(gate().resting());
+        EXPECT_THAT(sprites(), testing::Each(testing::Field(&Sprite::color, kWhite)));
+    }
+
+    // A finger resting beside the keys spoils the answer too.
+    app.down({100, 300}, 5);
+    answer(gate().result);
+    app.up(5);
+    EXPECT_TRUE(gate().resting());
+    app.wait(ParentalGate::kRestSeconds);
+    answer(gate().result);
+    EXPECT_EQ(scenes::activeName(), "ParentsPage");
+}
+
+TEST_F(Parents, TheStoreOpensFromTheRateDialogOnlyThroughTheGate) {
+    openAtLaunch(5);
+    for (const char* button : {"RateButton", "BtnLikeIt", "BtnWriteAReview"}) press(button);
+    EXPECT_TRUE(shows("ParentalGate"));
+    press("CloseGate");
+    EXPECT_THAT(app.links(), IsEmpty());
+    EXPECT_FALSE(settings().hasKey("WriteAt"));
+    // The pager stays still behind the dialog once the gate has gone.
+    const float pagerX = pager().x();
+    swipe(kGap, -600);
+    EXPECT_EQ(pager().x(), pagerX);
+
+    press("BtnWriteAReview");
+    answer(gate().result);
+    EXPECT_THAT(app.links(), ElementsAre(testing::EndsWith("=com.kelvari.playnest")));
+    EXPECT_EQ(settings().getInt("WriteAt"), 1);
+    EXPECT_FALSE(shows("ParentalGate"));
+    EXPECT_TRUE(shows("Step2"));
+}
+
 TEST_F(Parents, TheRateButtonComesAtTheFifthLaunchAndGoesAfterTwoReviews) {
     openAtLaunch(4);
     EXPECT_FALSE(shows("RateButton"));
     for (int review = 0; review < 2; ++review) {
         openAtLaunch(5);
-        for (const char* button : {"RateButton", "BtnLikeIt", "BtnWriteAReview", "BtnNoThankYou"}) press(button);
+        for (const char* button : {"RateButton", "BtnLikeIt", "BtnWriteAReview"}) press(button);
+        EXPECT_THAT(app.links(), testing::SizeIs(review));
+        answer(gate().result);
+        EXPECT_TRUE(shows("Step2"));
+        press("BtnNoThankYou");
         EXPECT_FALSE(shows("RateDialog"));
     }
     EXPECT_THAT(app.links(),

@@ -102,6 +102,20 @@ TEST_F(Panels, ARecordIsStoredAtOnceAndShownAfterTheCountUp) {
     EXPECT_THAT(app.sounds(), Contains(StartsWith("sfx/firework")).Times(1));
 }
 
+TEST_F(Panels, ADamagedBestTimeReadsAsNoneAndGivesWayToTheRecord) {
+    for (const float stored : {-3.0f, -0.0f, std::nanf(""), INFINITY, -INFINITY}) {
+        SCOPED_TRACE(stored);
+        platform::settings().setFloat("Iso_BestScore3", stored);
+        auto& panel = open(addEndGamePanel);
+        panel.showPanel("3");
+        panel.setScoreTime(12.5f, "Iso", "3");
+        EXPECT_TRUE(panel.isHightScore);
+        EXPECT_EQ(platform::settings().getFloat("Iso_BestScore3"), 12.5f);
+        app.wait(3);
+        EXPECT_EQ(panel.TimeValue2->text, "12:50");
+    }
+}
+
 TEST_F(Panels, AnEqualTimeIsNoRecord) {
     platform::settings().setFloat("Climb_BestScore", 7.5f);
     auto& panel = open(addEndGamePanel);

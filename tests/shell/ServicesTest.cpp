@@ -1,3 +1,4 @@
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include "app/App.h"
@@ -100,6 +101,33 @@ TEST_F(Services, WonRoundsAreSavedAtOnceAndEveryFifthIsNoted) {
               (platform::Settings::Values{{"_GameCoinsScore_Dentist", 11}, {"_GlobalCoinsScore", 5}}));
     EXPECT_EQ(GenericStats::getGameCoins("Dentist"), 11);
     EXPECT_EQ(GenericStats::getGlobalCoins(), 5);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Services, AWonRoundSavesBothCountsInOneWrite) {
+    const std::filesystem::path folder = fmt::format("{}playnest-round-{}", testing::TempDir(), getpid());
+    platform::start({.dataDir = folder});
+    platform::settings().save();
+    // Every save makes a draft and renames it over the file, so the renames count the saves. The drafts come between
+    // them, or the watch would merge two renames into one.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    GenericStats::addRoundWon("Dentist");
+    std::array<char, 4096> buffer{};
+    int saves = 0;
+    for (ssize_t size; (size = read(watch, buffer.data(), buffer.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+            saves += (event->mask & IN_MOVED_TO) && std::string_view(event->name) == "settings.json";
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_EQ(saves, 1);
+
+    platform::start({.dataDir = folder});
+    EXPECT_EQ(GenericStats::getGameCoins("Dentist"), 1);
+    EXPECT_EQ(GenericStats::getGlobalCoins(), 1);
     std::filesystem::remove_all(folder);
 }
 

@@ -93,10 +93,17 @@ public:
     Ref<Object> content;
     float contentHeight = 0;
 
+    /// Hides that much of the content above the Box at once, or as much as there is, and stops a fling.
+    void scrollTo(float offset);
+    /// How much of the content is hidden above the Box.
+    float scrolled() const { return offset_; }
+
     void created() override;
     void update() override;
 
 private:
+    void place();
+
     /// How far the content has moved up, and how fast it goes, in the Box's units.
     float offset_ = 0;
     float speed_ = 0;

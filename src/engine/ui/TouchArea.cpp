@@ -144,9 +144,13 @@ void ScrollView::created() {
     });
 }
 
+void ScrollView::scrollTo(float offset) {
+    offset_ = offset;
+    speed_ = 0;
+    place();
+}
+
 void ScrollView::update() {
-    const Box* box = get<Box>();
-    if (!content || !box) return;
     if (held()) {
         offset_ += dragged_;
         speed_ = blend(speed_, std::exchange(dragged_, 0.0f) / kFrameSeconds, kFlingResponse);
@@ -154,6 +158,12 @@ void ScrollView::update() {
         offset_ += speed_ * kFrameSeconds;
         speed_ *= 1 - kFlingDrag * kFrameSeconds;
     }
+    place();
+}
+
+void ScrollView::place() {
+    const Box* box = get<Box>();
+    if (!content || !box) return;
     offset_ = std::clamp(offset_, 0.0f, std::max(0.0f, contentHeight - box->size.y));
     content->setY(toWorld({0, box->localRect().max.y + offset_}).y);
 }

@@ -164,8 +164,7 @@ void GameFrame::addCoins() {
     // A match against the computer counts however it ends.
     const bool counts = outcome_ == Outcome::Won || (isOver() && options_.winPanel == WinPanel::Versus);
     if (!counts || std::exchange(coinsAdded_, true)) return;
-    GenericStats::addGameCoin(scenes::activeName());
-    GenericStats::addGlobalCoin();
+    GenericStats::addRoundWon(scenes::activeName());
 }
 
 void GameFrame::reportWin() {

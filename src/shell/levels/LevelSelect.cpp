@@ -81,11 +81,15 @@ Box& addTopBar(Object& canvas, UISubMenu& menu, const std::string& card) {
     return box;
 }
 
-/// Hangs a rung under each row of nests. Returns the height on the screen of the lowest.
-float hangLadder(Object& ladder, const Grid& grid) {
+constexpr float kVineWidth = 104;
+constexpr float kRungHeight = 80;
+constexpr float kVineInset = 34;
+
+/// Hangs a rung under each row of nests, on two vines that reach up beyond the screen. Returns the height on the
+/// screen of the lowest rung, and half the ladder's width in its own units.
+std::pair<float, float> hangLadder(Object& ladder, const Grid& grid) {
     constexpr float kRungBelowCell = 128;
     constexpr float kRungOverhang = 176;
-    constexpr float kVineInset = 34;
     ladder.setPosition(grid.position()).setScale(grid.scale());
     std::set<float> rows;
     float halfWidth = 0;
@@ -96,10 +100,20 @@ float hangLadder(Object& ladder, const Grid& grid) {
     const float lowest = *rows.begin();
     const float vineLength = ladder.toLocal(screen::size()).y - lowest;
     for (const float side : {-1.0f, 1.0f}) {
-        ladder.addSprite("levels/vine", {side * (halfWidth - kVineInset), lowest}).setTiled({104, vineLength});
+        ladder.addSprite("levels/vine", {side * (halfWidth - kVineInset), lowest}).setTiled({kVineWidth, vineLength});
     }
-    for (const float y : rows) ladder.addSprite("levels/rung", {0, y}).setSize({2 * halfWidth, 80});
-    return ladder.toWorld({0, lowest}).y;
+    for (const float y : rows) ladder.addSprite("levels/rung", {0, y}).setSize({2 * halfWidth, kRungHeight});
+    return {ladder.toWorld({0, lowest}).y, halfWidth};
+}
+
+/// Where the levels scroll, the ladder passes behind a rung that stays under the top bar, and its vines go on up.
+void hangLadderTop(Object& top, const ScrollView& view, const Grid& grid, float halfWidth) {
+    top.setPosition(view.position()).setScale(grid.scale());
+    const float vineLength = top.toLocal(screen::size()).y;
+    for (const float side : {-1.0f, 1.0f}) {
+        top.addSprite("levels/vine", {side * (halfWidth - kVineInset), 0}).setTiled({kVineWidth, vineLength});
+    }
+    top.addSprite("levels/rung").setSize({2 * halfWidth, kRungHeight});
 }
 
 /// A parent and its young watch from the ground, if the ladder leaves room for them.
@@ -129,16 +143,29 @@ void buildLevelSelect(Object& root, const LevelSelect& screen) {
     Object& canvas = addCanvas(root);
     auto& menu = canvas.add<UISubMenu>(screen);
     menu.ButtonPrefab = {"Level", [stars = screen.HasStars](Object& button) { buildLevelButton(button, stars); }};
-    Object& ladder = canvas.addChild("Ladder");
-    menu.TopBar = addTopBar(canvas, menu, screen.card);
-    menu.movable = {menu.TopBar->object()};
-
-    Object& grid = canvas.addChild("TargetPanel");
+    // The view's place and height, and whether it scrolls, are settled once the grid is laid out.
+    Object& view = canvas.addChild("LevelsView");
+    view.add<Box>(Vec2{screen::kWidth, screen::height()}, anchors::Top);
+    view.add<Mask>();
+    menu.LevelsView = view.add<ScrollView>();
+    menu.LevelsView->content = view.addChild("Levels");
+    Object& ladder = menu.LevelsView->content->addChild("Ladder");
+    Object& grid = menu.LevelsView->content->addChild("TargetPanel");
     grid.add<Box>(Vec2{kGridWidth, screen::height()}, anchors::Top);
     menu.TargetPanel = grid.add<Grid>(kCell, kSpacing);
     menu.TargetPanel->alignment = anchors::Top;
-    menu.onLaidOut.subscribe(
-        &ladder, [&root, &ladder, &menu, look] { addFamily(root, look.host, hangLadder(ladder, *menu.TargetPanel)); });
+
+    Object& ladderTop = canvas.addChild("LadderTop");
+    menu.TopBar = addTopBar(canvas, menu, screen.card);
+    menu.movable = {menu.TopBar->object()};
+    menu.onLaidOut.subscribe(&ladder, [&root, &ladder, &ladderTop, &menu, look] {
+        const auto [lowest, halfWidth] = hangLadder(ladder, *menu.TargetPanel);
+        if (menu.scrolls()) {
+            hangLadderTop(ladderTop, *menu.LevelsView, *menu.TargetPanel, halfWidth);
+        } else {
+            addFamily(root, look.host, lowest);
+        }
+    });
 }
 
 }  // namespace

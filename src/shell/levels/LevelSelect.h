@@ -12,7 +12,7 @@ struct LevelSelect {
     /// The screen's own scene, and the game scene that it opens.
     std::string scene;
     std::string TargetScene;
-    /// Up to 20 fit on every screen.
+    /// Up to 20 fit on every screen. More scroll, and the screen opens on the first level not yet played.
     int LevelsCount = 10;
     /// Played levels show their stars instead of their best score.
     bool HasStars = false;

@@ -18,6 +18,11 @@ constexpr float kShortPhoneScale = 0.75f;
 constexpr int kMostInFourColumns = 16;
 constexpr float kTabletWidening = 1.2f;
 
+// Below the lowest row of a scrolling grid, for its rung and a little ground.
+constexpr float kRoomBelowLevels = 200;
+// Where the first level not yet played comes to rest, as a share of the view from its top. The row above shows too.
+constexpr float kNextLevelPlace = 0.36f;
+
 constexpr float kStatsWidth = 152;
 constexpr std::array kHatchlingSkins{palette::mint, palette::sky, palette::violet, palette::blush, palette::sun};
 
@@ -86,6 +91,7 @@ void UISubMenu::addButtons() {
             node.showAsPassed(level);
         } else if (!std::exchange(nextIsMarked, true)) {
             node.showAsNext();
+            next_ = node.object();
         }
     }
 }
@@ -96,7 +102,7 @@ bool UISubMenu::showResult(LevelNodeWithStars& node, int level) const {
         node.SetStars(stars);
         return stars > 0;
     }
-    const float best = platform::settings().getFloat(bestScoreKey(screen_.TargetScene, std::to_string(level)));
+    const float best = readBest(bestScoreKey(screen_.TargetScene, std::to_string(level)));
     if (best == 0) return false;
     node.showBest(screen_.isInt ? "Best: " + toCountFormat(best) : toTimeFormat(best));
     return true;
@@ -107,9 +113,28 @@ void UISubMenu::fitGrid() {
     if (screen::isSquarer() && screen_.LevelsCount > kMostInFourColumns) {
         TargetPanel->get<Box>()->size.x *= kTabletWidening;
     }
-    TargetPanel->setY(TopBar->y() - TopBar->size.y);
     TargetPanel->layOut();
+    fitView();
     onLaidOut();
+    if (scrolls() && next_) {
+        LevelsView->scrollTo(-next_->localPosition().y * TargetPanel->scale().y -
+                             kNextLevelPlace * LevelsView->get<Box>()->size.y);
+    }
+}
+
+void UISubMenu::fitView() {
+    const float top = TopBar->y() - TopBar->size.y;
+    LevelsView->setY(top);
+    Box& window = *LevelsView->get<Box>();
+    window.size.y = top - screen::rect().min.y;
+
+    float lowest = 0;
+    for (const Object* button : TargetPanel->children()) lowest = std::min(lowest, button->localPosition().y);
+    const float depth = (TargetPanel->cell.y / 2 - lowest) * TargetPanel->scale().y;
+    const bool fits = depth < window.size.y;
+    LevelsView->contentHeight = depth + kRoomBelowLevels;
+    LevelsView->setEnabled(!fits);
+    LevelsView->get<Mask>()->setEnabled(!fits);
 }
 
 void UISubMenu::openLevel(int level) {

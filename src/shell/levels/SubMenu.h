@@ -28,11 +28,16 @@ public:
     Template ButtonPrefab;
     Ref<Grid> TargetPanel;
     Ref<Box> TopBar;
+    /// Holds the grid below the top bar, and scrolls it when its levels do not fit on the screen. It has a Mask.
+    Ref<ScrollView> LevelsView;
     std::vector<Ref<Object>> movable;
-    /// The buttons are in their places.
+    /// The buttons are in their places, and the view scrolls if it must. The first level not yet played is brought
+    /// into view after this.
     Event<> onLaidOut;
 
     void onBack();
+    /// Whether the levels take more than the screen, so that a finger scrolls them.
+    bool scrolls() const { return LevelsView->enabled(); }
 
     void created() override;
     void start() override;
@@ -43,9 +48,11 @@ private:
     /// Returns false if the level has not been played.
     bool showResult(LevelNodeWithStars& node, int level) const;
     void fitGrid();
+    void fitView();
     void openLevel(int level);
 
     LevelSelect screen_;
+    Ref<Object> next_;
 };
 
 }  // namespace playnest

@@ -46,7 +46,9 @@ void MainMenuPageHandler::created() {
 
     if (GameRunCount <= kLaunchesWithoutRateButton || RateDialogs::isRetired()) RateButton->setActive(false);
     rateDialog->OnClosed.subscribe(this, &MainMenuPageHandler::OnRateClosed);
-    pGate->onHidden.subscribe(SliderHolder.get(), &UISliderComponent::EnableSlider);
+    pGate->onHidden.subscribe(this, [this] {
+        if (!rateDialog->activeSelf()) SliderHolder->EnableSlider();
+    });
     if (GameRunCount == kFirstReviewLaunch || GameRunCount == kSecondReviewLaunch) run(askForReview());
 }
 

@@ -117,8 +117,10 @@ void buildMainMenu(Object& root) {
     menu.onPageBuilt.subscribe(&menu, addHost);
     menu.ComingSoonCard = addComingSoonCard(canvas);
     addTopBar(canvas, menu);
-    menu.pGate = addParentalGate(canvas);
+    // The gate opens over the dialog too.
     menu.rateDialog = addRateDialog(canvas);
+    menu.pGate = addParentalGate(canvas);
+    menu.rateDialog->gate = menu.pGate;
     menu.BannerProxy = addGlobalAd(root).object();
     menu.InterstitialLoader = addInterstitialLoader(root).object();
 }

@@ -57,7 +57,7 @@ void UIEndGamePanelMoves::arrived() {
 
 void UIEndGamePanelMoves::keepBest(float score, const std::string& key, Better better, Format format) {
     if (!TimeValue1) return;
-    float best = platform::settings().getFloat(key);
+    float best = readBest(key);
     if (best == 0 && better == Better::Lower) best = kNoBest;
     isHightScore = better == Better::Lower ? score < best : score > best;
     TimeValue2->text = format(isHightScore ? score : best);

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Settings.h"
 
 namespace playnest {
 namespace {
@@ -26,6 +29,11 @@ std::string toCountFormat(float count) {
 
 std::string bestScoreKey(std::string_view game, std::string_view level) {
     return fmt::format("{}_BestScore{}", game, level);
+}
+
+float readBest(const std::string& key) {
+    const float best = platform::settings().getFloat(key);
+    return std::isfinite(best) && best > 0 ? best : 0;
 }
 
 std::string starsKey(std::string_view game, int level) {

@@ -12,6 +12,9 @@ std::string toCountFormat(float count);
 
 /// The setting that holds a level's best time or count. A game without levels passes an empty level.
 std::string bestScoreKey(std::string_view game, std::string_view level);
+/// The stored best of that key, or 0 for none. A damaged one, negative or not finite, reads as none, so that it
+/// neither blocks a record nor shows as played.
+float readBest(const std::string& key);
 /// The setting that holds the stars earned in a level.
 std::string starsKey(std::string_view game, int level);
 

@@ -18,6 +18,8 @@ constexpr int kHidden = -1;
 constexpr int kReviewsToRetire = 2;
 constexpr float kBackgroundAlpha = 0.75f;
 constexpr float kShrunkScale = 0.85f;
+constexpr Color kRestingKeys{0.62f, 0.6f, 0.66f, 1};
+constexpr float kRestingOpacity = 0.7f;
 
 int addend(int low, int high) {
     return rng::integer(low, high + 1);
@@ -44,9 +46,39 @@ void openStorePage() {
 
 void ParentalGate::created() {
     for (int answer = 1; Button * button : answersButtons) {
-        button->onClick.subscribe(this, [this, answer] { answer == result ? Answered() : GenerateEquation(); });
+        button->onClick.subscribe(this, [this, answer] { press(answer); });
         ++answer;
     }
+}
+
+void ParentalGate::update() {
+    // A click is heard before this, in the frame in which its finger lifts, and that finger is still listed then.
+    if (input::touches().size() > 1) crowded_ = true;
+    if (input::touches().empty()) crowded_ = false;
+    if (resting() && unscaledClock() >= restUntil_) setKeysResting(false);
+}
+
+void ParentalGate::press(int answer) {
+    const bool alone = !crowded_ && input::touches().size() <= 1;
+    if (resting()) return;
+    if (alone && answer == result) {
+        Answered();
+        return;
+    }
+    GenerateEquation();
+    rest();
+}
+
+void ParentalGate::rest() {
+    restUntil_ = unscaledClock() + kRestSeconds;
+    setKeysResting(true);
+}
+
+void ParentalGate::setKeysResting(bool resting) {
+    if (!resting) restUntil_ = 0;
+    for (const Ref<Button>& key : answersButtons) key->interactable = !resting;
+    for (Sprite* sprite : keypad->getAll<Sprite>()) sprite->setColor(resting ? kRestingKeys : kWhite);
+    keypad->setOpacity(resting ? kRestingOpacity : 1);
 }
 
 void ParentalGate::GenerateEquation() {
@@ -71,7 +103,7 @@ void RateDialogs::created() {
         HideDialogFrom1();
     });
     connect(*BtnLikeIt, "Rate - Like It", [this] { ShowStep2(); });
-    connect(*BtnWriteAReview, "Rate - Write A Review", [this] { writeReview(); });
+    connect(*BtnWriteAReview, "Rate - Write A Review", [this] { askGrownUp(); });
     connect(*BtnNoThankYou, "Rate - No Thanks", [this] { HideDialogFrom2(); });
 }
 
@@ -79,6 +111,14 @@ void RateDialogs::connect(Button& button, std::string event, std::function<void(
     button.onClick.subscribe(this, [event = std::move(event), action = std::move(action)] {
         GenericStats::NoteButtonEvent(event);
         action();
+    });
+}
+
+void RateDialogs::askGrownUp() {
+    gate->setActive(true);
+    gate->onComplete.subscribe(this, [this] {
+        gate->setActive(false);
+        writeReview();
     });
 }
 

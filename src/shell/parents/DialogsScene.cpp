@@ -31,6 +31,7 @@ void addKeypad(Object& panel, ParentalGate& gate) {
         gate.answersButtons.emplace_back(key);
     }
     keypad.add<Grid>(kKeySize, kKeySpacing, 3).layOut();
+    gate.keypad = keypad;
 }
 
 /// A board with a dinosaur looking over it and a question on it.

@@ -33,12 +33,22 @@ std::string gameCoinsKey(std::string_view game) {
     return fmt::format("_GameCoinsScore_{}", game);
 }
 
-int countOneMore(std::string_view key) {
+/// Does not save.
+int addOne(std::string_view key) {
     int count = platform::settings().getInt(key);
     if (count < std::numeric_limits<int>::max()) ++count;
     platform::settings().setInt(key, count);
+    return count;
+}
+
+int countOneMore(std::string_view key) {
+    const int count = addOne(key);
     platform::settings().save();
     return count;
+}
+
+void noteMilestone(std::string_view game, int count) {
+    if (count % kWinsPerMilestone == 0) sendMain("PointsReached", fmt::format("{} - {}", game, count));
 }
 
 template <class T>
@@ -129,8 +139,15 @@ int GenericStats::getGameCoins(std::string_view GameName) {
 
 int GenericStats::addGameCoin(std::string_view GameName) {
     const int count = countOneMore(gameCoinsKey(GameName));
-    if (count % kWinsPerMilestone == 0) sendMain("PointsReached", fmt::format("{} - {}", GameName, count));
+    noteMilestone(GameName, count);
     return count;
+}
+
+void GenericStats::addRoundWon(std::string_view GameName) {
+    const int count = addOne(gameCoinsKey(GameName));
+    addOne(kGlobalCoinsKey);
+    platform::settings().save();
+    noteMilestone(GameName, count);
 }
 
 bool GenericStats::HasAds() {

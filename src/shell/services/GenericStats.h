@@ -43,6 +43,8 @@ public:
     static int addGlobalCoin();
     static int getGameCoins(std::string_view GameName);
     static int addGameCoin(std::string_view GameName);
+    /// Adds a won round to both counts in one save, so that a kill cannot leave one behind the other.
+    static void addRoundWon(std::string_view GameName);
 
     /// @name Advertising
     static bool HasAds();
