@@ -17,23 +17,36 @@ Signal render(const std::string& text) {
     return renderSound(parseRecipes(text).at(0), orchestra);
 }
 
-/// The key that sounds loudest in the tenth of a second from `start`.
-int keyAt(const Signal& sound, double start) {
-    int loudestKey = 0;
-    double loudest = 0;
-    for (int key = 48; key < 96; ++key) {
+/// The key that sounds loudest in the tenth of a second from `start` (or up to the end), counting with each key the
+/// `spread` keys on either side of it: a knock's modes may lie a semitone apart, around its pitch.
+int keyAt(const Signal& sound, double start, int spread = 0) {
+    constexpr int kLowest = 48, kHighest = 96;
+    const auto first = size_t(start * kStoredRate);
+    const size_t length = std::min<size_t>(kStoredRate / 10, sound.size() - first);
+    std::vector<double> loudness;
+    for (int key = kLowest; key < kHighest; ++key) {
         double sine = 0, cosine = 0;
-        for (int i = 0; i < kStoredRate / 10; ++i) {
+        for (size_t i = 0; i < length; ++i) {
             const double angle = 2 * std::numbers::pi * frequencyOf(key) * i / kStoredRate;
-            const float sample = sound.at(size_t(start * kStoredRate) + i);
+            const float sample = sound.at(first + i);
             sine += sample * std::sin(angle);
             cosine += sample * std::cos(angle);
         }
-        if (std::hypot(sine, cosine) < loudest) continue;
-        loudest = std::hypot(sine, cosine);
-        loudestKey = key;
+        loudness.push_back(std::hypot(sine, cosine));
     }
-    return loudestKey;
+    const auto around = [&](int index) {
+        double sum = 0;
+        for (int near = std::max(index - spread, 0); near <= std::min(index + spread, int(loudness.size()) - 1);
+             ++near) {
+            sum += loudness[near];
+        }
+        return sum;
+    };
+    int loudest = 0;
+    for (int index = 0; index < int(loudness.size()); ++index) {
+        if (around(index) >= around(loudest)) loudest = index;
+    }
+    return kLowest + loudest;
 }
 
 TEST(Sounds, NotesSoundAtTheirPitchAndTime) {
@@ -42,6 +55,24 @@ TEST(Sounds, NotesSoundAtTheirPitchAndTime) {
         const std::vector keys{keyAt(sound, .25), keyAt(sound, .65), keyAt(sound, .85), keyAt(sound, 1.3)};
         EXPECT_EQ(keys, (std::vector{72, 78, 81, 79})) << source;
         EXPECT_NEAR(double(sound.size()) / kStoredRate, 1.6, .05) << source;
+    }
+}
+
+// Some of the sound font's samples hardly follow the keyboard; the orchestra makes up for them.
+TEST(Sounds, SampledInstrumentsSoundTheWrittenNote) {
+    struct Case {
+        const char* layer;
+        int key;
+        /// The woodblock's three loudest modes lie a semitone apart.
+        int spread = 0;
+    };
+    const Case cases[] = {
+        {"woodblock C5", 72, 1}, {"woodblock G5", 79, 1}, {"woodblock C6", 84, 1}, {"woodblock E6", 88, 1},
+        {"marimba G5", 79},      {"xylophone C6", 84},    {"kalimba E5", 76},      {"pizzicato C5", 72},
+    };
+    for (const auto& [layer, key, spread] : cases) {
+        const Signal sound = render(std::string("sound knock\n") + layer + " for=.05 ring=.2");
+        EXPECT_EQ(keyAt(sound, 0, spread), key) << layer;
     }
 }
 
