@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
 
 #include "bake/Sound.h"
 #include "bake/Text.h"
@@ -82,6 +83,46 @@ TEST(Sounds, ChanceDependsOnTheNameAlone) {
     EXPECT_FALSE(render("sound rain" + layers) == render("sound hail" + layers));
 }
 
+TEST(Sounds, ScatteredNotesLandInKeyUnlessTheyHaveNone) {
+    const auto keysOf = [](const std::string& line) {
+        const Recipe recipe = parseRecipes("sound rain\n" + line).at(0);
+        Dice dice(7);
+        std::set<double> keys;
+        for (const Note& note : schedule(recipe.layers.at(0), std::nullopt, dice)) keys.insert(note.keyAt(0));
+        return keys;
+    };
+    const std::set<double> scattered = keysOf("tone 600>900 for=.05 repeat=20 scatter=6");
+    EXPECT_GT(scattered.size(), 4u);
+    for (const double key : scattered) {
+        EXPECT_EQ(key, std::round(key));
+        const std::vector major{0, 2, 4, 5, 7, 9, 11};
+        EXPECT_THAT(major, testing::Contains(int(key) % 12)) << key;
+    }
+    const std::set<double> noisy = keysOf("noise 600>900 for=.05 repeat=20 scatter=6");
+    EXPECT_TRUE(std::ranges::any_of(noisy, [](double key) { return key != std::round(key); }));
+}
+
+TEST(Sounds, TakesShareTheSoundsOptionsAndHaveTheirOwnFilesAndChance) {
+    const std::vector<Recipe> takes =
+        parseRecipes("sound step level=-9 room=.2\n marimba C5 jitter=.1\ntake\n marimba E5 jitter=.1\ntake\n tone G5");
+    ASSERT_EQ(takes.size(), 3u);
+    for (int take = 1; take <= 3; ++take) {
+        const Recipe& recipe = takes[take - 1];
+        EXPECT_EQ(recipe.name, "step");
+        EXPECT_EQ(recipe.take, take);
+        EXPECT_EQ(recipe.level, -9);
+        EXPECT_EQ(recipe.room, .2);
+        EXPECT_EQ(recipe.layers.size(), 1u);
+    }
+    EXPECT_EQ(takes[0].fileName(), "step");
+    EXPECT_EQ(takes[1].fileName(), "step~2");
+    Orchestra orchestra;
+    EXPECT_EQ(keyAt(renderSound(takes[1], orchestra), .01), 76);
+    Recipe again = takes[0];
+    again.take = 2;
+    EXPECT_FALSE(renderSound(takes[0], orchestra) == renderSound(again, orchestra));
+}
+
 TEST(Sounds, LoopsHaveTheirExactLengthAndJoinUp) {
     for (const std::string layer : {"tone 100.5 tremolo=3.3,.8 vibrato=2.5,1", "voice 130.5 vowel=u", "noise 90 q=20",
                                     "marimba C4 at=.45 for=.2"}) {
@@ -108,7 +149,8 @@ TEST(Sounds, ABadRecipeFailsWithItsLineAndSound) {
     const std::pair<const char*, const char*> cases[] = {
         {"kazoo C4", "no instrument"},   {"drums C4", "no drum"},      {"tone H4", "no note"},
         {"tone C4 q=2", "no option"},    {"tone C4 for=-1", "\"-1\""}, {"tone for=1", "nothing to play"},
-        {"tone C4 bend=", "is missing"}, {"sound moo", "is taken"},
+        {"tone C4 bend=", "is missing"}, {"sound moo", "is taken"},    {"take", "no layers"},
+        {"take room=1", "no options"},
     };
     for (const auto& [line, message] : cases) {
         const std::string text = std::string("# Cows\nsound moo\n") + line;
