@@ -18,36 +18,24 @@ Signal render(const std::string& text) {
     return renderSound(parseRecipes(text).at(0), orchestra);
 }
 
-/// The key that sounds loudest in the tenth of a second from `start` (or up to the end), counting with each key the
-/// `spread` keys on either side of it: a knock's modes may lie a semitone apart, around its pitch.
-int keyAt(const Signal& sound, double start, int spread = 0) {
-    constexpr int kLowest = 48, kHighest = 96;
+/// The key that sounds loudest in the tenth of a second from `start`, or up to the end.
+int keyAt(const Signal& sound, double start) {
     const auto first = size_t(start * kStoredRate);
     const size_t length = std::min<size_t>(kStoredRate / 10, sound.size() - first);
-    std::vector<double> loudness;
-    for (int key = kLowest; key < kHighest; ++key) {
+    int loudestKey = 0;
+    double loudest = 0;
+    for (int key = 48; key < 96; ++key) {
         double sine = 0, cosine = 0;
         for (size_t i = 0; i < length; ++i) {
             const double angle = 2 * std::numbers::pi * frequencyOf(key) * i / kStoredRate;
-            const float sample = sound.at(first + i);
-            sine += sample * std::sin(angle);
-            cosine += sample * std::cos(angle);
+            sine += sound.at(first + i) * std::sin(angle);
+            cosine += sound.at(first + i) * std::cos(angle);
         }
-        loudness.push_back(std::hypot(sine, cosine));
+        if (std::hypot(sine, cosine) < loudest) continue;
+        loudest = std::hypot(sine, cosine);
+        loudestKey = key;
     }
-    const auto around = [&](int index) {
-        double sum = 0;
-        for (int near = std::max(index - spread, 0); near <= std::min(index + spread, int(loudness.size()) - 1);
-             ++near) {
-            sum += loudness[near];
-        }
-        return sum;
-    };
-    int loudest = 0;
-    for (int index = 0; index < int(loudness.size()); ++index) {
-        if (around(index) >= around(loudest)) loudest = index;
-    }
-    return kLowest + loudest;
+    return loudestKey;
 }
 
 TEST(Sounds, NotesSoundAtTheirPitchAndTime) {
@@ -61,19 +49,13 @@ TEST(Sounds, NotesSoundAtTheirPitchAndTime) {
 
 // Some of the sound font's samples hardly follow the keyboard; the orchestra makes up for them.
 TEST(Sounds, SampledInstrumentsSoundTheWrittenNote) {
-    struct Case {
-        const char* layer;
-        int key;
-        /// The woodblock's three loudest modes lie a semitone apart.
-        int spread = 0;
+    const std::pair<const char*, int> cases[] = {
+        {"woodblock C5", 72}, {"woodblock G5", 79}, {"woodblock C6", 84}, {"woodblock E6", 88},
+        {"marimba G5", 79},   {"xylophone C6", 84}, {"kalimba E5", 76},   {"pizzicato C5", 72},
     };
-    const Case cases[] = {
-        {"woodblock C5", 72, 1}, {"woodblock G5", 79, 1}, {"woodblock C6", 84, 1}, {"woodblock E6", 88, 1},
-        {"marimba G5", 79},      {"xylophone C6", 84},    {"kalimba E5", 76},      {"pizzicato C5", 72},
-    };
-    for (const auto& [layer, key, spread] : cases) {
+    for (const auto& [layer, key] : cases) {
         const Signal sound = render(std::string("sound knock\n") + layer + " for=.05 ring=.2");
-        EXPECT_EQ(keyAt(sound, 0, spread), key) << layer;
+        EXPECT_EQ(keyAt(sound, 0), key) << layer;
     }
 }
 

@@ -44,8 +44,8 @@ struct FixedPitch {
     double sounds;
 };
 
-/// The woodblock's three loudest modes lie a semitone apart; the middle one is its pitch.
-constexpr FixedPitch kFixedPitches[] = {{"woodblock", 72, 79.7}};
+/// The woodblock rings in three modes a semitone apart, of which the highest is the loudest and is heard as its pitch.
+constexpr FixedPitch kFixedPitches[] = {{"woodblock", 72, 80.6}};
 
 constexpr int kDrumBank = 128;
 /// Each program has a channel of its own, since leaving a program unloads its samples.
