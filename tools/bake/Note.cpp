@@ -21,12 +21,9 @@ constexpr double kFormantWidth = 170;
 double nearestInKey(double key) {
     constexpr bool kInKey[12] = {true, false, true, false, true, true, false, true, false, true, false, true};
     const double nearest = std::round(key);
-    double best = nearest;
-    for (const double candidate : {nearest, nearest - 1, nearest + 1}) {
-        const bool better = !kInKey[int(best) % 12] || std::abs(candidate - key) < std::abs(best - key);
-        if (kInKey[int(candidate) % 12] && better) best = candidate;
-    }
-    return best;
+    if (kInKey[(int(nearest) % 12 + 12) % 12]) return nearest;
+    // Each black key lies between two white ones.
+    return key < nearest ? nearest - 1 : nearest + 1;
 }
 
 /// A note scattered by chance lands on C major, unless it is a drum or a noise, which have no key.

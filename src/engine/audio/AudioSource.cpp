@@ -33,7 +33,7 @@ struct State {
     /// Seconds by file; 0 for a sound that does not exist.
     std::map<std::string, double> lengths;
     /// By sound: how many takes it has, and which of them played last (0 before the first).
-    std::map<std::string, int, std::less<>> takes, lastTakes;
+    std::map<std::string, int> takes, lastTakes;
     std::deque<std::string> started;
     std::future<std::unique_ptr<audio::Mixer>> opening;
     std::unique_ptr<audio::Mixer> mixer;
