@@ -2,13 +2,13 @@
 
 #include <deque>
 #include <future>
+#include <random>
 #include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
@@ -34,6 +34,8 @@ struct State {
     std::map<std::string, double> lengths;
     /// By sound: how many takes it has, and which of them played last (0 before the first).
     std::map<std::string, int> takes, lastTakes;
+    /// Apart from the game's generator, so that adding a take to a sound changes no level and no creature's mind.
+    std::minstd_rand takeChance;
     std::deque<std::string> started;
     std::future<std::unique_ptr<audio::Mixer>> opening;
     std::unique_ptr<audio::Mixer> mixer;
@@ -72,7 +74,7 @@ std::string chooseFile(std::string_view sound) {
     const int takes = takesOf(sound);
     if (takes == 1) return fileOf(sound);
     int& last = state.lastTakes.try_emplace(std::string(sound), 0).first->second;
-    int take = rng::integer(1, last == 0 ? takes + 1 : takes);
+    int take = 1 + static_cast<int>(state.takeChance() % static_cast<unsigned>(last == 0 ? takes : takes - 1));
     if (last != 0 && take >= last) ++take;
     last = take;
     return fileOf(sound, take);
