@@ -107,6 +107,28 @@ TEST_F(AudioTest, AnUnknownNameIsAnErrorAndOnlyRealSoundsAreRecorded) {
     EXPECT_THAT(audio::takeStarted(), ElementsAre("test/tone"));
 }
 
+TEST_F(AudioTest, ASoundWithTakesPlaysOneByChanceButNeverTheSameTwiceRunning) {
+    const float heights[] = {20000, 10000, 5000};
+    writeTone("takes", heights[0]);
+    writeTone("takes~2", heights[1]);
+    writeTone("takes~3", heights[2]);
+    audio::openLoopback();
+    AudioSource& source = addSource();
+    std::vector<float> peaks;
+    for (int i = 0; i < 30; ++i) {
+        source.playOneShot("test/takes", 1);
+        peaks.push_back(level());
+        source.stopPlaying();
+        peakOver(2);
+    }
+    // Each take is half as loud as the one before it.
+    std::vector<int> heard;
+    for (const float peak : peaks) heard.push_back(int(std::lround(std::log2(std::ranges::max(peaks) / peak))));
+    EXPECT_THAT(heard, testing::IsSupersetOf({0, 1, 2}));
+    EXPECT_TRUE(std::ranges::adjacent_find(heard) == heard.end()) << testing::PrintToString(heard);
+    EXPECT_THAT(audio::takeStarted(), testing::Each("test/takes"));
+}
+
 TEST_F(AudioTest, TheMixFollowsTheSource) {
     audio::openLoopback();
     AudioSource& source = addSource("test/tone", true);

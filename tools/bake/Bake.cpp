@@ -59,10 +59,10 @@ Products bakeSounds(const std::vector<Recipe>& recipes, const Origin& origin) {
     Products products;
     Orchestra orchestra;
     for (const Recipe& recipe : recipes) {
-        within(recipe.name, [&] {
+        within(recipe.fileName(), [&] {
             const Signal sound = renderSound(recipe, orchestra);
             checkSound(sound, recipe.loop.has_value());
-            products[fmt::format("sounds/{}/{}.wav", origin.prefix, recipe.name)] = encodeWav(sound);
+            products[fmt::format("sounds/{}/{}.wav", origin.prefix, recipe.fileName())] = encodeWav(sound);
         });
     }
     return products;

@@ -17,6 +17,23 @@ constexpr double kThirdFormant = 3400;
 /// Wide, so that a high voice, whose partials lie far apart, keeps an even volume as it glides.
 constexpr double kFormantWidth = 170;
 
+/// The nearest key of C major, the one key of every sound.
+double nearestInKey(double key) {
+    constexpr bool kInKey[12] = {true, false, true, false, true, true, false, true, false, true, false, true};
+    const double nearest = std::round(key);
+    if (kInKey[(int(nearest) % 12 + 12) % 12]) return nearest;
+    // Each black key lies between two white ones.
+    return key < nearest ? nearest - 1 : nearest + 1;
+}
+
+/// A note scattered by chance lands on C major, unless it is a drum or a noise, which have no key.
+double landInKey(const Layer& layer, const Step& step, double transpose) {
+    const bool pitched = layer.source != Source::Drums && layer.source != Source::Noise;
+    if (!pitched || layer.scatter == 0 || step.pitches.empty()) return transpose;
+    const double key = step.pitches.front().at(0) + transpose;
+    return transpose + nearestInKey(key) - key;
+}
+
 /// From -1 to 1. In an endless note the rate is rounded to fit the loop.
 double sway(const Note& note, Wobble wobble, double time) {
     const double rate = note.endless ? std::ceil(wobble.rate * note.length - 0.5) / note.length : wobble.rate;
@@ -159,7 +176,8 @@ std::vector<Note> schedule(const Layer& layer, std::optional<double> loop, Dice&
         for (const Step& step : layer.tune) {
             const double progress = lastStart > 0 ? time / lastStart : 0;
             const double start = layer.start + time + layer.jitter * dice.share();
-            const double transpose = layer.transpose.at(progress) + layer.scatter * dice.swing();
+            const double transpose =
+                landInKey(layer, step, layer.transpose.at(progress) + layer.scatter * dice.swing());
             const double gain = fromDecibels(layer.gain.at(progress) - layer.vary * dice.share());
             for (const Curve& pitch : step.pitches) {
                 notes.push_back({layer, pitch, start, length * step.beats, transpose, gain, dice.next(), endless});

@@ -36,6 +36,17 @@ high-bongo low-bongo muted-conga high-conga low-conga high-timbale low-timbale h
 short-whistle long-whistle short-guiro long-guiro claves high-block low-block muted-cuica cuica
 muted-triangle triangle shaker sleigh-bells bell-tree castanets)";
 
+/// A sample of the sound font that hardly follows the keyboard: it is always played at `key`, where it sounds as
+/// the key `sounds` (measured, and fractional), and bent from there to the note.
+struct FixedPitch {
+    std::string_view instrument;
+    int key;
+    double sounds;
+};
+
+/// The woodblock rings in three modes a semitone apart, of which the highest is the loudest and is heard as its pitch.
+constexpr FixedPitch kFixedPitches[] = {{"woodblock", 72, 80.6}};
+
 constexpr int kDrumBank = 128;
 /// Each program has a channel of its own, since leaving a program unloads its samples.
 constexpr int kChannels = 144;
@@ -60,6 +71,27 @@ int instrumentProgram(std::string_view name) {
 int drumKey(std::string_view name) {
     return kFirstDrumKey + positionIn(kDrums, name, "drum");
 }
+
+namespace {
+
+/// A key to press, and the key that it sounds as.
+struct Press {
+    int key;
+    double sounds;
+};
+
+/// Where to press for a note that starts at `firstKey`.
+Press pressFor(const Layer& layer, double firstKey) {
+    for (const FixedPitch& fixed : kFixedPitches) {
+        if (layer.source == Source::Instrument && instrumentProgram(fixed.instrument) == layer.program) {
+            return {fixed.key, fixed.sounds};
+        }
+    }
+    const int key = std::clamp(int(std::lround(firstKey)), 0, 127);
+    return {key, double(key)};
+}
+
+}  // namespace
 
 struct Orchestra::Synth {
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{nullptr, delete_fluid_settings};
@@ -115,20 +147,20 @@ Signal Orchestra::play(const Note& note) {
     const int channel = note.layer.program;
     // A drum's key chooses the drum, so all of its transposing is done by bending.
     const double firstKey = note.layer.source == Source::Drums ? note.pitch.at(0) : note.keyAt(0);
-    const int key = std::clamp(int(std::lround(firstKey)), 0, 127);
+    const Press press = pressFor(note.layer, firstKey);
     synth_->load(channel);
-    synth_->bend(channel, note.keyAt(0) - key);
-    fluid_synth_noteon(synth_->fluid.get(), channel, key, note.layer.velocity);
+    synth_->bend(channel, note.keyAt(0) - press.sounds);
+    fluid_synth_noteon(synth_->fluid.get(), channel, press.key, note.layer.velocity);
 
     Signal signal;
     const auto playUntil = [&](double end) {
         while (signal.size() < samplesIn(end)) {
-            synth_->bend(channel, note.keyAt(double(signal.size()) / kWorkingRate) - key);
+            synth_->bend(channel, note.keyAt(double(signal.size()) / kWorkingRate) - press.sounds);
             synth_->appendBlock(signal);
         }
     };
     playUntil(note.length);
-    fluid_synth_noteoff(synth_->fluid.get(), channel, key);
+    fluid_synth_noteoff(synth_->fluid.get(), channel, press.key);
     playUntil(note.length + note.layer.ring);
     synth_->silence(channel);
     return signal;

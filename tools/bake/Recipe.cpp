@@ -210,6 +210,16 @@ Recipe readHeading(Words words) {
     return recipe;
 }
 
+/// Another take of the sound before it, with the same options and layers of its own.
+Recipe nextTake(const Recipe& previous, Words words) {
+    if (words.size() > 1) fail("a take has no options; they are the sound's");
+    if (previous.layers.empty()) fail("the take before this one has no layers");
+    Recipe take = previous;
+    take.layers.clear();
+    ++take.take;
+    return take;
+}
+
 /// A comment starts at a word that starts with '#', which leaves F#4 alone.
 std::vector<std::string> wordsOf(std::string_view line) {
     std::vector<std::string> words = split(line, " \t\r");
@@ -225,6 +235,10 @@ double Curve::at(double progress) const {
     const Point& last = next[-1];
     if (next == points.end()) return last.value;
     return std::lerp(last.value, next->value, (progress - last.progress) / (next->progress - last.progress));
+}
+
+std::string Recipe::fileName() const {
+    return take == 1 ? name : fmt::format("{}~{}", name, take);
 }
 
 double frequencyOf(double key) {
@@ -244,6 +258,7 @@ std::vector<Recipe> parseRecipes(std::string_view text) {
             if (heading && std::ranges::count(recipes, sound, &Recipe::name)) fail("the name is taken");
             if (heading) return recipes.push_back(readHeading(words));
             if (recipes.empty()) fail("a file starts with \"sound <name>\"");
+            if (words[0] == "take") return recipes.push_back(nextTake(recipes.back(), words));
             recipes.back().layers.push_back(readLayer(words));
         });
     }

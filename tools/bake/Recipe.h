@@ -61,12 +61,17 @@ struct Layer {
 
 struct Recipe {
     std::string name;
+    /// 1, or from 2 on for the takes that `take` lines begin: other versions of the sound, of which the app plays one.
+    int take = 1;
     /// The length of a loop.
     std::optional<double> loop;
     /// The highest peak, in dBFS.
     double level = 0;
     double room = 0;
     std::vector<Layer> layers;
+
+    /// The name of its file: `name`, or `name~2` for the second take.
+    std::string fileName() const;
 };
 
 /// Reads the text of a `.sounds` file. A fault throws a BakeError with its line and its sound.

@@ -175,7 +175,7 @@ Signal renderSound(const Recipe& recipe, Orchestra& orchestra) {
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
         const Layer& layer = recipe.layers[i];
         const std::string where = fmt::format("layer {}", i + 1);
-        Dice dice(seedOf(where + recipe.name));
+        Dice dice(seedOf(where + recipe.fileName()));
         within(where, [&] { addLayer(mix, layer, schedule(layer, recipe.loop, dice), orchestra); });
     }
     mix.resize(mix.size() + samplesIn(kTail));

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <future>
+#include <random>
 #include <utility>
 
 #include "engine/assets/Assets.h"
@@ -31,6 +32,10 @@ struct State {
     std::uint64_t lastId = 0;
     /// Seconds by file; 0 for a sound that does not exist.
     std::map<std::string, double> lengths;
+    /// By sound: how many takes it has, and which of them played last (0 before the first).
+    std::map<std::string, int> takes, lastTakes;
+    /// Apart from the game's generator, so that adding a take to a sound changes no level and no creature's mind.
+    std::minstd_rand takeChance;
     std::deque<std::string> started;
     std::future<std::unique_ptr<audio::Mixer>> opening;
     std::unique_ptr<audio::Mixer> mixer;
@@ -39,17 +44,40 @@ struct State {
 
 State state;
 
-std::string fileOf(std::string_view sound) {
-    return fmt::format("{}/sounds/{}.wav", assets::root(), sound);
+/// The second and later takes of "pond/quack" are "quack~2.wav" and on, beside "quack.wav".
+std::string fileOf(std::string_view sound, int take = 1) {
+    if (take == 1) return fmt::format("{}/sounds/{}.wav", assets::root(), sound);
+    return fmt::format("{}/sounds/{}~{}.wav", assets::root(), sound, take);
 }
 
-double lengthOf(std::string_view sound) {
-    const auto [entry, isNew] = state.lengths.try_emplace(fileOf(sound), 0);
+double lengthOfFile(const std::string& file) {
+    const auto [entry, isNew] = state.lengths.try_emplace(file, 0);
     if (isNew) {
         const std::optional<audio::Samples> samples = audio::readSamples(entry->first);
         if (samples) entry->second = static_cast<double>(samples->values.size()) / samples->rate;
     }
     return entry->second;
+}
+
+double lengthOf(std::string_view sound) {
+    return lengthOfFile(fileOf(sound));
+}
+
+int takesOf(std::string_view sound) {
+    auto [entry, isNew] = state.takes.try_emplace(std::string(sound), 1);
+    while (isNew && lengthOfFile(fileOf(sound, entry->second + 1)) > 0) ++entry->second;
+    return entry->second;
+}
+
+/// A take by chance, but never the one that played last: a sound that is heard often should not tick.
+std::string chooseFile(std::string_view sound) {
+    const int takes = takesOf(sound);
+    if (takes == 1) return fileOf(sound);
+    int& last = state.lastTakes.try_emplace(std::string(sound), 0).first->second;
+    int take = 1 + static_cast<int>(state.takeChance() % static_cast<unsigned>(last == 0 ? takes : takes - 1));
+    if (last != 0 && take >= last) ++take;
+    last = take;
+    return fileOf(sound, take);
 }
 
 bool checkSound(std::string_view sound) {
@@ -60,9 +88,11 @@ bool checkSound(std::string_view sound) {
 
 void begin(std::string_view sound, Role role, const AudioSource* source, float level, float pitch = 1) {
     if (!checkSound(sound) || (source && !source->active())) return;
+    std::string file = chooseFile(sound);
+    const double length = lengthOfFile(file);
     const audio::Voice voice{.id = ++state.lastId,
-                             .file = fileOf(sound),
-                             .length = lengthOf(sound),
+                             .file = std::move(file),
+                             .length = length,
                              .gain = std::max(level, 0.0f),
                              .pitch = std::max(pitch, kLowestPitch)};
     state.playing.push_back({voice, role, source, level});

@@ -11,7 +11,8 @@ namespace playnest {
 /// The volume of an effect, unless there is a reason for another.
 inline constexpr float kEffectVolume = 0.5f;
 
-/// Plays baked sounds, also at time scale 0. Deactivating or destroying it silences all that it plays.
+/// Plays baked sounds, also at time scale 0. Deactivating or destroying it silences all that it plays. A sound with
+/// several takes plays one of them by chance each time, never the same twice running.
 class AudioSource : public Component {
 public:
     /// Naming a sound that does not exist logs an error, here and wherever a sound is played.

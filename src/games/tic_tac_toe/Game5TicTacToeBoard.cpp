@@ -82,7 +82,7 @@ Object& Game5TicTacToeBoard::place(Side& side, BoardPosition pos) {
 
     const bool byPlayerOne = currentPlayerTurn == eTurn::PLAYER_ONE;
     board.ApplyMove(pos, byPlayerOne ? BoardT::X : BoardT::O);
-    audioSource->playOneShot(childMark() == BoardT::X ? "tic_tac_toe/player-move" : "tic_tac_toe/ai-move");
+    audioSource->playOneShot(&side == &child ? "tic_tac_toe/player-move" : "tic_tac_toe/ai-move");
     CheckWinner();
     if (!isOver()) run(changeTurn(byPlayerOne ? eTurn::PLAYER_TWO : eTurn::PLAYER_ONE));
     return mark;

@@ -116,5 +116,29 @@ TEST_F(TicTacToe, TapsOutOfTurnAreRefusedAndALostMatchCountsAsARound) {
     EXPECT_EQ(platform::settings().getInt("_GlobalCoinsScore"), 1);
 }
 
+TEST_F(TicTacToe, EachSideHasItsOwnPlacementSoundWhicheverMarkItHolds) {
+    platform::settings().setInt("TicTacToeTutorial", 3);
+    std::set<BoardT::eBoardMark> childMarks;
+    for (int match = 0; match < 12 && childMarks.size() < 2; ++match) {
+        app.open("TicTacToe");
+        const Ref<Game5TicTacToeBoard> game = findFirst<Game5TicTacToeBoard>();
+        childMarks.insert(game->childMark());
+        for (int turn = 0; turn < 3 && !game->isOver(); ++turn) {
+            ASSERT_TRUE(app.waitUntil([&] { return game->isChildsTurn() || game->isOver(); }, 10));
+            if (game->isOver()) break;
+            const std::vector<std::string> byComputer = app.sounds();
+            app.tap(fmt::format("Square-{}", BoardT::indexOf(game->board.GetEmptyPositions().front())));
+            const std::vector<std::string> byChild = app.sounds();
+            EXPECT_THAT(byChild, testing::Contains("tic_tac_toe/player-move"));
+            EXPECT_THAT(byChild, testing::Not(testing::Contains("tic_tac_toe/ai-move")));
+            if (turn > 0 || game->childMark() == BoardT::O) {
+                EXPECT_THAT(byComputer, testing::Contains("tic_tac_toe/ai-move"));
+                EXPECT_THAT(byComputer, testing::Not(testing::Contains("tic_tac_toe/player-move")));
+            }
+        }
+    }
+    EXPECT_EQ(childMarks.size(), 2u);
+}
+
 }  // namespace
 }  // namespace playnest::tic_tac_toe
