@@ -140,7 +140,7 @@ void addBoard(Object& root, GameController_Rings& game, const Layout& layout) {
 
 void addPieceArea(Object& root, GameController_Rings& game, const Layout& layout) {
     Object& area = root.addChild("NextRingParent", layout.pieceCentre).setScale(layout.boardScale);
-    area.addSprite("color_rings/nest", {0, -0.3f}, kTrayOrder).setScale(1.25f);
+    area.addSprite("color_rings/nest", {0, -0.15f}, kTrayOrder).setScale(1.25f);
     game.nextRingParent = area;
 
     // It lowers itself as it starts, and so begins at the piece.
@@ -180,10 +180,13 @@ void addMeadow(Object& root, const Layout& layout) {
 }
 
 /// A hand drags a ring into the last cell of a row, the row clears, and a star comes.
-void fillHelp(Object& picture) {
+void fillHelp(Object& frame) {
     constexpr float kPictureCell = kCell * kPixelsPerUnit;
-    constexpr float kRowY = 170;
-    constexpr Vec2 kPieceStart{0, -250};
+    constexpr float kRowY = 250;
+    constexpr Vec2 kPieceStart{0, -320};
+    constexpr float kScale = 0.78f;
+    frame.addChild("Grass").add<Fill>(HelpPanel::kPictureSize, Color::hex(0xbfe9a0));
+    Object& picture = frame.addChild("Picture").setScale(kScale);
     const auto cell = [&](int column) { return Vec2{(column - 1) * kPictureCell, kRowY}; };
     const auto ring = [&](std::string_view size, int column, Color color, std::string name) {
         picture.addSprite(fmt::format("color_rings/ring-{}", size), cell(column))
@@ -191,7 +194,6 @@ void fillHelp(Object& picture) {
             .setName(std::move(name));
     };
 
-    picture.addChild("Grass").add<Fill>(HelpPanel::kPictureSize, Color::hex(0xbfe9a0));
     picture.addSprite("color_rings/tray", {0, kRowY}).setSize({3 * kPictureCell + 80, kPictureCell + 80});
     for (int column = 0; column < 3; ++column) picture.addSprite("color_rings/hollow", cell(column));
     ring("big", 0, palette::berry, "Red0");
@@ -206,22 +208,22 @@ void fillHelp(Object& picture) {
     picture.addSprite("color_rings/nest", kPieceStart + Vec2{0, -20});
     Object& piece = picture.addChild("Piece", kPieceStart);
     piece.addSprite("color_rings/ring-middle").setSkin(palette::berry);
-    piece.addSprite("ui/hand", {40, -150}).setName("Finger");
+    piece.addSprite("ui/hand", {30, -120}).setName("Finger");
 
     const Vec2 drop = cell(2) - kPieceStart;
     auto& animator = picture.add<Animator>();
     animator.unscaled = true;
-    animator.addClip(Clip("Show", 3.8f)
+    animator.addClip(Clip("Show", 4.8f)
                          .loop()
-                         .move("Piece", {{0.5f, {0, 0}}, {1.5f, drop}, {3.8f, drop}})
-                         .show("Piece", {{0, true}, {1.6f, false}})
-                         .sprite("Finger", {{0, "ui/hand"}, {0.35f, "ui/hand-pressed"}, {1.55f, "ui/hand"}})
-                         .scale("Placed", {{0, 0}, {1.55f, 0}, {1.75f, 1, Ease::OutBack}})
-                         .opacity("Beam", {{0, 0}, {1.9f, 0}, {2.1f, 1}, {2.8f, 0}})
-                         .opacity("Red0", {{0, 1}, {2.1f, 1}, {2.5f, 0}, {3.6f, 0}, {3.8f, 1}})
-                         .opacity("Red1", {{0, 1}, {2.1f, 1}, {2.5f, 0}, {3.6f, 0}, {3.8f, 1}})
-                         .opacity("Placed", {{0, 1}, {2.1f, 1}, {2.5f, 0}})
-                         .scale("Star", {{0, 0}, {2.2f, 0}, {2.55f, 1.4f, Ease::OutBack}, {3.4f, 1.4f}, {3.7f, 0}}));
+                         .move("Piece", {{1.5f, {0, 0}}, {2.5f, drop}, {4.8f, drop}})
+                         .show("Piece", {{0, true}, {2.6f, false}})
+                         .sprite("Finger", {{0, "ui/hand"}, {1.35f, "ui/hand-pressed"}, {2.55f, "ui/hand"}})
+                         .scale("Placed", {{0, 0}, {2.55f, 0}, {2.75f, 1, Ease::OutBack}})
+                         .opacity("Beam", {{0, 0}, {2.9f, 0}, {3.1f, 1}, {3.8f, 0}})
+                         .opacity("Red0", {{0, 1}, {3.1f, 1}, {3.5f, 0}, {4.6f, 0}, {4.8f, 1}})
+                         .opacity("Red1", {{0, 1}, {3.1f, 1}, {3.5f, 0}, {4.6f, 0}, {4.8f, 1}})
+                         .opacity("Placed", {{0, 1}, {3.1f, 1}, {3.5f, 0}})
+                         .scale("Star", {{0, 0}, {3.2f, 0}, {3.55f, 1.4f, Ease::OutBack}, {4.4f, 1.4f}, {4.7f, 0}}));
 }
 
 void buildScene(Object& root) {
