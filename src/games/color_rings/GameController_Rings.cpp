@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "kit/effects/Effects.h"
 #include "shell/services/GenericStats.h"
 
 namespace playnest::color_rings {
@@ -25,6 +26,9 @@ constexpr float kLineDelay = 0.15f;
 constexpr float kLineSeconds = 1;
 constexpr float kAfterLinesSeconds = 0.65f;
 constexpr Vec2 kScorePunch{0.3f, 0.3f};
+constexpr float kMergeBurstScale = 0.7f;
+constexpr Vec2 kNestBounce{0.08f, 0.08f};
+constexpr float kNestBounceSeconds = 0.35f;
 
 bool keepsBanner() {
     return screen::shape() >= kShortestShapeWithBanner;
@@ -155,6 +159,7 @@ void GameController_Rings::SpawnNextRing(bool loaded) {
     piece.PointerUp.subscribe(this, &GameController_Rings::RingOnPointerUp);
     nextRing = piece;
     if (!loaded) SetNextRing(piece);
+    tween(nextRingParent).punchScale(kNestBounce, kNestBounceSeconds, 3);
 }
 
 std::vector<Slots> GameController_Rings::FreeBricks(int rings) const {
@@ -233,6 +238,7 @@ void GameController_Rings::OnColorMerge(RingsController& cell, int color) {
     currentRing = cell;
     for (const auto& other : colorToRemove) other->Clear(color);
     soundCollection->play(SoundId::Merging);
+    spawnEffect(Effect::StarBurst, cell.position(), kMergeBurstScale);
 }
 
 void GameController_Rings::CheckLines() {
