@@ -80,7 +80,7 @@ void buildPiece(Object& object) {
 }
 
 void buildLine(Object& object) {
-    object.addSprite("color_rings/beam", {0, 0}, kLineOrder);
+    object.add<Sprite>("color_rings/beam", kLineOrder);
     object.add<Animator>().addClip(Clip("Sweep", 1).opacity("", {{0, 0}, {0.15f, 1}, {0.7f, 1}, {1, 0}}));
 }
 

@@ -162,11 +162,11 @@ void GameController_Rings::SpawnNextRing(bool loaded) {
     tween(nextRingParent).punchScale(kNestBounce, kNestBounceSeconds, 3);
 }
 
-std::vector<Slots> GameController_Rings::FreeBricks(int rings) const {
+std::vector<Slots> GameController_Rings::FreeBricks(int extra) const {
     std::vector<Slots> candidates;
-    for (const auto& column : this->rings) {
+    for (const auto& column : rings) {
         for (const auto& cell : column) {
-            if (cell->FreeStates() - 1 >= rings) candidates.push_back(cell->ringStates);
+            if (cell->FreeStates() - 1 >= extra) candidates.push_back(cell->ringStates);
         }
     }
     return candidates;
@@ -268,7 +268,7 @@ void GameController_Rings::CheckLines() {
     }
     audioSource->playOneShot(lines.size() == 1 ? matchSound : matchSoundMulti);
     CountScore();
-    run(DrawLines());
+    run(DrawLines(lines));
 }
 
 void GameController_Rings::CheckLine(const RingsController& first, const std::vector<Ref<RingsController>>& line) {
@@ -286,8 +286,9 @@ void GameController_Rings::CountScore() {
     int counter = 0;
     for (const RingsLine& line : lines) {
         for (const int color : line.colors) {
-            for (const auto& cell : line.rings)
+            for (const auto& cell : line.rings) {
                 counter += static_cast<int>(std::ranges::count(cell->ringStates, color));
+            }
             for (const auto& cell : line.rings) cell->Clear(color);
         }
     }
@@ -295,19 +296,17 @@ void GameController_Rings::CountScore() {
     OnScoreUpdate();
 }
 
-Sequence GameController_Rings::DrawLines() {
+Sequence GameController_Rings::DrawLines(std::vector<RingsLine> found) {
     co_await seconds(kLineDelay);
-    const Vec2 field = GetWorldBrickSize() * Vec2(bricksCount);
-    const float diagonal = std::hypot(field.x, field.y);
-    for (const RingsLine& line : lines) {
+    // The beams lie in the field's own units, as long as its diagonal.
+    const float diagonal = std::hypot(fieldSize.x, fieldSize.y);
+    for (const RingsLine& line : found) {
         const Vec2 from = line.rings.front()->position();
         const Vec2 along = line.rings.back()->position() - from;
         Object& flash = instantiate(lineVfx, lineParent, line.rings[1]->position());
         flash.setAngle(toDegrees(std::atan2(along.y, along.x)) - 90);
         flash.setScale({flash.scale().x, diagonal});
-        if (Sprite* beam = flash.get<Sprite>()) {
-            beam->setSkin(ThemeController::Instance().CurrentTheme().spriteColors[line.colors.front()]);
-        }
+        flash.get<Sprite>()->setSkin(ThemeController::Instance().CurrentTheme().spriteColors[line.colors.front()]);
         flash.destroy(kLineSeconds);
     }
     co_await seconds(kAfterLinesSeconds);

@@ -109,10 +109,11 @@ private:
     std::vector<Ref<Sprite>> hollows_;
     void showScore();
     void addToScore(int points);
-    std::vector<Slots> FreeBricks(int rings) const;
+    /// The slots of every cell with room for one ring and `extra` more, column by column.
+    std::vector<Slots> FreeBricks(int extra) const;
     void CheckLine(const RingsController& first, const std::vector<Ref<RingsController>>& line);
     void CountScore();
-    Sequence DrawLines();
+    Sequence DrawLines(std::vector<RingsLine> found);
     /// Ends the round once, however it comes to an end.
     void finish(bool withSound);
     Sequence ShowEndPanel(float delay, int stars);
