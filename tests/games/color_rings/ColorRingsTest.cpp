@@ -211,15 +211,20 @@ TEST_F(ColorRings, APieceHasOneOrTwoRingsOfDifferentColoursThatFitSomeCell) {
     }
 }
 
-TEST_F(ColorRings, AFullBoardEndsTheRoundOnceHoweverManyWaysItEnds) {
+TEST_F(ColorRings, TheRoundEndsOnceHoweverManyWaysItEnds) {
     openBoard();
-    for (int i = 0; i < 9; ++i) fill(i / 3, i % 3, i == 8 ? Slots{A, B, _} : Slots{i % 4, (i + 1) % 4, (i + 2) % 4});
-    // Every cell reports a colour beyond the theme, twice, and the board fills too.
-    for (int i = 0; i < 2; ++i) cell(1, 1).DispatchRingsEnd();
+    givePiece({A, _, _});
+    dropOn(1, 1);
+    givePiece({_, B, _});
+    dropOn(1, 1);
+    // A colour beyond the theme, in a cell dropped on twice, and then a full board.
+    cell(1, 1).DispatchRingsEnd();
+    for (int i = 0; i < 9; ++i) fill(i / 3, i % 3, {A, B, C});
+    game->CheckGameOver();
     cell(0, 0).DispatchRingsEnd();
-    givePiece({_, _, C});
-    dropOn(2, 2);
+    app.sounds();
     app.wait(6);
+    EXPECT_EQ(std::ranges::count(app.sounds(), "sfx/applause"), 1);
     EXPECT_EQ(app.endPanel(), Outcome::Won);
     EXPECT_EQ(app.eventCount("GameFinished"), 1);
     EXPECT_EQ(platform::settings().getInt("_GameCoinsScore_Game"), 1);
@@ -305,6 +310,8 @@ TEST_F(ColorRings, AStoredTextThatIsNoRecordReadsAsMissingAndIsWrittenAnew) {
     platform::settings().setString(GameController_Rings::kGameId, "{\"topScore\":");
     openBoard();
     EXPECT_EQ(UserProgress::Current().CurrentGameId(), GameController_Rings::kGameId);
+    EXPECT_EQ(ThemeController::Instance().currentGameId, GameController_Rings::kGameId);
+    EXPECT_EQ(ThemeController::Instance().CurrentTheme().name, "Meadow");
     EXPECT_EQ(platform::settings().getString("UserProgress"), R"({"coins":0,"currentGameId":"ColorRings"})");
     const auto stored = GameStateRings::fromJson(platform::settings().getString(GameController_Rings::kGameId));
     ASSERT_TRUE(stored);
