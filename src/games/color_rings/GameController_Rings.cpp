@@ -211,6 +211,8 @@ void GameController_Rings::HighlightField(NextRingController& piece, bool on) {
 
 void GameController_Rings::RingOnPointerUp(NextRingController& piece) {
     HighlightField(piece, false);
+    // A finger that lifts behind the pause panel changes nothing on the board.
+    if (timeScale() == 0) return;
     const Coords coords = BrickPositionToCoords(piece.position());
     if (coords.x < 0 || coords.y < 0 || coords.x >= bricksCount.x || coords.y >= bricksCount.y) return;
     RingsController& target = *rings[coords.x][coords.y];

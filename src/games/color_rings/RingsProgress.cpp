@@ -36,9 +36,10 @@ void take(const Json& record, const char* field, T& value) {
     if (const auto found = record.find(field); found != record.end()) value = found->get<T>();
 }
 
+/// The board is stored after every drop, too often to write the disk each time: the app writes the settings when it
+/// loses the focus or stops, and the end of a round writes them with its counters.
 void store(const std::string& key, const std::string& text) {
     platform::settings().setString(key, text);
-    platform::settings().save();
 }
 
 }  // namespace
