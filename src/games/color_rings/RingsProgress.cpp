@@ -42,13 +42,14 @@ void store(const std::string& key, const std::string& text) {
     platform::settings().setString(key, text);
 }
 
-}  // namespace
-
+/// Says once in a run that a stored text was no record, and under which key.
 void noteUnreadable(std::string_view key) {
     if (unreadableKeys().emplace(key).second) {
         logging::warning("the setting {} holds no record, so it counts as missing", key);
     }
 }
+
+}  // namespace
 
 void GameState::setScore(int value) {
     score = value;

@@ -18,7 +18,7 @@ struct RingState {
 };
 
 /// One game's saved state.
-class GameState : public Referable {
+class GameState {
 public:
     int score = 0;
     int topScore = 0;
@@ -75,8 +75,5 @@ private:
     std::string currentGameId_;
     std::map<std::string, std::unique_ptr<GameStateRings>, std::less<>> gameStates_;
 };
-
-/// Says once in a run that a stored text was no record, and under which key.
-void noteUnreadable(std::string_view key);
 
 }  // namespace playnest::color_rings
