@@ -11,8 +11,8 @@ constexpr Coords kBoardCells{3, 3};
 constexpr float kCell = 1.5f;
 constexpr float kTrayMargin = 0.28f;
 /// Kept clear for the top bar, and for the piece under the board.
-constexpr float kTopReserve = 1.3f;
-constexpr float kPieceReserve = 2.35f;
+constexpr float kTopReserve = 1.05f;
+constexpr float kPieceReserve = 2.2f;
 constexpr float kPieceX = -0.55f;
 constexpr float kPieceLift = 0.7f;
 constexpr float kPieceReach = 0.95f;
