@@ -9,6 +9,8 @@ using testing::ElementsAre;
 
 /// A game that ends when it is told to, as often as it is told to.
 struct Round : GameFrame {
+    using GameFrame::showCountPanel;
+
     int resumed = 0;
 
     void start() override {
@@ -32,7 +34,7 @@ struct Round : GameFrame {
 
 struct GameFrameTest : AppTest {
     void play(FrameOptions options = {}, std::optional<int> level = {}) {
-        options.winPanel = WinPanel::Timed;
+        if (options.winPanel == WinPanel::Stars) options.winPanel = WinPanel::Timed;
         options.failPanel = true;
         scenes::add("Test", [=, this](Object& root) { round = addGame<Round>(root, options); });
         app.open("Test", level);
@@ -125,6 +127,31 @@ TEST_F(GameFrameTest, ALevelKeepsItsBestTimeAndNextGoesRound) {
     EXPECT_EQ(round->StageIndex, 1);
     play({.levelCount = 5, .keepsUnknownLevel = true}, 6);
     EXPECT_EQ(round->StageIndex, 6);
+}
+
+TEST_F(GameFrameTest, ACountedWinKeepsTheFewestMovesOrTheMostPoints) {
+    struct Case {
+        Count kind;
+        float stored;
+        int count;
+        float best;
+    };
+    for (const auto [kind, stored, count, best] : {Case{Count::Moves, 12, 9, 9}, Case{Count::Moves, 12, 15, 12},
+                                                   Case{Count::Points, 40, 55, 55}, Case{Count::Points, 40, 30, 40}}) {
+        SCOPED_TRACE(count);
+        platform::settings().setFloat("Test_BestScore2", stored);
+        play({.levelCount = 3, .winPanel = WinPanel::Counted}, 2);
+        (void)round->decide(Outcome::Won);
+        round->showCountPanel(3, count, kind);
+        round->showCountPanel(3, count + 100, kind);
+        EXPECT_EQ(app.endPanel(), Outcome::Won);
+        EXPECT_EQ(platform::settings().getFloat("Test_BestScore2"), best);
+    }
+
+    play({.winPanel = WinPanel::Counted});
+    (void)round->decide(Outcome::Won);
+    round->showCountPanel(1, 7, Count::Points, "1");
+    EXPECT_EQ(platform::settings().getFloat("Test_BestScore1"), 7);
 }
 
 TEST_F(GameFrameTest, AGameMayLeaveEventsOut) {

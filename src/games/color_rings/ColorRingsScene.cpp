@@ -105,7 +105,7 @@ Layout layOut() {
 }
 
 GameController_Rings& addController(Object& root) {
-    auto& game = addGame<GameController_Rings>(root, {.winPanel = WinPanel::Timed, .helpPanel = true});
+    auto& game = addGame<GameController_Rings>(root, {.winPanel = WinPanel::Counted, .helpPanel = true});
     game.setName(GameController_Rings::kGameId);
     game.bricksCount = kBoardCells;
     game.colorsProbabilities = kColorWeights;

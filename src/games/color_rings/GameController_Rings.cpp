@@ -1,7 +1,6 @@
 #include "games/color_rings/GameController_Rings.h"
 
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 #include "kit/effects/Effects.h"
@@ -373,16 +372,8 @@ Sequence GameController_Rings::ShowEndPanel(float delay, int stars) {
     co_await seconds(delay);
     FXGameEnd->setActive(true);
     audioSource->playOneShot("sfx/applause");
-    // The frame presents a timed panel, which then counts the points instead. A timer that ran for ever can set no
-    // record of time.
-    startTimer();
-    inGameTimer->endTimer();
-    inGameTimer->measuredTime = std::numeric_limits<float>::max();
-    showWinPanel(stars);
-    if (auto* panel = EndGame->get<UIEndGamePanel>(); panel && shownEndPanel()) {
-        panel->showPanel2("-1");
-        panel->setTotalMovesMax(score(), scenes::activeName(), "1");
-    }
+    // The one game without levels whose record is kept under a level, "1".
+    showCountPanel(stars, score(), Count::Points, "1");
 }
 
 void GameController_Rings::onPauseEvent(const std::string& value) {

@@ -83,7 +83,8 @@ void GameFrame::addPanels() {
     if (options_.helpPanel) Help = addHelpPanel(canvas);
     switch (options_.winPanel) {
         case WinPanel::Stars: EndGame = addEndPanelNoTime(canvas); break;
-        case WinPanel::Timed: EndGame = addEndGamePanel(canvas); break;
+        case WinPanel::Timed:
+        case WinPanel::Counted: EndGame = addEndGamePanel(canvas); break;
         case WinPanel::Versus: EndPanel = addVersusPanel(canvas); break;
     }
     if (options_.failPanel) EndGameFailed = addFailedPanel(canvas);
@@ -191,6 +192,24 @@ void GameFrame::showWinPanel(int stars) {
     EndGame->setStars(stars);
     if (auto* timed = EndGame->get<UIEndGamePanel>()) {
         timed->setScoreTime(inGameTimer->measuredTime, scenes::activeName(), level);
+    }
+}
+
+void GameFrame::showCountPanel(int stars, int count, Count kind, std::optional<std::string> recordLevel) {
+    auto* panel = EndGame ? EndGame->get<UIEndGamePanel>() : nullptr;
+    if (!panel) {
+        logging::error("a count was shown on a win panel that has none; the game wants WinPanel::Counted");
+        return;
+    }
+    if (!present(*panel, false)) return;
+    const std::string level = options_.levelCount > 0 ? std::to_string(StageIndex) : "";
+    panel->showPanel2(level.empty() ? "-1" : level, kind == Count::Points ? "ui/star" : "panels/moves");
+    panel->setStars(stars);
+    const std::string& record = recordLevel ? *recordLevel : level;
+    if (kind == Count::Points) {
+        panel->setTotalMovesMax(count, scenes::activeName(), record);
+    } else {
+        panel->setTotalMoves(count, scenes::activeName(), record);
     }
 }
 

@@ -20,8 +20,16 @@ enum class Outcome { Won, Failed, Tie };
 /// What the end panel on the screen says, if one is showing.
 std::optional<Outcome> shownEndPanel();
 
-/// The panel that a won round ends on: UIEndPanelNoTime, UIEndGamePanel or UIEndGameAI.
-enum class WinPanel { Stars, Timed, Versus };
+/// The panel that a won round ends on: UIEndPanelNoTime, UIEndGamePanel with a time or with a count, or UIEndGameAI.
+enum class WinPanel { Stars, Timed, Counted, Versus };
+
+/// What the count on a WinPanel::Counted panel is, and so which way a record goes.
+enum class Count {
+    /// Fewer are better.
+    Moves,
+    /// More are better.
+    Points
+};
 
 /// The analytics events of the frame that a game may leave out.
 enum class Note { Visit, PauseShown, PauseButton, PauseReplay, EndWord };
@@ -125,6 +133,9 @@ protected:
     void reportWin();
     /// With the level as its title in a level game, and in a timed one with the time of `inGameTimer`.
     void showWinPanel(int stars);
+    /// With the option WinPanel::Counted: like showWinPanel, but counts up `count` in place of the time. Its record is
+    /// kept under the level's number, or under `recordLevel` where a game keeps it elsewhere.
+    void showCountPanel(int stars, int count, Count kind, std::optional<std::string> recordLevel = {});
     void showFailPanel();
     /// "win", "lose" or "tie", by the outcome.
     void showVersusPanel();

@@ -82,9 +82,9 @@ void UIEndGamePanelMoves::countUp(float score, float seconds, Format format) {
         });
 }
 
-void UIEndGamePanel::showPanel2(const std::string& btitle) {
+void UIEndGamePanel::showPanel2(const std::string& btitle, const std::string& icon) {
     countsMoves_ = true;
-    ScoreIcon->setSprite("panels/moves");
+    ScoreIcon->setSprite(icon);
     if (TimeValue1) TimeValue1->text = "0";
     showPanel(btitle);
 }

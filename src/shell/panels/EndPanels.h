@@ -53,8 +53,8 @@ public:
     Ref<Sprite> ScoreIcon;
     int FinalMoves = 0;
 
-    /// Like showPanel, but counts up the moves instead of the time.
-    void showPanel2(const std::string& btitle);
+    /// Like showPanel, but counts up the moves instead of the time. `icon` is the sprite beside the count.
+    void showPanel2(const std::string& btitle, const std::string& icon = "panels/moves");
     /// Fewer are better.
     void setTotalMoves(int moves, const std::string& GameName, const std::string& LevelName);
     /// More are better.
