@@ -161,6 +161,7 @@ void MemoryGame::winRound() {
     FXGameEnd->setActive(true);
     pauseActive = false;
     hand->setActive(false);
+    mother->setFace(DinoFace::Happy).play(DinoClip::Dance);
     reportWin();
     run(ShowEndPanel());
 }

@@ -33,6 +33,8 @@ public:
     /// Pair k shows the dinosaur allDinos()[possibleIndexes[k]].
     std::array<int, 9> possibleIndexes{0, 1, 2, 3, 4, 5, 6, 7, 8};
     Ref<HintHand> hand;
+    /// Dozes on the floor until every egg has hatched.
+    Ref<Dino> mother;
 
     int currentPossibleIndex = 0;
     int totalEggs = 0;

@@ -20,7 +20,7 @@ constexpr int kEggOrder = 0;
 constexpr int kFrontOrder = 50;
 
 /// Four shelves of four slots, in the game's own space, from the top shelf down.
-constexpr std::array kShelfHeights{2.69f, 0.91f, -0.87f, -2.65f};
+constexpr std::array kShelfHeights{2.45f, 0.8f, -0.85f, -2.5f};
 constexpr std::array kSlotXs{-1.8f, -0.6f, 0.6f, 1.8f};
 
 /// The egg's pictures are drawn 1.67 units tall.
@@ -31,7 +31,7 @@ constexpr float kEggShadowScale = 0.5f;
 constexpr float kBurstScale = 0.55f;
 
 constexpr float kFloorY = -3.25f;
-constexpr Vec2 kWindowPlace{0, 1.3f};
+constexpr Vec2 kWindowPlace{0, 1.15f};
 constexpr float kPotInset = 0.45f;
 
 Clip wobbling() {
@@ -87,24 +87,25 @@ void addShelf(Object& game, float y, std::vector<Ref<MemoryPosition>>& positions
 
 /// A room for hatching: patterned walls and a window on the jungle behind the shelves, and on the floor below them a
 /// mother who dozes on her rug, with ferns in pots at the edges.
-void addNursery(Object& root, Object& game) {
+Dino& addNursery(Object& root, Object& game) {
     const Rect view = mainCamera().view();
     addPattern(root, "memory/wallpaper", kWallOrder);
     addBand(root, "memory/bunting", view.max.y - 0.05f, {.order = kWindowOrder});
     game.addSprite("memory/window", kWindowPlace, kWindowOrder);
     addBand(game, "memory/floor", kFloorY, {.order = kFloorOrder});
     game.addSprite("memory/rug", {0, kFloorY - 1.2f}, kFloorThingsOrder);
-    addDino(game, {.species = Species::LongNeck,
-                   .skin = palette::sun,
-                   .at = {-0.6f, kFloorY - 1.75f},
-                   .scale = 0.5f,
-                   .order = kFloorThingsOrder + 1,
-                   .face = DinoFace::Asleep});
+    Dino& mother = addDino(game, {.species = Species::LongNeck,
+                                  .skin = palette::sun,
+                                  .at = {-0.6f, kFloorY - 1.75f},
+                                  .scale = 0.5f,
+                                  .order = kFloorThingsOrder + 1,
+                                  .face = DinoFace::Asleep});
     game.addSprite("memory/basket", {1.5f, kFloorY - 1.5f}, kFloorThingsOrder + 1);
     for (const float side : {-1.0f, 1.0f}) {
         const float edge = side < 0 ? view.min.x : view.max.x;
         game.addSprite("memory/pot-fern", {edge - side * kPotInset, kFloorY - 1.95f}, kFrontOrder).flipX = side > 0;
     }
+    return mother;
 }
 
 void buildScene(Object& root) {
@@ -112,7 +113,7 @@ void buildScene(Object& root) {
     mainCamera().size = squarer ? kSquarerCameraSize : kCameraSize;
     auto& game = addGame<MemoryGame>(root);
     if (squarer) game.setPosition({0, -kSquarerDrop});
-    addNursery(root, game.object());
+    game.mother = addNursery(root, game.object());
     for (const float y : kShelfHeights) addShelf(game.object(), y, game.positions);
     game.eggPrefab = {"Egg", buildEgg};
     game.hand = addHintHand(game.object()).setActive(false).get<HintHand>();
