@@ -1,6 +1,7 @@
 #include "games/cards_match/MatchGameController.h"
 #include "kit/effects/Effects.h"
 #include "kit/scenery/Scenery.h"
+#include "kit/ui/HintHand.h"
 
 namespace playnest::cards_match {
 namespace {
@@ -78,6 +79,7 @@ void buildScene(Object& root) {
     game.host = addDino(
         root,
         {.species = Species::Crested, .view = View::Front, .at = kHostPlace, .scale = kHostScale, .order = kSlotOrder});
+    game.hand = addHintHand(root).setActive(false).get<HintHand>();
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void MatchCard::pickedUp() {
     collided = false;
     initRotation = localAngle();
     sorting->order = kHeldOrder;
+    audioSource->playOneShot("sfx/pick-up");
     tween().scale(kHeldScale, kPickUpSeconds);
     tween().rotateLocal(0, kPickUpSeconds);
 }

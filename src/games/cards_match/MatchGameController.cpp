@@ -21,6 +21,7 @@ constexpr float kEndPanelDelay = 3;
 
 /// The shadow frame shakes its head at a wrong drop.
 constexpr float kWiggle = 0.05f;
+constexpr int kMatchedOrder = 30;
 
 }  // namespace
 
@@ -46,6 +47,18 @@ void MatchGameController::update() {
     for (const auto& card : gameCards) {
         if (card && card->dragging) host->lookAt(card->position());
     }
+    offerHint();
+}
+
+void MatchGameController::offerHint() {
+    const auto answer = std::ranges::find_if(gameCards, [this](const auto& card) {
+        return card && leftCard && card->canDrag && card->index == leftCard->index;
+    });
+    const bool waiting = answer != gameCards.end() && !matched_ && timeScale() > 0 &&
+                         std::ranges::none_of(gameCards, [](const auto& card) { return card && card->dragging; });
+    const bool show = patience_.runsOut(waiting);
+    if (show && !hand->activeSelf()) hand->drag((*answer)->position(), leftCard->position());
+    hand->setActive(show);
 }
 
 void MatchGameController::StartGame() {
@@ -150,6 +163,8 @@ void MatchGameController::DinoInPlace(int index) {
         card->DeactivateCard();
         card->disableDrag();
         card->setPosition(slot->position());
+        // It lies on the target's shadow, and covers it.
+        card->sorting->order = kMatchedOrder;
         correctCard = card;
     }
     leftCard->DeactivateCard();

@@ -2,6 +2,8 @@
 
 #include "games/cards_match/MatchCard.h"
 #include "kit/cast/Dino.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
 #include "shell/frame/GameFrame.h"
 
 namespace playnest::cards_match {
@@ -26,6 +28,8 @@ public:
     Ref<Sprite> slot;
     /// Watches the cards, and cheers at a match.
     Ref<Dino> host;
+    /// Shows a child who hesitates which card goes where.
+    Ref<HintHand> hand;
 
     int leftCardIndex = 0;
     Ref<MatchCard> leftCard;
@@ -54,6 +58,7 @@ private:
     Sequence hideLeftCard(int index);
     Sequence ShowEndPanel();
 
+    void offerHint();
     void halt() override;
     void resume() override;
 
@@ -61,6 +66,7 @@ private:
     bool matched_ = false;
     /// Which dealt cards took part when the game was paused.
     std::array<bool, kDealt> enabledBeforePause_{};
+    Patience patience_{6};
 };
 
 }  // namespace playnest::cards_match
