@@ -35,6 +35,45 @@ TEST(CardNumbers, AreReadAfterThePrefixAndBadContentIsNamed) {
     }
 }
 
+using MatchCards = AppTest;
+
+/// Two choices of one number lie on each other, and then a target of that number comes to lie on them.
+TEST_F(MatchCards, OnlyATouchWithTheTargetCountsAndOnlyOnce) {
+    std::vector<Ref<MatchCard>> cards;
+    openScene([&](Object& root) {
+        for (const auto& [name, target] :
+             {std::pair("right_3", false), std::pair("right_3", false), std::pair("left_3", true)}) {
+            Object& object = root.addChild("Card");
+            object.add<SortGroup>();
+            auto& card = object.add<MatchCard>();
+            card.sorting = object.get<SortGroup>();
+            card.audioSource = object.add<AudioSource>();
+            card.picture = object.addSprite("cards_match/right_1");
+            card.collider = object.add<BoxCollider>(Vec2(1)).asPressable();
+            object.add<Body>(BodyType::Kinematic);
+            card.isLeftCard = target;
+            card.setPicture(name);
+            cards.push_back(card);
+        }
+    });
+    int matches = 0;
+    for (const auto& card : cards) card->onDinoInPlace.subscribe(card, [&](int) { ++matches; });
+    const Ref<MatchCard> target = cards[2];
+    target->setX(3);
+    for (const auto& card : cards) card->ActivateCard();
+    app.frames(2);
+    EXPECT_EQ(matches, 0) << "two choices matched each other";
+
+    target->setX(0);
+    app.frames(2);
+    EXPECT_EQ(matches, 2) << "each choice counts its first touch of the target";
+    cards[0]->DeactivateCard();
+    app.frames(1);
+    cards[0]->ActivateCard();
+    app.frames(2);
+    EXPECT_EQ(matches, 2) << "a touch that begins again counts again";
+}
+
 struct CardsMatch : AppTest {
     void SetUp() override {
         app.open("CardsMatch");
