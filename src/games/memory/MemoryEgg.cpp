@@ -12,6 +12,8 @@ constexpr float kLongestWobbleWait = 10;
 /// The dinosaur sits in the shell with its feet hidden, pops up as the egg opens, and hops down when it hatches.
 constexpr float kSeatHeight = 0.26f;
 constexpr float kDinoScale = 0.6f;
+/// Between the back and the front half of the shell.
+constexpr int kDinoOrder = 1;
 constexpr float kPopFrom = 0.55f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kHopSeconds = 0.4f;
@@ -44,7 +46,6 @@ std::span<const Hatchling> allDinos() {
 
 void MemoryEgg::setSkin(int skin) {
     wholeEgg->setSprite(fmt::format("memory/egg-{}-whole", skin));
-    backEgg->setSprite(fmt::format("memory/egg-{}-back", skin));
     frontEgg->setSprite(fmt::format("memory/egg-{}-front", skin));
 }
 
@@ -54,6 +55,7 @@ void MemoryEgg::setDino(const Hatchling& look) {
                                 .skin = look.skin,
                                 .at = {0, kSeatHeight},
                                 .scale = kDinoScale,
+                                .order = kDinoOrder,
                                 .name = "Hatchling"});
     hatchling_->hide(DinoJoint::Tail).showShadow(false);
     if (!look.hat.empty()) hatchling_->hang(DinoSocket::HeadTop, look.hat);

@@ -43,7 +43,7 @@ public:
     /// Raised with `dinoIndex` when a tap opens it.
     Event<int> onEggOpened;
 
-    /// Skin 1 to kSkins.
+    /// Skin 1 to kSkins, of the whole egg and its front half.
     void setSkin(int skin);
     void setDino(const Hatchling& look);
     /// Grows out of nothing after a delay.

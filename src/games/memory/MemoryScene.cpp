@@ -56,7 +56,7 @@ void buildEgg(Object& object) {
     egg.shadow = object.addSprite("cast/shadow").setName("shadow").setScale(kEggShadowScale).object();
 
     Object& figure = object.addChild("Figure").setScale(kEggArtScale);
-    egg.backEgg = figure.addSprite("memory/egg-1-back", {0, 0}, 0);
+    egg.backEgg = figure.addSprite("memory/egg-back", {0, 0}, 0);
     egg.backEgg->setName("egg-back").setActive(false);
     egg.dino = figure.addChild("dino").setActive(false);
     egg.frontEgg = figure.addSprite("memory/egg-1-front", {0, 0}, 2);
