@@ -13,6 +13,7 @@ constexpr float kCallDelay = 0.5f;
 constexpr float kMoreEggsDelay = 2.5f;
 constexpr float kSwapDelay = 2;
 constexpr float kSwapSeconds = 0.5f;
+constexpr float kSwapHop = 0.7f;
 constexpr float kEndPanelDelay = 4;
 
 /// The calls of a hatched pair.
@@ -141,8 +142,9 @@ void MemoryGame::ShuffleEggs() {
 }
 
 void MemoryGame::swapPlaces(MemoryEgg& egg, MemoryEgg& other, bool last) {
-    const auto moveTo = [this](MemoryEgg& mover, Ref<Object> slot, int slotIndex, bool enablesAll) {
-        tween(mover).move(slot->position(), kSwapSeconds).then([this, &mover, slot, slotIndex, enablesAll] {
+    // One hops over, the other ducks under, so that a child can follow both.
+    const auto moveTo = [this](MemoryEgg& mover, Ref<Object> slot, int slotIndex, float hop, bool enablesAll) {
+        tween(mover).jump(slot->position(), hop, kSwapSeconds).then([this, &mover, slot, slotIndex, enablesAll] {
             mover.setParent(slot);
             mover.setLocalPosition({0, 0}).setLocalAngle(0);
             mover.eggPosition = slotIndex;
@@ -152,8 +154,8 @@ void MemoryGame::swapPlaces(MemoryEgg& egg, MemoryEgg& other, bool last) {
     const Ref<Object> slot = egg.parent();
     const Ref<Object> otherSlot = other.parent();
     const int slotIndex = egg.eggPosition;
-    moveTo(egg, otherSlot, other.eggPosition, false);
-    moveTo(other, slot, slotIndex, last);
+    moveTo(egg, otherSlot, other.eggPosition, kSwapHop, false);
+    moveTo(other, slot, slotIndex, -kSwapHop / 2, last);
 }
 
 void MemoryGame::winRound() {
