@@ -17,8 +17,9 @@ constexpr int kTargetOrder = 20;
 
 /// A choice rests at this size, and grows to MatchCard::kHeldScale in the finger.
 constexpr float kRestingScale = 0.5f;
-/// Of the card's picture at scale 1, which its collider covers.
+/// The whole card at scale 1, which takes presses.
 constexpr Vec2 kCardSize{2.71f, 3.33f};
+constexpr float kPuffScale = 2;
 /// The pictures fill most of a card.
 constexpr float kPictureScale = 1.2f;
 
@@ -38,11 +39,12 @@ void buildCard(Object& object, std::string_view frame, int order) {
     card.sorting = object.get<SortGroup>();
     card.audioSource = object.add<AudioSource>();
     object.addSprite(frame);
+    // Any picture of the sheet, so that its pages load with the scene; setPicture() shows the card's own.
     card.picture = object.addSprite("cards_match/right_1", {0, 0}, 1);
     card.picture->setName("Picture").setScale(kPictureScale);
     card.collider = object.add<BoxCollider>(kCardSize).asPressable();
     object.add<Body>(BodyType::Kinematic);
-    card.puffEffect = addDormantEffect(object, Effect::Poof, {.scale = 2});
+    card.puffEffect = addDormantEffect(object, Effect::Poof, {.scale = kPuffScale});
 }
 
 void buildChoice(Object& object) {

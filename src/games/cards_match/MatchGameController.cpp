@@ -139,14 +139,19 @@ void MatchGameController::showLeftCard() {
             audioSource->playOneShot("cards_match/shadow-appear");
             tween(slot).fade(1, kTargetRiseSeconds).ease(Ease::OutBack);
             leftCard->setInitPosition();
-            const Vec2 rest = leftCard->initScale;
-            for (Node* popping : {static_cast<Node*>(leftCard.get()), static_cast<Node*>(slot.get())}) {
-                tween(*popping).scale(kPopScale, kPopSeconds).then([this, popping, rest] {
-                    const Tween back = tween(*popping).scale(rest, kPopSeconds).ease(Ease::OutExpo);
-                    if (popping == leftCard.get()) back.then([this] { ActivateCards(); });
-                });
-            }
+            popTarget();
         });
+}
+
+/// The target and its shadow swell and settle, and then the cards may be picked up.
+void MatchGameController::popTarget() {
+    const Vec2 rest = leftCard->initScale;
+    tween(slot).scale(kPopScale, kPopSeconds).then([this, rest] {
+        tween(slot).scale(rest, kPopSeconds).ease(Ease::OutExpo);
+    });
+    tween(leftCard).scale(kPopScale, kPopSeconds).then([this, rest] {
+        tween(leftCard).scale(rest, kPopSeconds).ease(Ease::OutExpo).then([this] { ActivateCards(); });
+    });
 }
 
 void MatchGameController::ActivateCards() {

@@ -49,6 +49,7 @@ private:
     void addCards();
     void initLeftCard();
     void showLeftCard();
+    void popTarget();
     void ActivateCards();
     void DinoInPlace(int index);
     void DinoWrong();
