@@ -22,8 +22,10 @@ constexpr int kBubbleOrder = 320;
 constexpr float kShipReach = 0.42f;
 constexpr float kBubbleReach = 0.85f;
 constexpr float kShipRise = 1.5f;
-constexpr float kPilotScale = 0.22f;
-constexpr Vec2 kPilotPlace = px(0, 12);
+constexpr float kPilotScale = 0.27f;
+/// The ship is drawn small on its sheet.
+constexpr float kShipScale = 1.3f;
+constexpr Vec2 kPilotPlace = px(0, 8);
 constexpr Vec2 kFlamePlace = px(0, -96);
 
 constexpr float kEnemyReach = 0.34f;
@@ -33,12 +35,12 @@ constexpr float kStrengthGrowth = 0.05f;
 constexpr float kShotReach = 0.14f;
 constexpr float kEnemyShotReach = 0.13f;
 constexpr float kPickupReach = 0.45f;
-constexpr float kPickupScale = 0.8f;
+constexpr float kPickupScale = 1;
 
 constexpr float kQueenReach = 0.85f;
 constexpr float kQueenScale = 1;
-constexpr Vec2 kLifeBarPlace{-0.55f, 1.2f};
-constexpr float kLifeBarScale = 0.55f;
+constexpr Vec2 kLifeBarPlace{-0.75f, 1.25f};
+constexpr float kLifeBarScale = 0.75f;
 
 /// The formation: six columns in four rows.
 constexpr int kColumns = 6;
@@ -79,8 +81,8 @@ ParticleStyle burst(std::vector<std::string> sprites, std::vector<Color> colors,
 
 /// A pop with puffs and stars; it goes by itself.
 void buildExplosion(Object& object) {
-    object.add<Particles>(
-        burst({"fx/puff"}, {palette::sun, palette::orange, palette::cream}, 8, {1.5f, 3}, {0.5f, 0.9f}), kEffectOrder);
+    object.add<Particles>(burst({"fx/glow"}, {palette::sun, palette::orange, palette::cream}, 8, {1.5f, 3}, {0.6f, 1}),
+                          kEffectOrder);
     object.add<Particles>(
         burst({"fx/star"}, {palette::sun, palette::cream, palette::blush}, 6, {2.5f, 4.5f}, {0.3f, 0.5f}),
         kEffectOrder + 1);
@@ -118,7 +120,7 @@ Template playerShot(int level) {
 void buildEnemyShot(Object& object) {
     object.setTag(kEnemyShotTag);
     object.add<CircleCollider>(kEnemyShotReach).asTrigger();
-    object.addSprite("galaxy/goo", {0, 0}, kEnemyShotOrder).setScale(0.85f);
+    object.addSprite("galaxy/goo", {0, 0}, kEnemyShotOrder);
     object.add<Animator>().addClip(
         Clip("Wobble", 0.5f).loop().squash("goo", {{0, {1, 1}}, {0.25f, {1.12f, 0.9f}}, {0.5f, {1, 1}}}));
 }
@@ -224,7 +226,7 @@ Kind& addPickup(Object& object, std::string_view sprite) {
     auto& pickup = object.add<Kind>();
     Object& pulse = object.addChild("Pulse");
     pickup.Pulse = pulse;
-    pulse.addSprite("galaxy/pickup-glow").setScale(0.7f);
+    pulse.addSprite("galaxy/pickup-glow").setScale(0.9f);
     pulse.add<Animator>().addClip(
         Clip("Pulse", 0.8f).loop().scale("pickup-glow", {{0, 0.8f}, {0.4f, 1.1f}, {0.8f, 0.8f}}));
     pickup.sprite = object.addSprite(sprite, {0, 0}, 1);
@@ -256,7 +258,7 @@ GalaxyPlayer& addShip(Object& root) {
     ship.col = object.add<CircleCollider>(kShipReach).asTrigger();
     ship.audioSource = object.add<AudioSource>();
 
-    ship.Graphics = object.addChild("Graphics");
+    ship.Graphics = object.addChild("Graphics").setScale(kShipScale);
     ship.Body = ship.Graphics->addChild("Hull");
     Object& flame = ship.Body->addChild("Flame", kFlamePlace);
     flame.addSprite("galaxy/flame", {0, 0}, -2);
@@ -286,7 +288,8 @@ GalaxyPlayer& addShip(Object& root) {
     ship.Shield->add<Body>(BodyType::Kinematic);
     ship.Shield->add<CircleCollider>(kBubbleReach).asTrigger();
     ship.Shield->add<GalaxyShield>().SmallExplodeEffect = kSmallExplosion;
-    ship.Shield->addSprite("galaxy/bubble", {0, 0.05f}, kBubbleOrder - kShipOrder).setScale(0.62f);
+    // The bubble is drawn 150 pixels in radius.
+    ship.Shield->addSprite("galaxy/bubble", {0, 0.05f}, kBubbleOrder - kShipOrder).setScale(kBubbleReach * 192 / 150);
     ship.Shield->setActive(false);
     return ship;
 }
@@ -313,7 +316,7 @@ struct Drifter {
 constexpr std::array<Drifter, 6> kPlanets{{{"galaxy/moon", 0.55f},
                                            {"galaxy/ringed", 0.6f},
                                            {"galaxy/candy", 0.6f},
-                                           {"galaxy/comet", 0.6f},
+                                           {"galaxy/comet", 0.4f},
                                            {"galaxy/rocks", 0.7f},
                                            {"galaxy/candy", 0.35f}}};
 constexpr std::array<Drifter, 3> kNebulae{

@@ -8,6 +8,8 @@ namespace {
 constexpr float kShotRise = 1;
 constexpr float kShotSeconds = 1;
 constexpr float kTwinOffset = 0.05f;
+constexpr float kUpgradePunch = 0.25f;
+constexpr float kUpgradePunchSeconds = 0.4f;
 
 /// Keeps the whole ship on the screen, and its middle under the top bar.
 constexpr float kSideMargin = 0.45f;
@@ -80,9 +82,8 @@ void GalaxyPlayer::UpgradeDino(int index) {
     PowerIndex = std::clamp(index, 1, kWeaponLevels);
     LeftWing->setSprite(LeftWingSprites[PowerIndex - 1]);
     RightWing->setSprite(RightWingSprites[PowerIndex - 1]);
-    killTweens(Graphics);
-    Graphics->setScale(1);
-    tween(Graphics).punchScale(Vec2(0.25f), 0.4f);
+    // A punch settles where it began, so one must not start from the middle of another.
+    if (!isTweening(Graphics)) tween(Graphics).punchScale(Vec2(kUpgradePunch), kUpgradePunchSeconds);
 }
 
 void GalaxyPlayer::update() {
