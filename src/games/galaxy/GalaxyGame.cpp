@@ -72,8 +72,7 @@ void GalaxyGame::OnNextWave(int wave) {
 void GalaxyGame::OnGameComplete() {
     // A shot still in flight after the last life was lost changes nothing.
     if (!decide(Outcome::Won)) return;
-    Player->hasWon = true;
-    Player->StopFire();
+    Player->celebrate();
     run(ShowEndPanel());
 }
 

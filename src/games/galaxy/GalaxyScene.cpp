@@ -25,8 +25,13 @@ constexpr float kShipRise = 1.5f;
 constexpr float kPilotScale = 0.27f;
 /// The ship is drawn small on its sheet.
 constexpr float kShipScale = 1.3f;
-constexpr Vec2 kPilotPlace = px(0, 8);
-constexpr Vec2 kFlamePlace = px(0, -96);
+constexpr Vec2 kPilotPlace = px(0, -14);
+constexpr Vec2 kFlamePlace = px(0, 88);
+/// The hint drags along below the ship, so that the ship is still seen.
+constexpr float kHintScale = 0.8f;
+constexpr float kHintReach = 1;
+constexpr float kHintDrop = 0.3f;
+constexpr float kHintSeconds = 1.2f;
 
 constexpr float kEnemyReach = 0.34f;
 constexpr float kEnemyScale = 0.9f;
@@ -271,8 +276,9 @@ GalaxyPlayer& addShip(Object& root) {
     ship.RightWing = addWing(*ship.Body, "RightWing", 1).add<Sprite>(ship.RightWingSprites[0], -1);
     ship.LeftWing = addWing(*ship.Body, "LeftWing", -1).add<Sprite>(ship.LeftWingSprites[0], -1);
     ship.Body->addSprite("galaxy/hull", {0, 0}, 0);
-    addDinoHead(*ship.Body,
-                {.species = Species::Rex, .view = View::Front, .at = kPilotPlace, .scale = kPilotScale, .order = 1});
+    ship.pilot = addDinoHead(
+        *ship.Body,
+        {.species = Species::Rex, .view = View::Front, .at = kPilotPlace, .scale = kPilotScale, .order = 1});
     ship.Body->addSprite("galaxy/window", {0, 0}, 2);
     ship.Body->add<Animator>().addClip(Clip("Cruise", 1.6f).loop().bob("Flame", {0, 0.02f}).sway("", 2));
 
@@ -283,6 +289,10 @@ GalaxyPlayer& addShip(Object& root) {
     ship.explodeSnd = "galaxy/explode";
     ship.shieldOnSnd = "galaxy/shield-on";
     ship.ExplodeEffect = kExplosion;
+
+    ship.hand = addHintHand(object, {0, 0}, kHintScale);
+    ship.hand->drag({-kHintReach, -kHintDrop}, {kHintReach, -kHintDrop}, kHintSeconds);
+    ship.hand->setActive(false);
 
     ship.Shield = object.addChild("Bubble");
     ship.Shield->add<Body>(BodyType::Kinematic);
@@ -317,7 +327,7 @@ constexpr std::array<Drifter, 6> kPlanets{{{"galaxy/moon", 0.55f},
                                            {"galaxy/ringed", 0.6f},
                                            {"galaxy/candy", 0.6f},
                                            {"galaxy/comet", 0.4f},
-                                           {"galaxy/rocks", 0.7f},
+                                           {"galaxy/rocks", 1},
                                            {"galaxy/candy", 0.35f}}};
 constexpr std::array<Drifter, 3> kNebulae{
     {{"galaxy/nebula-1", 1.2f}, {"galaxy/nebula-2", 1.2f}, {"galaxy/nebula-3", 1.1f}}};

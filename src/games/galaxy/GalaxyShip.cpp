@@ -87,6 +87,7 @@ void GalaxyPlayer::UpgradeDino(int index) {
 }
 
 void GalaxyPlayer::update() {
+    showHint();
     if (!canDrag || hasFinished) {
         finger_.reset();
         dragging = false;
@@ -112,8 +113,22 @@ void GalaxyPlayer::followFinger() {
         return;
     }
     const Vec2 now = held->world();
-    if (timeScale() > 0) setPosition(withinReach(position() + now - fingerAt_));
+    if (timeScale() > 0 && now != fingerAt_) {
+        setPosition(withinReach(position() + now - fingerAt_));
+        hasFlown_ = true;
+    }
     fingerAt_ = now;
+}
+
+void GalaxyPlayer::showHint() {
+    const bool shown = !hasFlown_ && patience_.runsOut(canDrag && !dragging && !hasFinished);
+    if (hand->activeSelf() != shown) hand->setActive(shown);
+}
+
+void GalaxyPlayer::celebrate() {
+    hasWon = true;
+    StopFire();
+    pilot->play(DinoClip::Dance);
 }
 
 Vec2 GalaxyPlayer::withinReach(Vec2 point) const {
@@ -128,6 +143,7 @@ void GalaxyPlayer::triggerBegan(Collider& other) {
         auto* pickup = other.get<GalaxyPowerUp>();
         UpgradeDino(pickup->powerUpIndex);
         pickup->doPickUp();
+        pilot->play(DinoClip::Cheer);
     } else if (other.name() == kShieldName) {
         audioSource->playOneShot(shieldOnSnd);
         ActivateShield();
@@ -136,6 +152,7 @@ void GalaxyPlayer::triggerBegan(Collider& other) {
         audioSource->playOneShot(powerUpSnd);
         ++WeaponIndex;
         other.get<GalaxyWeaponUp>()->doPickUp();
+        pilot->play(DinoClip::Cheer);
     } else if (!hasWon && !isHitCooling && ((other.tag() == kEnemyShotTag && !hasShield) || other.tag() == kEnemyTag)) {
         --Lives;
         onLivesChanged(Lives);
@@ -150,6 +167,7 @@ void GalaxyPlayer::DoEnemyHit() {
     shakeCamera(kShakeSeconds, kShakeAmount, kShakeFall);
     if (Lives > 0) {
         audioSource->playOneShot(lifeLoseSnd);
+        pilot->play(DinoClip::Hit);
         instantiate(ExplodeEffect, *parent(), position());
         restart("blink", HitCoolDown());
         return;

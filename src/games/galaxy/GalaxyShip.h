@@ -1,6 +1,9 @@
 #pragma once
 
 #include "games/galaxy/GalaxyEnemies.h"
+#include "kit/cast/Dino.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
 
 /// The player's side of the shooter: the ship, its shield, the pickups and the scrolling sky.
 namespace playnest::galaxy {
@@ -30,6 +33,10 @@ public:
     /// The bubble.
     Ref<Object> Shield;
     Ref<Collider> col;
+    /// The dinosaur at the window, whose face follows the flight.
+    Ref<Dino> pilot;
+    /// Shows a child who has not flown the ship yet what to do.
+    Ref<HintHand> hand;
 
     bool dragging = false;
     bool canDrag = false;
@@ -51,6 +58,8 @@ public:
     /// Lets it be dragged, and starts the volleys.
     void StartPlayer();
     void StopFire() { stop("fire"); }
+    /// The queen is down.
+    void celebrate();
     void UpgradeDino(int index);
     void ActivateShield();
     void DoEnemyHit();
@@ -68,8 +77,13 @@ private:
     /// The ship's middle stays on the screen, clear of the top bar.
     Vec2 withinReach(Vec2 point) const;
 
+    void showHint();
+
     std::optional<int> finger_;
     Vec2 fingerAt_{0};
+    bool hasFlown_ = false;
+    Patience patience_{kSecondsBeforeHint};
+    static constexpr float kSecondsBeforeHint = 1.5f;
 };
 
 /// The bubble: it pops the enemy shots that touch it.
