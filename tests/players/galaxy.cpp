@@ -11,6 +11,7 @@ constexpr float kShipHalfWidth = 0.55f;
 constexpr float kShipHalfHeight = 0.6f;
 constexpr float kShotHalfWidth = 0.2f;
 constexpr float kCritterHalfWidth = 0.45f;
+constexpr float kQueenHalfWidth = 1;
 /// The ship keeps this far above the bottom of the view, below everything that sways.
 constexpr float kCruiseRise = 1.3f;
 constexpr float kCandidateStep = 0.1f;
@@ -45,24 +46,28 @@ private:
         Vec2 at;
         Vec2 velocity;
         float halfWidth;
+        /// A critter or the queen, which the ship goes after.
+        bool isTarget;
     };
 
     void look() {
         std::vector<Sighting> seen;
         threats_.clear();
-        for (Object* thing : findAllTagged(kEnemyShotTag)) note(*thing, kShotHalfWidth, seen);
-        for (Object* thing : findAllTagged(kEnemyTag))
-            note(*thing, thing->get<GalaxyQeen>() ? 1.0f : kCritterHalfWidth, seen);
+        for (Object* thing : findAllTagged(kEnemyShotTag)) note(*thing, kShotHalfWidth, false, seen);
+        for (Object* thing : findAllTagged(kEnemyTag)) {
+            note(*thing, thing->get<GalaxyQeen>() ? kQueenHalfWidth : kCritterHalfWidth, true, seen);
+        }
         sightings_ = std::move(seen);
     }
 
-    void note(Object& thing, float halfWidth, std::vector<Sighting>& seen) {
+    void note(Object& thing, float halfWidth, bool isTarget, std::vector<Sighting>& seen) {
         Vec2 velocity{0};
         for (const Sighting& before : sightings_) {
-            if (before.thing.get() == &thing)
+            if (before.thing.get() == &thing) {
                 velocity = (thing.position() - before.at) * static_cast<float>(kFramesPerSecond);
+            }
         }
-        threats_.push_back({thing.position(), velocity, halfWidth});
+        threats_.push_back({thing.position(), velocity, halfWidth, isTarget});
         seen.push_back({thing, thing.position()});
     }
 
@@ -101,7 +106,7 @@ private:
         float wanted = ship.x();
         float nearest = 1e9f;
         for (const Threat& threat : threats_) {
-            if (threat.halfWidth == kShotHalfWidth || !view.contains(threat.at)) continue;
+            if (!threat.isTarget || !view.contains(threat.at)) continue;
             const float distance = std::abs(threat.at.x - ship.x()) + 0.3f * (threat.at.y - view.min.y);
             if (distance < nearest) {
                 nearest = distance;
@@ -131,8 +136,8 @@ private:
     const Object* wantedPickup(const GalaxyPlayer& ship) const {
         const Rect view = mainCamera().view();
         for (GalaxyPickup* pickup : findAll<GalaxyPickup>()) {
-            if (!pickup->get<Collider>()->live() || pickup->y() > view.max.y - 2 || pickup->y() < view.min.y + 0.5f)
-                continue;
+            const bool inReach = pickup->y() < view.max.y - 2 && pickup->y() > view.min.y + 0.5f;
+            if (!inReach || !pickup->get<Collider>()->live()) continue;
             const auto* power = dynamic_cast<GalaxyPowerUp*>(pickup);
             if (power && power->powerUpIndex < ship.PowerIndex) continue;
             if (danger(ship.position(), {pickup->x(), ship.y()}) > 0) continue;

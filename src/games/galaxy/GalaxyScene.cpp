@@ -59,13 +59,16 @@ constexpr std::array kShotPower{1, 2, 2, 3};
 
 struct Look {
     const char* sprite;
-    /// Where a hat sits, in sheet pixels.
+    /// Where a hat sits on its head.
     Vec2 top;
 };
-constexpr std::array<Look, 4> kLooks{
-    {{"galaxy/blob", {0, -54}}, {"galaxy/saucer", {0, -56}}, {"galaxy/squid", {0, -58}}, {"galaxy/star", {0, -40}}}};
+constexpr std::array<Look, 4> kLooks{{{"galaxy/blob", px(0, -54)},
+                                      {"galaxy/saucer", px(0, -56)},
+                                      {"galaxy/squid", px(0, -58)},
+                                      {"galaxy/star", px(0, -40)}}};
+/// A critter of each wave is another colour, a little larger, wears a grander hat and takes one more hit.
 constexpr std::array kStrengthSkins{palette::mint, palette::sky, palette::orange, palette::violet};
-constexpr std::array<const char*, 4> kStrengthHats{"", "galaxy/band", "galaxy/helmet", "galaxy/crown"};
+constexpr std::array<std::string_view, 4> kStrengthHats{"", "galaxy/band", "galaxy/helmet", "galaxy/crown"};
 
 // ---------------------------------------------------------------- Effects
 
@@ -142,8 +145,7 @@ Template enemy(int look, int strength) {
                 object.add<SortGroup>(kEnemyOrder);
                 Object& figure = object.addChild("Figure").setScale(kEnemyScale * (1 + kStrengthGrowth * strength));
                 figure.addSprite(kLooks[look].sprite).setSkin(kStrengthSkins[strength]).setName("Look");
-                if (*kStrengthHats[strength])
-                    figure.addSprite(kStrengthHats[strength], px(kLooks[look].top.x, kLooks[look].top.y), 1);
+                if (!kStrengthHats[strength].empty()) figure.addSprite(kStrengthHats[strength], kLooks[look].top, 1);
 
                 auto& critter = object.add<GalaxyEnemy>();
                 critter.LifeIndex = strength + 1;
