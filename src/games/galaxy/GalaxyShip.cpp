@@ -7,7 +7,11 @@ namespace {
 
 constexpr float kShotRise = 1;
 constexpr float kShotSeconds = 1;
+/// Two shots side by side from the second volley pattern on.
 constexpr float kTwinOffset = 0.05f;
+/// The pairs that fan out in the third pattern, and in the fourth and above: how far out and up they fly.
+constexpr std::array<Vec2, 1> kFourShotFans{{{2, 10}}};
+constexpr std::array<Vec2, 2> kSixShotFans{{{1, 9}, {2.5f, 11}}};
 constexpr float kUpgradePunch = 0.25f;
 constexpr float kUpgradePunchSeconds = 0.4f;
 
@@ -55,12 +59,11 @@ Sequence GalaxyPlayer::FireTimeout() {
 
 void GalaxyPlayer::fireVolley() {
     if (WeaponIndex < 0) return;
-    fireShot(-kTwinOffset * (WeaponIndex > 0 ? 1 : 0), std::nullopt);
-    if (WeaponIndex >= 1) fireShot(kTwinOffset, std::nullopt);
-    // Each further pair spreads wider and flies further.
-    const std::vector<Vec2> fans = WeaponIndex == 2   ? std::vector<Vec2>{{2, 10}}
-                                   : WeaponIndex >= 3 ? std::vector<Vec2>{{1, 9}, {2.5f, 11}}
-                                                      : std::vector<Vec2>{};
+    if (WeaponIndex == 0) return fireShot(0, std::nullopt);
+    fireShot(-kTwinOffset, std::nullopt);
+    fireShot(kTwinOffset, std::nullopt);
+    if (WeaponIndex == 1) return;
+    const auto fans = WeaponIndex == 2 ? std::span<const Vec2>(kFourShotFans) : std::span<const Vec2>(kSixShotFans);
     for (const Vec2 fan : fans) {
         fireShot(kTwinOffset, Vec2(-fan.x, fan.y));
         fireShot(kTwinOffset, fan);
