@@ -47,10 +47,18 @@ void GalaxyGame::ShowWaveText(int wave) {
     WaveText->text = fmt::format("Wave {}", wave);
     WaveText->setActive(true);
     WaveText->color = kWhite.withAlpha(0);
+    for (int dot = 0; dot < static_cast<int>(WaveDots.size()); ++dot) {
+        WaveDots[dot]->setSprite(dot < wave ? "ui/dot-on" : "ui/dot-off");
+    }
     tween(WaveText).fade(1, kWaveTextFade);
     tween(WaveText).fade(0, kWaveTextFade).delay(kWaveTextFade + kWaveTextShown).then([this] {
         WaveText->setActive(false);
     });
+    // The dots fade with the text.
+    Object& dots = *WaveDots.front()->parent();
+    dots.setOpacity(0);
+    tween(dots).opacity(1, kWaveTextFade);
+    tween(dots).opacity(0, kWaveTextFade).delay(kWaveTextFade + kWaveTextShown);
     audioSource->playOneShot("galaxy/wave");
 }
 

@@ -14,8 +14,9 @@ public:
 
     Ref<GalaxyPlayer> Player;
     Ref<GalaxyStage> Stage;
-    /// The announcement of each wave.
+    /// The announcement of each wave, and a dot for each wave so far under it.
     Ref<Text> WaveText;
+    std::vector<Ref<Sprite>> WaveDots;
     std::string aplauz;
     /// The next wave text starts the stage.
     bool isInit = true;

@@ -54,6 +54,12 @@ constexpr float kColumnGap = 0.72f;
 constexpr float kRowGap = 0.7f;
 constexpr float kTopRow = 3;
 
+constexpr Vec2 kWaveTextPlace{0, 240};
+constexpr float kWaveTextSize = 150;
+constexpr float kWaveDotGap = 90;
+constexpr float kWaveDotDrop = 130;
+constexpr float kWaveDotScale = 1.6f;
+
 /// What the weapon levels do: the power of a shot.
 constexpr std::array kShotPower{1, 2, 2, 3};
 
@@ -379,7 +385,14 @@ void buildScene(Object& root) {
     game.Player = addShip(root);
     game.Stage = addStage(root);
     game.aplauz = "sfx/applause";
-    game.WaveText = addLabel(game.Hud, "WaveText", "", {0, 240}, 150);
+    game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
+    Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});
+    for (int wave = 0; wave < GalaxyStage::kPlayedWaves; ++wave) {
+        const Vec2 at{(wave - (GalaxyStage::kPlayedWaves - 1) / 2.0f) * kWaveDotGap, 0};
+        Sprite& dot = dots.addSprite("ui/dot-off", at);
+        dot.setScale(kWaveDotScale);
+        game.WaveDots.push_back(dot);
+    }
     game.WaveText->setActive(false);
 }
 

@@ -37,6 +37,11 @@ constexpr float kShieldSeconds = 6;
 constexpr float kShieldWarningSeconds = 0.5f;
 constexpr float kShieldShrinkSeconds = 0.25f;
 
+/// The ship leans into its turns: degrees for a unit a second sideways, at most so many, reached at this rate.
+constexpr float kLeanPerSpeed = 2.5f;
+constexpr float kMostLean = 18;
+constexpr float kLeanRate = 10;
+
 constexpr float kPickupSwing = 1.5f;
 constexpr float kPickupSeconds = 0.75f;
 
@@ -121,6 +126,15 @@ void GalaxyPlayer::followFinger() {
         hasFlown_ = true;
     }
     fingerAt_ = now;
+}
+
+void GalaxyPlayer::lateUpdate() {
+    if (deltaTime() == 0) return;
+    const float speed = lastPlace_ ? (x() - lastPlace_->x) / deltaTime() : 0;
+    lastPlace_ = position();
+    const float lean = std::clamp(-speed * kLeanPerSpeed, -kMostLean, kMostLean);
+    const float angle = Graphics->localAngle();
+    Graphics->setLocalAngle(angle + (lean - angle) * std::min(kLeanRate * deltaTime(), 1.0f));
 }
 
 void GalaxyPlayer::showHint() {

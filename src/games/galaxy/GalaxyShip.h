@@ -65,6 +65,7 @@ public:
     void DoEnemyHit();
 
     void update() override;
+    void lateUpdate() override;
     void triggerBegan(Collider& other) override;
 
 private:
@@ -82,6 +83,7 @@ private:
     std::optional<int> finger_;
     Vec2 fingerAt_{0};
     bool hasFlown_ = false;
+    std::optional<Vec2> lastPlace_;
     Patience patience_{kSecondsBeforeHint};
     static constexpr float kSecondsBeforeHint = 1.5f;
 };
