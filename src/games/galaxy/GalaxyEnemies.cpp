@@ -61,6 +61,7 @@ void GalaxyEnemy::triggerBegan(Collider& other) {
         onDestroyed(*this);
     } else {
         instantiate(SmallExplodeEffect, *parent(), other.position());
+        audioSource->playOneShot(hitSnd);
         killTweens(figure);
         figure->setScale(1);
         tween(figure).punchScale(Vec2(kHitPunch), kHitPunchSeconds);
@@ -112,6 +113,7 @@ void GalaxyQeen::triggerBegan(Collider& other) {
         explode();
     } else {
         instantiate(SmallExplodeEffect, *parent(), other.position());
+        audioSource->playOneShot(hitSnd);
         killTweens(HitEffect);
         HitEffect->color = kWhite;
         tween(HitEffect).fade(0, kFlashSeconds);

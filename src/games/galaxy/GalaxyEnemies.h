@@ -33,7 +33,8 @@ public:
     bool isAlive = true;
     Event<GalaxyEnemy&> onDestroyed;
     Ref<AudioSource> audioSource;
-    std::string shotsSnd;
+    /// Its shot, and a hit that it takes.
+    std::string shotsSnd, hitSnd;
     /// What a hit shakes.
     Ref<Object> figure;
 
@@ -57,7 +58,7 @@ public:
     int LifeIndex = kFullLife;
     bool isAlive = true;
     Ref<AudioSource> audioSource;
-    std::string shotsSnd, appearSnd;
+    std::string shotsSnd, appearSnd, hitSnd;
     Event<GalaxyQeen&> onDestroyed;
 
     void ActivateQueen();

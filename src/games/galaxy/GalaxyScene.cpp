@@ -160,6 +160,7 @@ Template enemy(int look, int strength) {
                 critter.SmallExplodeEffect = kSmallExplosion;
                 critter.audioSource = object.add<AudioSource>();
                 critter.shotsSnd = "galaxy/enemy-shot";
+                critter.hitSnd = "galaxy/plink";
                 critter.figure = figure;
                 auto& animator = object.add<Animator>().addClip(
                     Clip("Hover", 1.2f)
@@ -202,6 +203,7 @@ void buildQueen(Object& object) {
     boss.audioSource = object.add<AudioSource>();
     boss.shotsSnd = "galaxy/queen-shot";
     boss.appearSnd = "galaxy/queen-appear";
+    boss.hitSnd = "galaxy/plink";
     figure.add<Animator>().addClip(Clip("Float", 2.4f)
                                        .loop()
                                        .bob("queen", {0, 0.06f}, 2)
