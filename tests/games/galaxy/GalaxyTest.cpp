@@ -155,6 +155,35 @@ TEST_F(Galaxy, TheFirstAttackLaunchesTenCrittersThatReachTheirSlotsAfterTheirFli
     app.wait(0.4f);
     for (const Ref<Object>& enemy : grid.Enemies) places.insert({enemy->localPosition().x, enemy->localPosition().y});
     EXPECT_EQ(places.size(), 10u);
+
+    // Then the formation sways half a unit either way.
+    float left = 0, right = 0;
+    for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) {
+        app.frames(1);
+        left = std::min(left, grid.x());
+        right = std::max(right, grid.x());
+    }
+    EXPECT_NEAR(left, -GalaxyGrid::kSway, 0.02f);
+    EXPECT_NEAR(right, GalaxyGrid::kSway, 0.02f);
+}
+
+TEST_F(Galaxy, CrittersSpitStraightDownAndTheGooIsGoneAtTheBottom) {
+    calm();
+    ASSERT_TRUE(waitForAttack());
+    Ref<Object> goo;
+    ASSERT_TRUE(app.waitUntil(
+        [&] {
+            const auto all = findAllTagged(kEnemyShotTag);
+            if (!all.empty()) goo = all.front();
+            return goo && goo->y() < 4;
+        },
+        20));
+    const float x = goo->x();
+    app.waitUntil([&] { return !goo || goo->y() < -5.9f; }, 3.1f);
+    ASSERT_TRUE(goo);
+    EXPECT_EQ(goo->x(), x);
+    app.frames(2);
+    EXPECT_FALSE(goo);
 }
 
 TEST_F(Galaxy, AMirroredAttackFliesInTwinsAndIsClearedWhenAllAreDown) {
