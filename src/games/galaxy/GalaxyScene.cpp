@@ -1,0 +1,355 @@
+#include "games/galaxy/GalaxyGame.h"
+#include "games/galaxy/GalaxySpace.h"
+#include "kit/cast/Dino.h"
+#include "kit/effects/Effects.h"
+#include "kit/ui/Widgets.h"
+
+namespace playnest::galaxy {
+namespace {
+
+/// The paths and the formation were laid out for a view at least this wide on either side of the middle.
+constexpr float kLeastHalfWidth = 2.81f;
+constexpr float kLeastCameraSize = 5;
+
+constexpr int kBossOrder = 90;
+constexpr int kEnemyOrder = 100;
+constexpr int kShotOrder = 120;
+constexpr int kEnemyShotOrder = 150;
+constexpr int kPickupOrder = 200;
+constexpr int kShipOrder = 300;
+constexpr int kBubbleOrder = 320;
+
+constexpr float kShipReach = 0.42f;
+constexpr float kBubbleReach = 0.85f;
+constexpr float kShipRise = 1.5f;
+constexpr float kPilotScale = 0.27f;
+/// The ship is drawn small on its sheet.
+constexpr float kShipScale = 1.3f;
+constexpr Vec2 kPilotPlace = px(0, -14);
+constexpr Vec2 kFlamePlace = px(0, 88);
+/// The hint drags along below the ship, so that the ship is still seen.
+constexpr float kHintScale = 0.8f;
+constexpr float kHintReach = 1;
+constexpr float kHintDrop = 0.3f;
+constexpr float kHintSeconds = 1.2f;
+
+constexpr float kEnemyReach = 0.34f;
+constexpr float kEnemyScale = 0.9f;
+/// Each strength is a little larger than the one before.
+constexpr float kStrengthGrowth = 0.05f;
+constexpr float kShotReach = 0.14f;
+constexpr float kEnemyShotReach = 0.13f;
+constexpr float kPickupReach = 0.45f;
+constexpr float kPickupScale = 1;
+
+constexpr float kQueenReach = 0.85f;
+constexpr float kQueenScale = 1;
+constexpr Vec2 kLifeBarPlace{-0.75f, 1.25f};
+constexpr float kLifeBarScale = 0.75f;
+
+/// The formation: six columns in four rows.
+constexpr int kColumns = 6;
+constexpr int kRows = 4;
+constexpr float kColumnGap = 0.72f;
+constexpr float kRowGap = 0.7f;
+constexpr float kTopRow = 3;
+
+constexpr Vec2 kWaveTextPlace{0, 240};
+constexpr float kWaveTextSize = 150;
+constexpr float kWaveDotGap = 90;
+constexpr float kWaveDotDrop = 130;
+constexpr float kWaveDotScale = 1.6f;
+
+/// What the weapon levels do: the power of a shot.
+constexpr std::array kShotPower{1, 2, 2, 3};
+
+struct Look {
+    const char* sprite;
+    /// Where a hat sits on its head.
+    Vec2 top;
+};
+constexpr std::array<Look, 4> kLooks{{{"galaxy/blob", px(0, -54)},
+                                      {"galaxy/saucer", px(0, -56)},
+                                      {"galaxy/squid", px(0, -58)},
+                                      {"galaxy/star", px(0, -40)}}};
+/// A critter of each wave is another colour, a little larger, wears a grander hat and takes one more hit.
+constexpr std::array kStrengthSkins{palette::mint, palette::sky, palette::orange, palette::violet};
+constexpr std::array<std::string_view, 4> kStrengthHats{"", "galaxy/band", "galaxy/helmet", "galaxy/crown"};
+
+// ---------------------------------------------------------------- Effects
+
+ParticleStyle burst(std::vector<std::string> sprites, std::vector<Color> colors, int count, Range speed, Range scale) {
+    return {.sprites = std::move(sprites),
+            .colors = std::move(colors),
+            .burst = count,
+            .duration = 0.6f,
+            .radius = 0.1f,
+            .speed = speed,
+            .life = {0.35f, 0.6f},
+            .scale = scale,
+            .endScale = 1.3f,
+            .spin = {-240, 240},
+            .drag = 4,
+            .fadeOut = 0.5f};
+}
+
+/// A pop with puffs and stars; it goes by itself.
+void buildExplosion(Object& object) {
+    object.add<Particles>(burst({"fx/glow"}, {palette::sun, palette::orange, palette::cream}, 8, {1.5f, 3}, {0.6f, 1}),
+                          kEffectOrder);
+    object.add<Particles>(
+        burst({"fx/star"}, {palette::sun, palette::cream, palette::blush}, 6, {2.5f, 4.5f}, {0.3f, 0.5f}),
+        kEffectOrder + 1);
+    object.addSprite("galaxy/boom", {0, 0}, kEffectOrder - 1).setScale(0.8f);
+    object.add<Animator>().addClip(Clip("Pop", 0.4f)
+                                       .scale("boom", {{0, 0.2f}, {0.12f, 1, Ease::OutBack}, {0.4f, 1.25f}})
+                                       .opacity("boom", {{0, 1}, {0.15f, 1}, {0.4f, 0}}));
+    object.destroy(1);
+}
+
+/// The spark of a hit that did not pop anything.
+void buildSmallExplosion(Object& object) {
+    object.addSprite("galaxy/spark", {0, 0}, kEffectOrder).setScale(0.5f);
+    object.add<Animator>().addClip(Clip("Spark", 0.25f)
+                                       .scale("spark", {{0, 0.4f}, {0.1f, 1.2f, Ease::OutBack}, {0.25f, 0.6f}})
+                                       .rotate("spark", {{0, 0}, {0.25f, 60}})
+                                       .opacity("spark", {{0, 1}, {0.12f, 1}, {0.25f, 0}}));
+    object.destroy(0.3f);
+}
+
+const Template kExplosion{"Explosion", buildExplosion};
+const Template kSmallExplosion{"SmallExplosion", buildSmallExplosion};
+
+// ---------------------------------------------------------------- Shots
+
+Template playerShot(int level) {
+    return {"Bullet", [level](Object& object) {
+                object.setTag(kPlayerShotTag);
+                object.add<CircleCollider>(kShotReach).asTrigger();
+                object.add<GalaxyBullet>().Power = kShotPower[level - 1];
+                object.addSprite(fmt::format("galaxy/shot-{}", level), {0, 0}, kShotOrder).setScale(0.9f);
+            }};
+}
+
+void buildEnemyShot(Object& object) {
+    object.setTag(kEnemyShotTag);
+    object.add<CircleCollider>(kEnemyShotReach).asTrigger();
+    object.addSprite("galaxy/goo", {0, 0}, kEnemyShotOrder);
+    object.add<Animator>().addClip(
+        Clip("Wobble", 0.5f).loop().squash("goo", {{0, {1, 1}}, {0.25f, {1.12f, 0.9f}}, {0.5f, {1, 1}}}));
+}
+
+const Template kEnemyShot{"EnemyBullet", buildEnemyShot};
+
+// ---------------------------------------------------------------- Critters and their queen
+
+Template enemy(int look, int strength) {
+    return {"Enemy", [look, strength](Object& object) {
+                object.setTag(kEnemyTag);
+                object.add<Body>(BodyType::Kinematic);
+                object.add<CircleCollider>(kEnemyReach).asTrigger();
+                object.add<SortGroup>(kEnemyOrder);
+                Object& figure = object.addChild("Figure").setScale(kEnemyScale * (1 + kStrengthGrowth * strength));
+                figure.addSprite(kLooks[look].sprite).setSkin(kStrengthSkins[strength]).setName("Look");
+                if (!kStrengthHats[strength].empty()) figure.addSprite(kStrengthHats[strength], kLooks[look].top, 1);
+
+                auto& critter = object.add<GalaxyEnemy>();
+                critter.LifeIndex = strength + 1;
+                critter.EnemyBullet = kEnemyShot;
+                critter.ExplodeEffect = kExplosion;
+                critter.SmallExplodeEffect = kSmallExplosion;
+                critter.audioSource = object.add<AudioSource>();
+                critter.shotsSnd = "galaxy/enemy-shot";
+                critter.hitSnd = "galaxy/plink";
+                critter.figure = figure;
+                auto& animator = object.add<Animator>().addClip(
+                    Clip("Hover", 1.2f)
+                        .loop()
+                        .bob("Look", {0, 0.04f}, 2)
+                        .squash("Look", {{0, {1, 1}}, {0.6f, {1.05f, 0.95f}}, {1.2f, {1, 1}}})
+                        .sway("Look", 5));
+                // Out of step with their neighbours.
+                animator.speed = rng::real(0.85f, 1.15f);
+            }};
+}
+
+std::vector<Template> enemiesOfStrength(int strength) {
+    std::vector<Template> set;
+    for (int look = 0; look < static_cast<int>(kLooks.size()); ++look) set.push_back(enemy(look, strength));
+    return set;
+}
+
+void addLifeBar(Object& queen, GalaxyQeen& boss) {
+    Object& bar = queen.addChild("LifeBar", kLifeBarPlace).setScale(kLifeBarScale);
+    bar.addSprite("galaxy/life-back", {0, 0}, kBossOrder + 10);
+    boss.LifeValue = bar.addChild("LifeValue");
+    boss.LifeValue->addSprite("galaxy/life-fill", {0, 0}, kBossOrder + 11);
+    bar.addSprite("galaxy/life-heart", {-0.05f, 0}, kBossOrder + 12).setScale(1.2f);
+}
+
+void buildQueen(Object& object) {
+    object.setTag(kEnemyTag);
+    object.add<Body>(BodyType::Kinematic);
+    object.add<CircleCollider>(kQueenReach).asTrigger();
+    auto& boss = object.add<GalaxyQeen>();
+    Object& figure = object.addChild("Figure").setScale(kQueenScale);
+    figure.addSprite("galaxy/queen", {0, 0}, kBossOrder);
+    boss.HitEffect = figure.addSprite("galaxy/queen-flash", {0, 0}, kBossOrder + 1);
+    boss.HitEffect->color = kWhite.withAlpha(0);
+    addLifeBar(object, boss);
+    boss.EnemyBullet = kEnemyShot;
+    boss.ExplodeEffect = kExplosion;
+    boss.SmallExplodeEffect = kSmallExplosion;
+    boss.audioSource = object.add<AudioSource>();
+    boss.shotsSnd = "galaxy/queen-shot";
+    boss.appearSnd = "galaxy/queen-appear";
+    boss.hitSnd = "galaxy/plink";
+    figure.add<Animator>().addClip(Clip("Float", 2.4f)
+                                       .loop()
+                                       .bob("queen", {0, 0.06f}, 2)
+                                       .bob("queen-flash", {0, 0.06f}, 2)
+                                       .squash("queen", {{0, {1, 1}}, {1.2f, {1.03f, 0.97f}}, {2.4f, {1, 1}}}));
+}
+
+void buildCluster(Object& object) {
+    auto& cluster = object.add<GalaxyEnemyCluster>();
+    cluster.L1Enemies = enemiesOfStrength(0);
+    cluster.L2Enemies = enemiesOfStrength(1);
+    cluster.L3Enemies = enemiesOfStrength(2);
+    cluster.L4Enemies = enemiesOfStrength(3);
+    cluster.audioSource = object.add<AudioSource>();
+    cluster.flyInSnds = {"galaxy/fly-in-1", "galaxy/fly-in-2", "galaxy/fly-in-3"};
+    cluster.explodeSnd = "galaxy/pop";
+}
+
+void buildGrid(Object& object) {
+    auto& grid = object.add<GalaxyGrid>();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnGap, kTopRow - row * kRowGap};
+            grid.Points.push_back(object.addChild("Slot", at));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- Pickups
+
+template <std::derived_from<GalaxyPickup> Kind>
+Kind& addPickup(Object& object, std::string_view sprite) {
+    object.add<CircleCollider>(kPickupReach).asTrigger();
+    object.add<SortGroup>(kPickupOrder);
+    auto& pickup = object.add<Kind>();
+    Object& pulse = object.addChild("Pulse");
+    pickup.Pulse = pulse;
+    pulse.addSprite("galaxy/pickup-glow").setScale(0.9f);
+    pulse.add<Animator>().addClip(
+        Clip("Pulse", 0.8f).loop().scale("pickup-glow", {{0, 0.8f}, {0.4f, 1.1f}, {0.8f, 0.8f}}));
+    pickup.sprite = object.addSprite(sprite, {0, 0}, 1);
+    pickup.sprite->setScale(kPickupScale);
+    pickup.PickUp = addDormantEffect(object, Effect::StarBurst, {.scale = 0.6f});
+    object.add<Animator>().addClip(Clip("Bob", 1.6f).loop().sway(pickup.sprite->name(), 10));
+    return pickup;
+}
+
+Template weaponMode(int level) {
+    return {"WeaponMode", [level](Object& object) {
+                object.setTag(kPowerUpTag);
+                addPickup<GalaxyPowerUp>(object, fmt::format("galaxy/power-{}", level)).powerUpIndex = level;
+            }};
+}
+
+// ---------------------------------------------------------------- The ship
+
+Object& addWing(Object& hull, std::string name, float side) {
+    return hull.addChild(std::move(name)).setScale({side, 1});
+}
+
+GalaxyPlayer& addShip(Object& root) {
+    const Rect view = mainCamera().view();
+    Object& object = root.addChild("Player", {0, view.min.y + kShipRise});
+    object.add<Body>(BodyType::Kinematic);
+    object.add<SortGroup>(kShipOrder);
+    auto& ship = object.add<GalaxyPlayer>();
+    ship.col = object.add<CircleCollider>(kShipReach).asTrigger();
+    ship.audioSource = object.add<AudioSource>();
+
+    ship.Graphics = object.addChild("Graphics").setScale(kShipScale);
+    ship.Body = ship.Graphics->addChild("Hull");
+    Object& flame = ship.Body->addChild("Flame", kFlamePlace);
+    flame.addSprite("galaxy/flame", {0, 0}, -2);
+    flame.add<Animator>().addClip(
+        Clip("Burn", 0.24f).loop().squash("flame", {{0, {1, 1}}, {0.12f, {0.85f, 1.25f}}, {0.24f, {1, 1}}}));
+    for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) {
+        ship.RightWingSprites.push_back(fmt::format("galaxy/wing-{}", level));
+    }
+    ship.LeftWingSprites = ship.RightWingSprites;
+    ship.RightWing = addWing(*ship.Body, "RightWing", 1).add<Sprite>(ship.RightWingSprites[0], -1);
+    ship.LeftWing = addWing(*ship.Body, "LeftWing", -1).add<Sprite>(ship.LeftWingSprites[0], -1);
+    ship.Body->addSprite("galaxy/hull", {0, 0}, 0);
+    ship.pilot = addDinoHead(
+        *ship.Body,
+        {.species = Species::Rex, .view = View::Front, .at = kPilotPlace, .scale = kPilotScale, .order = 1});
+    ship.Body->addSprite("galaxy/window", {0, 0}, 2);
+    ship.Body->add<Animator>().addClip(Clip("Cruise", 1.6f).loop().bob("Flame", {0, 0.02f}).sway("", 2));
+
+    for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) ship.Bullets.push_back(playerShot(level));
+    ship.shotsSnd = {"galaxy/shot-1", "galaxy/shot-2", "galaxy/shot-3", "galaxy/shot-4"};
+    ship.powerUpSnd = "galaxy/power-up";
+    ship.lifeLoseSnd = "galaxy/life-lose";
+    ship.explodeSnd = "galaxy/explode";
+    ship.shieldOnSnd = "galaxy/shield-on";
+    ship.ExplodeEffect = kExplosion;
+
+    ship.hand = addHintHand(object, {0, 0}, kHintScale);
+    ship.hand->drag({-kHintReach, -kHintDrop}, {kHintReach, -kHintDrop}, kHintSeconds);
+    ship.hand->setActive(false);
+
+    ship.Shield = object.addChild("Bubble");
+    ship.Shield->add<Body>(BodyType::Kinematic);
+    ship.Shield->add<CircleCollider>(kBubbleReach).asTrigger();
+    ship.Shield->add<GalaxyShield>().SmallExplodeEffect = kSmallExplosion;
+    // The bubble is drawn 150 pixels in radius.
+    ship.Shield->addSprite("galaxy/bubble", {0, 0.05f}, kBubbleOrder - kShipOrder).setScale(kBubbleReach * 192 / 150);
+    ship.Shield->setActive(false);
+    return ship;
+}
+
+GalaxyStage& addStage(Object& root) {
+    auto& stage = root.addChild("Stage").add<GalaxyStage>();
+    stage.audioSource = stage.add<AudioSource>();
+    stage.queenExplodeSnd = "galaxy/queen-pop";
+    stage.ClusterPrefab = {"Cluster", buildCluster};
+    stage.GridPrefab = {"Grid", buildGrid};
+    stage.Queen = {"Queen", buildQueen};
+    for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) stage.WeaponModes.push_back(weaponMode(level));
+    stage.Shield = {"ShieldIcon", [](Object& object) { addPickup<GalaxyShieldIcon>(object, "galaxy/shield-pickup"); }};
+    stage.PowerUp = {"PowerUp", [](Object& object) { addPickup<GalaxyWeaponUp>(object, "galaxy/weapon-pickup"); }};
+    return stage;
+}
+
+void buildScene(Object& root) {
+    mainCamera().size = std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape());
+    addSpace(root);
+
+    auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
+    game.Player = addShip(root);
+    game.Stage = addStage(root);
+    game.aplauz = "sfx/applause";
+    game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
+    Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});
+    for (int wave = 0; wave < GalaxyStage::kPlayedWaves; ++wave) {
+        const Vec2 at{(wave - (GalaxyStage::kPlayedWaves - 1) / 2.0f) * kWaveDotGap, 0};
+        Sprite& dot = dots.addSprite("ui/dot-off", at);
+        dot.setScale(kWaveDotScale);
+        game.WaveDots.push_back(dot);
+    }
+    game.WaveText->setActive(false);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("Galaxy", buildScene);
+}
+
+}  // namespace playnest::galaxy

@@ -1,0 +1,75 @@
+#include "games/galaxy/GalaxySpace.h"
+
+#include "games/galaxy/GalaxyShip.h"
+#include "kit/scenery/Scenery.h"
+
+namespace playnest::galaxy {
+namespace {
+
+/// Units a second, downwards. The far things drift slowest.
+constexpr float kFarStarsDrift = 0.15f;
+constexpr float kNearStarsDrift = 0.3f;
+/// Speeds of a GalaxyBackgroundLayer: 0.2 and 0.5 units a second.
+constexpr float kNebulaSpeed = 0.04f;
+constexpr float kPlanetSpeed = 0.1f;
+/// Units between two drifting things, give or take this share.
+constexpr float kNebulaGap = 5;
+constexpr float kPlanetGap = 4.5f;
+constexpr float kGapJitter = 0.4f;
+/// How far a drifting thing reaches from its middle, and beyond the sides of the view.
+constexpr float kDrifterReach = 1.5f;
+constexpr float kSideOverhang = 0.3f;
+
+struct Drifter {
+    const char* sprite;
+    float scale;
+};
+constexpr std::array<Drifter, 6> kPlanets{{{"galaxy/moon", 0.55f},
+                                           {"galaxy/ringed", 0.6f},
+                                           {"galaxy/candy", 0.6f},
+                                           {"galaxy/comet", 0.4f},
+                                           {"galaxy/rocks", 1},
+                                           {"galaxy/candy", 0.35f}}};
+constexpr std::array<Drifter, 3> kNebulae{
+    {{"galaxy/nebula-1", 1.2f}, {"galaxy/nebula-2", 1.2f}, {"galaxy/nebula-3", 1.1f}}};
+
+/// Puts a drifting thing somewhere across the view, with a look of its own.
+template <size_t N>
+void dress(Object& thing, const std::array<Drifter, N>& looks, float halfWidth) {
+    const Drifter& look = rng::pick(looks);
+    const float scale = look.scale * rng::real(0.8f, 1.2f);
+    thing.get<Sprite>()->setSprite(look.sprite);
+    thing.setScale({rng::chance(0.5f) ? scale : -scale, scale}).setLocalAngle(rng::real(-25, 25));
+    thing.setX(rng::real(-halfWidth, halfWidth));
+}
+
+template <size_t N>
+void addDrift(Object& root, std::string name, const std::array<Drifter, N>& looks, float speed, float gap, int order) {
+    const Rect view = mainCamera().view();
+    const float halfWidth = view.size().x / 2 + kSideOverhang;
+    auto& layer = root.addChild(std::move(name)).add<GalaxyBackgroundLayer>();
+    const int count = static_cast<int>(std::ceil(view.size().y / gap)) + 2;
+    layer.speed = speed;
+    layer.period = count * gap;
+    layer.reach = kDrifterReach;
+    layer.redress = [&looks, halfWidth](Object& thing) { dress(thing, looks, halfWidth); };
+    for (int i = 0; i < count; ++i) {
+        Object& thing =
+            layer.addChild("Drifter", {0, view.min.y + (i + 0.5f + rng::real(-kGapJitter, kGapJitter)) * gap});
+        thing.add<Sprite>(looks[0].sprite, order);
+        dress(thing, looks, halfWidth);
+    }
+}
+
+}  // namespace
+
+void addSpace(Object& root) {
+    const Rect view = mainCamera().view();
+    mainCamera().background = Color::hex(0x2b2f6b);
+    root.addSprite("galaxy/deep", {0, 0}, kSkyOrder).setSize(view.size() + Vec2(1));
+    addPattern(root, "galaxy/stars-far", kSkyOrder + 5).options.drift = {0, -kFarStarsDrift};
+    addDrift(root, "Nebulae", kNebulae, kNebulaSpeed, kNebulaGap, kFarOrder);
+    addPattern(root, "galaxy/stars-near", kFarOrder + 10).options.drift = {0, -kNearStarsDrift};
+    addDrift(root, "Planets", kPlanets, kPlanetSpeed, kPlanetGap, kMiddleOrder);
+}
+}  // namespace playnest::galaxy
