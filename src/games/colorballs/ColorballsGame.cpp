@@ -121,8 +121,8 @@ bool ColorballsGame::dealPlay() {
 void ColorballsGame::buildPlay(const Arrangement& dealt) {
     balls.assign(numBalls, {});
     for (int i = 0; i < kTubes; ++i) {
-        Object& tube = instantiate(levelTubes[i] == kBigTube ? longPrefab : shortPrefab, this,
-                                   tubePositions[i]->position());
+        Object& tube =
+            instantiate(levelTubes[i] == kBigTube ? longPrefab : shortPrefab, this, tubePositions[i]->position());
         allTubes[i] = tube.get<ColorballsTube>();
         allTubes[i]->tubeIndex = i;
         for (const int colour : dealt.tube(i)) {

@@ -71,7 +71,8 @@ private:
 
 /// Deals balls 0 to `count` - 1 in turn: each goes into the first tube of a fresh shuffle of `tubesOrder` that still
 /// has room. Null if the tubes hold fewer than `count`.
-std::optional<Arrangement> deal(int count, const std::array<int, kTubes>& capacities, std::array<int, kTubes>& tubesOrder);
+std::optional<Arrangement> deal(int count, const std::array<int, kTubes>& capacities,
+                                std::array<int, kTubes>& tubesOrder);
 
 /// The fewest moves from one arrangement to another, or null if it cannot be reached.
 std::optional<std::vector<Move>> solve(const Arrangement& from, const Arrangement& to);
