@@ -36,7 +36,9 @@ constexpr float kCarryRoom = 1.0f;
 constexpr float kBoardHalfHeight = 1.05f;
 constexpr Vec2 kTargetBottom{0, -0.62f};
 
-constexpr Vec2 kWatcherPlace{-2.2f, 0.1f};
+/// Beside the board, half behind it.
+constexpr Vec2 kWatcherPlace{-1.6f, -0.25f};
+constexpr float kWatcherTilt = 14;
 constexpr float kWatcherScale = 0.62f;
 
 /// The caption sits in the top bar's row on a tablet, and is raised by less on longer screens.
@@ -109,12 +111,14 @@ ColorballsResult& addResult(Object& root, float bigTubeTop) {
 }
 
 Dino& addWatcher(Object& board) {
-    return addDinoHead(board, {.species = Species::Crested,
-                               .view = View::Front,
-                               .skin = palette::mint,
-                               .at = kWatcherPlace,
-                               .scale = kWatcherScale,
-                               .order = kWatcherOrder});
+    Dino& head = addDinoHead(board, {.species = Species::Crested,
+                                     .view = View::Front,
+                                     .skin = palette::mint,
+                                     .at = kWatcherPlace,
+                                     .scale = kWatcherScale,
+                                     .order = kWatcherOrder});
+    head.setLocalAngle(kWatcherTilt);
+    return head;
 }
 
 void buildScene(Object& root) {
