@@ -23,6 +23,8 @@ constexpr float kCheckScale = 0.7f;
 constexpr float kBoardTop = 195;
 constexpr float kBoardGap = 18;
 constexpr float kBoardWidth = 1030;
+/// Five rows of the largest pictures, with a margin.
+constexpr float kMostBoardHeight = 960;
 
 constexpr float kPictureScale = 0.3f;
 constexpr float kLoopVolume = 0.6f;
@@ -69,7 +71,8 @@ DinoMathNumbersPanel& addPad(Object& hud) {
 float addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
     const float top = screen::height() / 2 - kBoardTop;
     const float bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap;
-    const float height = top - bottom;
+    // No taller than the largest question needs, in the middle of the room that there is.
+    const float height = std::min(top - bottom, kMostBoardHeight);
     addPanel(hud, "Board", {kBoardWidth, height}, {0, (top + bottom) / 2});
     game.QuestionArea = hud.addChild("QuestionArea", {0, (top + bottom) / 2});
     return height;
