@@ -17,7 +17,7 @@ public:
         const auto way = solve(game->arrangement(), game->target());
         if (!way || way->empty()) return;
         const Move move = way->front();
-        const Ref<ColorballsBall> ball = topBall(*game, move.from);
+        const Ref<ColorballsBall> ball = game->topBall(move.from);
         if (!ball || !ball->pickable() || !ball->canDrag || ball->scale().x < 1) return;
         hands.wait(kLookingSeconds);
 
@@ -31,14 +31,6 @@ public:
         hands.wait(0.1f);
         hands.up();
         hands.wait(kLookingSeconds);
-    }
-
-private:
-    static Ref<ColorballsBall> topBall(const ColorballsGame& game, int tube) {
-        for (const Ref<ColorballsBall>& ball : game.balls) {
-            if (ball->tubeNo == tube && ball->posNo == game.allTubes[tube]->currentNumChildren - 1) return ball;
-        }
-        return nullptr;
     }
 };
 

@@ -19,6 +19,11 @@ constexpr float kTubeShowSeconds = 0.3f;
 constexpr float kFireworksDelay = 1;
 constexpr float kNextLevelDelay = 7;
 constexpr float kEndPanelDelay = 6;
+constexpr float kHesitationSeconds = 7;
+constexpr float kHintSeconds = 2.2f;
+/// How high the hand lifts a ball over the tubes, in slots above the tallest.
+constexpr int kHintLift = 4;
+
 /// A deal equals the picture about once in fifty; this many in a row means that the level allows only one.
 constexpr int kMostDeals = 200;
 
@@ -62,6 +67,8 @@ float ColotballsCamera::captionRaise(float shape) {
     if (shape < 2) return 150;
     return 0;
 }
+
+ColorballsGame::ColorballsGame() : patience_(kHesitationSeconds) {}
 
 void ColorballsGame::created() {
     if (levelNum == 0) levelNum = 1;
@@ -185,9 +192,34 @@ void ColorballsGame::resume() {
 }
 
 void ColorballsGame::update() {
+    bool held = false;
     for (const Ref<ColorballsBall>& ball : balls) {
-        if (ball->dragging) watcher->lookAt(ball->position());
+        if (!ball->dragging) continue;
+        held = true;
+        watcher->lookAt(ball->position());
     }
+    const bool hesitates = patience_.runsOut(ready_ && !solved_ && !held && timeScale() > 0);
+    if (hesitates && !hand->activeSelf()) showNextMove();
+    if (!hesitates) hand->setActive(false);
+}
+
+Ref<ColorballsBall> ColorballsGame::topBall(int tube) const {
+    for (const Ref<ColorballsBall>& ball : balls) {
+        if (ball->tubeNo == tube && ball->posNo == allTubes[tube]->currentNumChildren - 1) return ball;
+    }
+    return nullptr;
+}
+
+void ColorballsGame::showNextMove() {
+    const auto way = solve(arrangement(), *target_);
+    if (!way || way->empty()) return;
+    const Ref<ColorballsBall> ball = topBall(way->front().from);
+    const ColorballsTube& from = *allTubes[way->front().from];
+    const ColorballsTube& to = *allTubes[way->front().to];
+    const float over = from.slotY(kHintLift);
+    hand->dragAlong({ball->position(), {from.x(), over}, {to.x(), over}, {to.x(), to.slotY(to.currentNumChildren)}},
+                    kHintSeconds);
+    hand->setActive(true);
 }
 
 bool ColorballsGame::IsSolved() const {

@@ -3,6 +3,8 @@
 #include "games/colorballs/ColorballsPieces.h"
 #include "games/colorballs/ColorballsPuzzle.h"
 #include "kit/cast/Dino.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
 #include "shell/frame/GameFrame.h"
 #include "shell/panels/ColorballsNextlevel.h"
 
@@ -57,7 +59,10 @@ public:
     std::vector<Ref<ColorballsBall>> balls;
     /// Peeks out beside the picture, watches the balls and cheers.
     Ref<Dino> watcher;
+    /// Shows a child who hesitates the next move.
+    Ref<HintHand> hand;
 
+    ColorballsGame();
     void created() override;
     void start() override;
     void update() override;
@@ -69,6 +74,8 @@ public:
     /// The balls in play, and the picture, as the puzzle sees them.
     Arrangement arrangement() const;
     const Arrangement& target() const { return *target_; }
+    /// Null for an empty tube.
+    Ref<ColorballsBall> topBall(int tube) const;
 
 private:
     void halt() override;
@@ -85,8 +92,10 @@ private:
     void BallInPlace(int tubeIndex);
     void celebrate();
     Sequence ShowEndPanel();
+    void showNextMove();
 
     std::optional<Arrangement> target_;
+    Patience patience_;
     bool redealt_ = false;
     bool ready_ = false;
     bool solved_ = false;

@@ -139,6 +139,8 @@ void buildScene(Object& root) {
     game.result = addResult(root, slotY + tubeTop(kBigTube));
     game.watcher = addWatcher(game.result->object());
     game.nextLevelEffect = addFireworksFinale(root);
+    game.hand = addHintHand(root);
+    game.hand->setActive(false);
 
     game.levelText = addLabel(game.TopBar, "LevelText", "",
                               kCaptionPlace + Vec2(0, ColotballsCamera::captionRaise(screen::shape())), kCaptionSize);

@@ -45,6 +45,10 @@ Problem drawQuestion() {
 }
 
 void DinoMathGame::start() {
+    if (AllDinos.empty()) {
+        logging::error("DinoMath has no pictures to count");
+        return;
+    }
     loopSource->play();
     GenerateQuestion();
     NumbersPanel->onNumberSelection.subscribe(this, &DinoMathGame::EvaluateAnswer);

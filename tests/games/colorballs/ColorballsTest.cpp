@@ -94,12 +94,7 @@ struct Colorballs : AppTest {
 
     static bool grown(const Ref<ColorballsBall>& ball) { return ball->scale().x == 1; }
 
-    Ref<ColorballsBall> top(int tube) const {
-        for (const Ref<ColorballsBall>& ball : game->balls) {
-            if (ball->tubeNo == tube && ball->posNo == game->allTubes[tube]->currentNumChildren - 1) return ball;
-        }
-        return nullptr;
-    }
+    Ref<ColorballsBall> top(int tube) const { return game->topBall(tube); }
 
     static Vec2 pixel(Vec2 point) { return mainCamera().worldToScreen(point); }
     static Vec2 above(const ColorballsTube& tube) { return {tube.x(), tube.slotY(5)}; }
