@@ -13,6 +13,8 @@ constexpr float kHomeSeconds = 0.3f;
 constexpr float kGraceSeconds = 0.05f;
 constexpr float kPuffScale = 0.35f;
 constexpr float kStarScale = 0.45f;
+/// From the middle of a tube, how far the finger may stray before the ball leaves the tube.
+constexpr float kColumnReach = 1;
 
 }  // namespace
 
@@ -75,6 +77,11 @@ void ColorballsBall::update() {
 
 void ColorballsBall::keepInBounds() {
     Vec2 at = position();
+    // A finger that goes well to the side takes the ball out with it, so that a small child need not lift it first.
+    if (inTube && tube && std::abs(at.x - tube->x()) > kColumnReach) {
+        leaveTube();
+        graphic->order = kHeldOrder;
+    }
     if (inTube && tube) at = {tube->x(), std::max(at.y, inTubeY)};
     const Rect view = mainCamera().view();
     at = glm::clamp(at, view.min + kBallRadius, view.max - kBallRadius);
