@@ -137,7 +137,6 @@ void ColorballsGame::buildPlay(const Arrangement& dealt) {
             ball.setColor(ballTypes[colour]);
             ball.tubeNo = i;
             ball.posNo = allTubes[i]->currentNumChildren - 1;
-            ball.homeTube = allTubes[i];
             ball.setScale(0);
             ball.settleHere();
             ball.setPickable(false);
@@ -162,7 +161,7 @@ void ColorballsGame::ActivateBalls() {
     }
     if (std::exchange(firstTime, false)) popIn();
     for (const Ref<ColorballsBall>& ball : balls) {
-        ball->setPickable(ball->homeTube->currentNumChildren == ball->posNo + 1);
+        ball->setPickable(topBall(ball->tubeNo) == ball);
     }
     ready_ = true;
 }

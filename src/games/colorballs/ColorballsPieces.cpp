@@ -59,26 +59,27 @@ void ColorballsBall::cancelDrag() {
 void ColorballsBall::pickedUp() {
     collided = false;
     collidedObj = nullptr;
-    // Its own tube's contact began before the press, when it was not yet listened to.
-    if (homeTube && !homeTube->TubeIsFull()) {
-        inTube = true;
-        tube = homeTube;
-        inTubeY = homeTube->slotY(posNo);
-    }
     dragOffset = position() - input::pointerInWorld();
+    wanted_ = position();
     audioSource->playOneShot("colorballs/pick-up");
     tween(graphic).scale(kLiftScale, kLiftSeconds).ease(Ease::OutBack);
 }
 
 void ColorballsBall::update() {
     Draggable::update();
-    if (dragging && timeScale() > 0) keepInBounds();
+    if (!dragging || timeScale() == 0) return;
+    wanted_ = position();
+    keepInBounds();
+}
+
+bool ColorballsBall::withinReach(const ColorballsTube& column) const {
+    return std::abs(wanted_.x - column.x()) <= kColumnReach;
 }
 
 void ColorballsBall::keepInBounds() {
-    Vec2 at = position();
+    Vec2 at = wanted_;
     // A finger that goes well to the side takes the ball out with it, so that a small child need not lift it first.
-    if (inTube && tube && std::abs(at.x - tube->x()) > kColumnReach) {
+    if (inTube && tube && !withinReach(*tube)) {
         leaveTube();
         graphic->order = kHeldOrder;
     }
@@ -88,10 +89,10 @@ void ColorballsBall::keepInBounds() {
     setPosition(at);
 }
 
-void ColorballsBall::triggerBegan(Collider& other) {
-    if (other.name() != "tubeCollider" || (!dragging && !settling_)) return;
+void ColorballsBall::tryEnter(Collider& other) {
+    if (other.name() != "tubeCollider" || inTube || (!dragging && !settling_)) return;
     ColorballsTube* entered = other.getInParents<ColorballsTube>();
-    if (inTube || !entered || entered->TubeIsFull()) return;
+    if (!entered || entered->TubeIsFull() || (dragging && !withinReach(*entered))) return;
     inTube = true;
     tube = entered;
     graphic->order = kInTubeOrder;
@@ -145,7 +146,6 @@ void ColorballsBall::moveInto(ColorballsTube& target) {
     audioSource->playOneShot("colorballs/drop");
     const int from = tubeNo;
     tubeNo = target.tubeIndex;
-    homeTube = &target;
     posNo = target.currentNumChildren - 1;
     leaveTube();
     changedTube_ = true;

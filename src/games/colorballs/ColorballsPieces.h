@@ -51,8 +51,6 @@ public:
     std::string ballColor;
     int tubeNo = 0;
     int posNo = 0;
-    /// The tube of `tubeNo`.
-    Ref<ColorballsTube> homeTube;
     /// The tube whose mouth it is in, while it is held.
     Ref<ColorballsTube> tube;
     bool inTube = false;
@@ -72,7 +70,9 @@ public:
     void cancelDrag();
 
     void update() override;
-    void triggerBegan(Collider& other) override;
+    void triggerBegan(Collider& other) override { tryEnter(other); }
+    /// A ball that was taken out sideways may go back into the tube that it still touches.
+    void triggerStays(Collider& other) override { tryEnter(other); }
     void triggerEnded(Collider& other) override;
 
 private:
@@ -83,9 +83,14 @@ private:
     void moveInto(ColorballsTube& target);
     void goHome();
     void leaveTube();
+    /// Over another tube that has room, or back over its own.
+    void tryEnter(Collider& other);
+    bool withinReach(const ColorballsTube& column) const;
     /// Keeps the ball in its tube's column and on the screen.
     void keepInBounds();
 
+    /// Where the finger would take it.
+    Vec2 wanted_{0};
     bool pickable_ = false;
     /// Released, and waiting a moment for a contact that comes late.
     bool settling_ = false;
