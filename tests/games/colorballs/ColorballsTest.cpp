@@ -191,6 +191,20 @@ TEST_F(Colorballs, OnlyTopBallsMoveAndABallLetGoElsewhereGoesHome) {
     }
 }
 
+TEST_F(Colorballs, ABallDraggedStraightAcrossGoesIntoTheOtherTube) {
+    openLevel(6);
+    for (int tries = 0; tries < 4 && !game->levelSolved(); ++tries) {
+        // Now one way, now the other, across the middle tube or into it.
+        const std::vector<Move> moves = game->arrangement().moves();
+        const Move move = tries % 2 == 0 ? moves.front() : moves.back();
+        const Ref<ColorballsBall> ball = top(move.from);
+        const ColorballsTube& to = *game->allTubes[move.to];
+        app.drag(pixel(ball->position()), pixel({to.x(), to.slotY(to.currentNumChildren)}), 0.8f);
+        app.wait(1);
+        ASSERT_EQ(ball->tubeNo, move.to) << "from " << move.from;
+    }
+}
+
 TEST_F(Colorballs, APauseDuringADragSendsTheBallHomeAndPlayLetsItMoveAgain) {
     openLevel(1);
     const Move move = game->arrangement().moves().front();
