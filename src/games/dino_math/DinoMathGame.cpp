@@ -13,7 +13,7 @@ constexpr int kSmallestSpread = 4;
 
 /// The widest step from one picture to the next: a fifth of the screen's width, less a margin.
 constexpr float kMostPitch = 0.16f * screen::kWidth;
-constexpr float kAreaMargin = 40;
+constexpr float kAreaMargin = 55;
 /// The sign takes the room of one row.
 constexpr float kSignRows = 1;
 constexpr float kSignPictureSize = 240;

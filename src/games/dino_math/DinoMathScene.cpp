@@ -26,7 +26,7 @@ constexpr float kBoardWidth = 1030;
 /// Five rows of the largest pictures, with a margin.
 constexpr float kMostBoardHeight = 960;
 
-constexpr float kPictureScale = 0.3f;
+constexpr float kPictureScale = 0.28f;
 constexpr float kLoopVolume = 0.6f;
 
 constexpr std::array kPictures{"dino_math/dino-1", "dino_math/dino-2", "dino_math/dino-3", "dino_math/dino-4",
