@@ -200,6 +200,8 @@ void ColorballsGame::update() {
     const bool hesitates = patience_.runsOut(ready_ && !solved_ && !held && timeScale() > 0);
     if (hesitates && !hand->activeSelf()) showNextMove();
     if (!hesitates) hand->setActive(false);
+    handBall->setActive(hand->activeSelf() && hand->pressing());
+    if (handBall->activeSelf()) handBall->setPosition(hand->fingertip());
 }
 
 Ref<ColorballsBall> ColorballsGame::topBall(int tube) const {
@@ -216,6 +218,7 @@ void ColorballsGame::showNextMove() {
     const ColorballsTube& from = *allTubes[way->front().from];
     const ColorballsTube& to = *allTubes[way->front().to];
     const float over = from.slotY(kHintLift);
+    handBall->setSprite(ball->graphic->spriteName());
     hand->dragAlong({ball->position(), {from.x(), over}, {to.x(), over}, {to.x(), to.slotY(to.currentNumChildren)}},
                     kHintSeconds);
     hand->setActive(true);

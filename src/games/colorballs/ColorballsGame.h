@@ -59,8 +59,9 @@ public:
     std::vector<Ref<ColorballsBall>> balls;
     /// Peeks out beside the picture, watches the balls and cheers.
     Ref<Dino> watcher;
-    /// Shows a child who hesitates the next move.
+    /// Shows a child who hesitates the next move, with a faint ball that it carries.
     Ref<HintHand> hand;
+    Ref<Sprite> handBall;
 
     ColorballsGame();
     void created() override;

@@ -41,6 +41,8 @@ constexpr Vec2 kWatcherPlace{-1.6f, -0.25f};
 constexpr float kWatcherTilt = 14;
 constexpr float kWatcherScale = 0.62f;
 
+constexpr float kHandBallAlpha = 0.8f;
+
 /// The caption sits in the top bar's row on a tablet, and is raised by less on longer screens.
 constexpr Vec2 kCaptionPlace{-490, -180};
 constexpr float kCaptionSize = 64;
@@ -141,6 +143,8 @@ void buildScene(Object& root) {
     game.nextLevelEffect = addFireworksFinale(root);
     game.hand = addHintHand(root);
     game.hand->setActive(false);
+    game.handBall = root.addSprite("colorballs/ball-1", {0, 0}, kHintOrder - 1);
+    game.handBall->setColor(kWhite.withAlpha(kHandBallAlpha)).setActive(false);
 
     game.levelText = addLabel(game.TopBar, "LevelText", "",
                               kCaptionPlace + Vec2(0, ColotballsCamera::captionRaise(screen::shape())), kCaptionSize);
