@@ -26,7 +26,6 @@ constexpr float kBoardWidth = 1030;
 /// Five rows of the largest pictures, with a margin.
 constexpr float kMostBoardHeight = 960;
 
-constexpr float kPictureScale = 0.28f;
 constexpr float kLoopVolume = 0.6f;
 
 constexpr std::array kPictures{"dino_math/dino-1", "dino_math/dino-2", "dino_math/dino-3", "dino_math/dino-4",
@@ -38,9 +37,7 @@ void buildRow(Object& object) {
     row.ItemShowSnd = "dino_math/show";
     for (int spot = 0; spot < kRowLength; ++spot) {
         const float x = (spot - (kRowLength - 1) / 2.0f) * 0.16f * screen::kWidth;
-        Sprite& picture = object.addChild(fmt::format("Point-{}", spot), {x, 0}).add<Sprite>(kPictures[0]);
-        picture.setScale(kPictureScale);
-        row.Points.emplace_back(picture);
+        row.Points.emplace_back(object.addChild(fmt::format("Point-{}", spot), {x, 0}).add<Sprite>(kPictures[0]));
     }
 }
 
