@@ -26,7 +26,7 @@ public:
     void fill(int count, const std::vector<std::string>& pictures, bool shuffleSpots);
     void show(float delay);
     void hide(float delay);
-    /// The pictures that show, and so that a finger could count.
+    /// The pictures that it shows, from the left.
     std::vector<Ref<Sprite>> shown() const;
 
 private:
