@@ -1,0 +1,117 @@
+#include "games/dino_math/DinoMathGame.h"
+#include "kit/scenery/Scenery.h"
+#include "kit/ui/Widgets.h"
+
+namespace playnest::dino_math {
+namespace {
+
+constexpr float kCameraSize = 5;
+constexpr float kSquarerCameraSize = 5.5f;
+
+constexpr Vec2 kCell{185, 185};
+constexpr Vec2 kGap{14, 14};
+constexpr int kColumns = 4;
+constexpr float kPadSide = kColumns * kCell.x + (kColumns - 1) * kGap.x;
+constexpr float kPadBelow = 40;
+constexpr float kSquarerPadScale = 0.9f;
+constexpr float kLongerPadRaise = 25;
+constexpr float kNumberSize = 104;
+constexpr Vec2 kCheckPlace{58, 58};
+constexpr float kCheckScale = 0.7f;
+
+/// Under the top bar, and a little above the pad.
+constexpr float kBoardTop = 195;
+constexpr float kBoardGap = 18;
+constexpr float kBoardWidth = 1030;
+/// Five rows of the largest pictures, with a margin.
+constexpr float kMostBoardHeight = 960;
+
+constexpr float kLoopVolume = 0.6f;
+
+constexpr std::array kPictures{"dino_math/dino-1", "dino_math/dino-2", "dino_math/dino-3", "dino_math/dino-4",
+                               "dino_math/dino-5", "dino_math/dino-6", "dino_math/dino-7", "dino_math/dino-8"};
+
+void buildRow(Object& object) {
+    auto& row = object.add<DinoMathSegment>();
+    row.audioSource = object.add<AudioSource>();
+    row.ItemShowSnd = "dino_math/show";
+    for (int spot = 0; spot < kRowLength; ++spot) {
+        const float x = (spot - (kRowLength - 1) / 2.0f) * 0.16f * screen::kWidth;
+        row.Points.emplace_back(object.addChild(fmt::format("Point-{}", spot), {x, 0}).add<Sprite>(kPictures[0]));
+    }
+}
+
+void buildNumberButton(Object& object) {
+    auto& number = object.add<DinoMathNumberButton>();
+    number.button = makeButton(object, kCell);
+    Object& face = faceOf(*number.button);
+    number.face = face.addSprite("ui/level-button");
+    number.face->setSize(kCell);
+    number.Wrong = face.addSprite("dino_math/wrong");
+    number.Label = addLabel(face, "Label", "", {0, 8}, kNumberSize);
+    number.Correct = face.addSprite("ui/check", kCheckPlace).setScale(kCheckScale).setActive(false);
+}
+
+DinoMathNumbersPanel& addPad(Object& hud) {
+    const float scale = screen::isSquarer() ? kSquarerPadScale : 1;
+    const float raise = screen::isSquarer() ? 0 : kLongerPadRaise;
+    Object& pad = anchor(hud.addChild("NumbersPanel"), anchors::Bottom, {0, kPadBelow + raise + scale * kPadSide / 2});
+    pad.add<Box>(Vec2(kPadSide));
+    pad.setScale(scale);
+    pad.add<Grid>(kCell, kGap, kColumns);
+    auto& panel = pad.add<DinoMathNumbersPanel>();
+    panel.NumberButtonTemplate = {"Number", buildNumberButton};
+    return panel;
+}
+
+/// The board above the pad, on which questions are shown; returns its height.
+float addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
+    const float top = screen::height() / 2 - kBoardTop;
+    const float bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap;
+    // No taller than the largest question needs, in the middle of the room that there is.
+    const float height = std::min(top - bottom, kMostBoardHeight);
+    addPanel(hud, "Board", {kBoardWidth, height}, {0, (top + bottom) / 2});
+    game.QuestionArea = hud.addChild("QuestionArea", {0, (top + bottom) / 2});
+    return height;
+}
+
+void buildPlus(Object& sign) {
+    sign.add<Sprite>("dino_math/plus");
+}
+
+/// A dinosaur jumps up over the pad and cheers.
+Object& addCheer(Object& hud) {
+    Object& cheer = anchor(hud.addChild("RightAnimation"), anchors::BottomRight, {-230, 0});
+    Object& jumper = cheer.addChild("Jumper", {0, -700});
+    Dino& dino = addDino(jumper, {.species = Species::Rex, .view = View::Front, .scale = 0.85f});
+    cheer.add<Animator>()
+        .addClip(Clip("Rest", 0.1f))
+        .addClip(Clip("PlayRight", 1.9f)
+                     .moveY("Jumper", {{0, 0}, {0.35f, 600, Ease::OutBack}, {1.5f, 600}, {1.9f, 0, Ease::InBack}})
+                     .event(0.1f, [&dino] { dino.play(DinoClip::Cheer); })
+                     .event(1.9f, [&cheer] { cheer.setActive(false); }));
+    return cheer.setActive(false);
+}
+
+void buildScene(Object& root) {
+    mainCamera().size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
+    addPlace(root, Place::Jungle, {.frontOrder = 0});
+
+    auto& game = addGame<DinoMathGame>(root, {.progressBar = true, .leftOut = {Note::PauseShown}});
+    game.AllDinos = {kPictures.begin(), kPictures.end()};
+    game.SegmentPrefab = {"Row", buildRow};
+    game.GroupPrefab = {"Group", [](Object& group) { group.add<DinoMathCompositeSegment>(); }};
+    game.PlusSign = {"PlusSign", buildPlus};
+    game.NumbersPanel = addPad(*game.Hud);
+    game.areaHeight = addBoard(*game.Hud, game.NumbersPanel->object(), game);
+    game.RightAnimation = addCheer(*game.Hud);
+    game.loopSource = game.add<AudioSource>("dino_math/loop", true, kLoopVolume);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("DinoMath", buildScene);
+}
+
+}  // namespace playnest::dino_math

@@ -1,0 +1,109 @@
+#include "AppTest.h"
+#include "games/dino_math/DinoMathGame.h"
+
+namespace playnest::dino_math {
+namespace {
+
+TEST(DinoMathQuestions, CountOneToFifteenAndAddGroupsOfAtMostEight) {
+    rng::seed(3);
+    std::map<std::string, int> drawn;
+    std::set<int> sums;
+    for (int i = 0; i < 4000; ++i) {
+        const Problem problem = drawQuestion();
+        ++drawn[problem.operation];
+        if (problem.operation == "c") {
+            ASSERT_EQ(problem.groups, std::vector{problem.target});
+            EXPECT_TRUE(problem.target >= 1 && problem.target <= 15) << problem.target;
+            continue;
+        }
+        ASSERT_EQ(problem.groups.size(), 2u);
+        const int first = problem.groups[0], second = problem.groups[1];
+        sums.insert(problem.target);
+        EXPECT_EQ(first + second, problem.target);
+        EXPECT_TRUE(first >= 1 && first <= 8 && second >= 1 && second <= 8) << first << " + " << second;
+        EXPECT_TRUE(problem.target != 2 || first == 1) << "the sum of 2 is 1 + 1, not " << first << " + " << second;
+        EXPECT_TRUE(problem.target < 4 || second >= 3) << first << " + " << second;
+    }
+    EXPECT_NEAR(drawn["c"], drawn["+"], 300);
+    EXPECT_EQ(sums.size(), 14u) << "every sum from 2 to 15";
+}
+
+struct DinoMath : AppTest {
+    void SetUp() override {
+        app.open("DinoMath");
+        game = findFirst<DinoMathGame>();
+    }
+
+    void waitForQuestion() {
+        ASSERT_TRUE(app.waitUntil([&] { return !game->NumbersPanel->isLocked && game->allShown(); }, 10));
+    }
+
+    Ref<DinoMathNumberButton> button(int number) const { return game->NumbersPanel->AllButtons[number - 1]; }
+    void answer(int number) { app.tap(button(number)->position()); }
+    int wrongAnswer() const { return game->TargetNumber == 16 ? 1 : 16; }
+
+    Ref<DinoMathGame> game;
+};
+
+// A first question answered within 3 s left no hinted button, and every right answer used it.
+TEST_F(DinoMath, AQuickFirstAnswerMeansNoHintInThisVisit) {
+    waitForQuestion();
+    ASSERT_LT(app.stats().frames, 3 * kFramesPerSecond);
+    answer(game->picturesShown());
+    EXPECT_EQ(game->QuestionCount, 1);
+    waitForQuestion();
+    app.wait(4);
+    for (const auto& each : game->NumbersPanel->AllButtons) EXPECT_EQ(each->scale(), Vec2(1)) << each->number;
+    answer(game->picturesShown());
+    EXPECT_EQ(game->QuestionCount, 2);
+}
+
+TEST_F(DinoMath, TheFirstQuestionsHintPulsesTheRightButtonUntilItIsTapped) {
+    waitForQuestion();
+    app.wait(3.2f);
+    const Ref<DinoMathNumberButton> hinted = game->NumbersPanel->HintedButton;
+    ASSERT_TRUE(hinted);
+    EXPECT_EQ(hinted->number, game->TargetNumber);
+    EXPECT_GT(hinted->scale().x, 1);
+    answer(hinted->number);
+    app.wait(0.6f);
+    EXPECT_EQ(hinted->scale(), Vec2(1));
+    EXPECT_FALSE(game->NumbersPanel->HintedButton);
+}
+
+TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
+    waitForQuestion();
+    answer(wrongAnswer());
+    EXPECT_EQ(game->QuestionCount, 0);
+    EXPECT_FALSE(game->NumbersPanel->isLocked);
+    app.wait(0.4f);
+    EXPECT_EQ(button(wrongAnswer())->Wrong->color.a, 1);
+    app.wait(1.2f);
+    EXPECT_EQ(button(wrongAnswer())->Wrong->color.a, 0);
+    EXPECT_THAT(app.sounds(), testing::Contains("dino_math/wrong"));
+
+    for (int right = 1; right <= DinoMathGame::QuestionToSolve; ++right) {
+        waitForQuestion();
+        answer(game->picturesShown());
+        ASSERT_EQ(game->QuestionCount, right);
+    }
+    EXPECT_TRUE(game->NumbersPanel->isLocked);
+    EXPECT_EQ(game->ProgressBar->progress, 1);
+    app.wait(3.9f);
+    EXPECT_FALSE(app.endPanel());
+    app.wait(0.2f);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+}
+
+TEST_F(DinoMath, PausedIsSentOnThePausePanelsWordNotOnPausing) {
+    app.tap("PauseButton");
+    app.wait(2);
+    EXPECT_EQ(app.eventCount("Paused"), 0);
+    app.tap("Play");
+    EXPECT_EQ(app.eventCount("Paused"), 1);
+    EXPECT_EQ(app.eventCount("GamePausedEvent"), 1);
+}
+
+}  // namespace
+}  // namespace playnest::dino_math
