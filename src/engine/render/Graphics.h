@@ -20,6 +20,8 @@ public:
     Color color = kWhite;
     int layer = 0;
     int order = 0;
+    /// In a perspective view: whether it stands up to face the camera, or lies in its object's plane.
+    bool facesCamera = true;
 
     /// What it covers in its object's own space.
     virtual Rect localBounds() const = 0;
