@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <limits>
 
 #include "engine/EngineTest.h"
@@ -294,6 +296,106 @@ TEST_F(PhysicsTest, AJointHoldsUntilItOrItsOtherBodyGoes) {
     thread.connected = root().addChild("next", {0, -3}).add<Body>();
     wait(1);
     EXPECT_NEAR(thread.connected->y(), -3, 0.02f);
+}
+
+TEST_F(PhysicsTest, ASpringToTheWorldSagsByItsFrequencyAndSwingsUnlessDamped) {
+    Body& weight = root().addChild("weight", {0, -1}).add<Body>();
+    SpringJoint& spring = weight.add<SpringJoint>();
+    spring.holdsToWorld = true;
+    spring.connectedAnchor = Vec2(0);
+    spring.distance = 1;
+    spring.frequency = 2;
+    spring.dampingRatio = 1;
+    wait(3);
+    const float sag = 9.81f / std::pow(2 * std::numbers::pi_v<float> * 2, 2.0f);
+    EXPECT_NEAR(weight.y(), -1 - sag, 0.01f);
+    EXPECT_NEAR(weight.velocity.y, 0, 0.01f);
+
+    // Retuned in place: undamped and stiffer, it swings about a smaller sag.
+    spring.dampingRatio = 0;
+    spring.frequency = 4;
+    float lowest = 0, highest = -10;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        lowest = std::min(lowest, weight.y());
+        highest = std::max(highest, weight.y());
+    }
+    EXPECT_GT(highest - lowest, 0.04f);
+    EXPECT_LT(lowest, -1 - sag / 4);
+}
+
+/// Catches what falls on it, from inside the contact handler, as a hand does.
+class Hook : public Component {
+public:
+    Ref<SpringJoint> arm;
+
+    void triggerBegan(Collider& other) override {
+        if (!arm || arm->enabled() || other.name() != "platform") return;
+        arm->connected = other.body();
+        arm->frequency = 4;
+        arm->distance = 0.8f;
+        arm->dampingRatio = 1;
+        arm->setEnabled(true);
+    }
+};
+
+TEST_F(PhysicsTest, ASpringIsSwitchedRetunedAndReconnectedInAContactHandler) {
+    sensor("platform", {0, -3});
+    Body& dino = root().addChild("dino").add<Body>();
+    dino.add<CircleCollider>(0.3f);
+    Hook& hook = dino.add<Hook>();
+    hook.arm = dino.add<SpringJoint>();
+    hook.arm->setEnabled(false);
+    wait(3);
+    Body& held = *findObject("platform")->get<Body>();
+    EXPECT_EQ(hook.arm->connected.get(), &held);
+    EXPECT_NEAR(glm::distance(dino.position(), held.position()), 0.8f, 0.03f);
+
+    hook.arm->setEnabled(false);
+    const float before = dino.y();
+    wait(0.5f);
+    EXPECT_LT(dino.y(), before - 1);
+}
+
+TEST_F(PhysicsTest, AHingeSwingsWithinItsLimitsTurnsByItsMotorAndEndsWithItsBody) {
+    // A plank two long, hinged to the world at its left end.
+    Object& plank = root().addChild("plank", {1, 0});
+    plank.add<BoxCollider>(Vec2{2, 0.2f});
+    Body& body = plank.add<Body>();
+    HingeJoint& hinge = plank.add<HingeJoint>();
+    hinge.holdsToWorld = true;
+    hinge.anchor = {-1, 0};
+    hinge.useLimits = true;
+    hinge.lowerAngle = -30;
+    hinge.upperAngle = 30;
+    body.angularDamping = 2;
+    wait(3);
+    EXPECT_NEAR(hinge.angle(), -30, 1);
+    EXPECT_NEAR(body.angle(), -30, 1);
+    EXPECT_NEAR(glm::length(plank.toWorld({-1, 0})), 0, 0.01f);
+
+    hinge.useMotor = true;
+    hinge.motorSpeed = 90;
+    hinge.maxMotorTorque = 1000;
+    wait(0.25f);
+    EXPECT_NEAR(hinge.angle(), -30 + 22.5f, 3);
+    wait(1);
+    EXPECT_NEAR(hinge.angle(), 30, 1);
+
+    // Reconnected to a body, it carries the plank along with it.
+    Body& cart = root().addChild("cart", {0, 0}).add<Body>(BodyType::Kinematic);
+    hinge.holdsToWorld = false;
+    hinge.connected = cart;
+    hinge.useMotor = false;
+    frames(1);
+    cart.velocity = {2, 0};
+    wait(1);
+    EXPECT_NEAR(plank.toWorld({-1, 0}).x, 2, 0.05f);
+
+    cart.destroy();
+    wait(1);
+    EXPECT_LT(plank.y(), -3);
+    EXPECT_EQ(hinge.angle(), 0);
 }
 
 TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {

@@ -1,7 +1,7 @@
 #include "engine/physics/Bodies.h"
 
-#include <box2d/b2_distance_joint.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
@@ -45,10 +45,6 @@ b2BodyType twinType(BodyType type) {
         case BodyType::Dynamic: break;
     }
     return b2_dynamicBody;
-}
-
-b2Body* twinOf(const Body* body) {
-    return body ? BodyState::of(*body).twin() : nullptr;
 }
 
 /// The centre and the inertia of one unit of mass, spread evenly over a body's solid shapes.
@@ -166,28 +162,6 @@ void BodyState::moveObject() {
     poseVersion_ = body.object().poseVersion();
 }
 
-void JointState::release() {
-    if (twin_) solver().DestroyJoint(std::exchange(twin_, nullptr));
-}
-
-void JointState::prepare() {
-    if (!joint_.live()) return release();
-    const Terms terms{twinOf(joint_.get<Body>()), twinOf(joint_.connected),
-                      tamed(joint_.distance, b2_linearSlop, kWorldLimit), joint_.maxDistanceOnly};
-    if (twin_ && terms == terms_) return;
-    release();
-    terms_ = terms;
-    if (!terms.own || !terms.connected || terms.own == terms.connected) return;
-
-    b2DistanceJointDef definition;
-    definition.bodyA = terms.own;
-    definition.bodyB = terms.connected;
-    definition.length = definition.maxLength = terms.distance;
-    definition.minLength = terms.maxDistanceOnly ? 0 : terms.distance;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    twin_ = solver().CreateJoint(&definition);
-}
-
 }  // namespace physics
 
 Body::Body(BodyType type) : type(type), state_(std::make_unique<physics::BodyState>(*this)) {}
@@ -208,15 +182,6 @@ void Body::addTorque(float torque) {
 
 void Body::addImpulse(Vec2 impulse) {
     if (type == BodyType::Dynamic) velocity += impulse / state_->mass();
-}
-
-DistanceJoint::DistanceJoint(Ref<Body> connected, float distance)
-    : connected(std::move(connected)), distance(distance), state_(std::make_unique<physics::JointState>(*this)) {}
-
-DistanceJoint::~DistanceJoint() = default;
-
-void DistanceJoint::created() {
-    if (!get<Body>()) logging::error("The joint on '{}' has no body to hold", name());
 }
 
 }  // namespace playnest

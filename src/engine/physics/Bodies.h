@@ -58,27 +58,33 @@ private:
 
 class JointState : public Listed<JointState> {
 public:
-    explicit JointState(DistanceJoint& joint) : joint_(joint) {}
+    explicit JointState(Joint& joint) : joint_(joint) {}
     ~JointState() { release(); }
+    static JointState& of(const Joint& joint) { return *joint.state_; }
 
-    /// Makes, remakes or removes the twin. Comes after the bodies' turn.
+    /// Makes, remakes, retunes or removes the twin. Comes after the bodies' turn.
     void prepare();
     /// Box2D has destroyed the twin along with one of its bodies.
     void forgetTwin() { twin_ = nullptr; }
+    /// Null while the joint holds nothing.
+    b2Joint* twin() const { return twin_; }
 
 private:
-    /// What a twin is made from.
+    /// What a twin is made from. A change makes a new one.
     struct Terms {
         b2Body* own = nullptr;
         b2Body* connected = nullptr;
-        float distance = 0;
-        bool maxDistanceOnly = false;
+        Vec2 anchor{0};
+        std::optional<Vec2> connectedAnchor;
         bool operator==(const Terms&) const = default;
     };
 
+    Terms termsNow() const;
+    b2Joint* make() const;
+    void retune();
     void release();
 
-    DistanceJoint& joint_;
+    Joint& joint_;
     b2Joint* twin_ = nullptr;
     Terms terms_;
 };
