@@ -398,6 +398,41 @@ TEST_F(PhysicsTest, AHingeSwingsWithinItsLimitsTurnsByItsMotorAndEndsWithItsBody
     EXPECT_EQ(hinge.angle(), 0);
 }
 
+TEST_F(PhysicsTest, ARopeSagsBetweenItsEndsFollowsThemAndLetsGoOfOneThatGoes) {
+    Body& post = root().addChild("post", {2, 0}).add<Body>(BodyType::Kinematic);
+    Rope& rope = root().addChild("Rope").setTag("Vine").add<Rope>(Vec2{-2, 0}, Vec2{0, 0}, 10);
+    rope.endBody = post;
+    rope.slack = 1.2f;
+    wait(2);
+    ASSERT_EQ(rope.segments().size(), 10u);
+    EXPECT_EQ(rope.segments()[4]->tag(), "Vine");
+    EXPECT_LT(rope.segments()[4]->y(), -0.5f);
+    EXPECT_THAT(rope.startPosition(), IsAt(-2, 0));
+    EXPECT_THAT(rope.endPosition(), IsAt(2, 0));
+    const std::vector<Vec2>& line = rope.get<Line>()->points;
+    ASSERT_EQ(line.size(), 11u);
+    EXPECT_LT(glm::distance(line[1], line[0]), 0.6f);
+    EXPECT_LT(glm::distance(line[10], line[9]), 0.6f);
+
+    // A light ball dropped on it stays on it.
+    Body& ball = root().addChild("ball", {0, 2}).add<Body>();
+    ball.mass = 0.1f;
+    ball.add<CircleCollider>(0.2f);
+    wait(2);
+    EXPECT_GT(ball.y(), -2);
+
+    post.velocity = {0, 1};
+    wait(1);
+    EXPECT_NEAR(rope.endPosition().y, 1, 0.02f);
+    EXPECT_NEAR(glm::distance(rope.segments().back()->toWorld({0.25f, 0}), rope.endPosition()), 0, 0.05f);
+
+    post.destroy();
+    wait(3);
+    EXPECT_LT(rope.endPosition().y, -2);
+    EXPECT_LT(rope.segments().back()->y(), -2);
+    EXPECT_THAT(rope.startPosition(), IsAt(-2, 0));
+}
+
 TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {
     watch(sensor("tool"));
     Object& dirt = root().addChild("dirt");
