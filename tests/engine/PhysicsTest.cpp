@@ -433,6 +433,40 @@ TEST_F(PhysicsTest, ARopeSagsBetweenItsEndsFollowsThemAndLetsGoOfOneThatGoes) {
     EXPECT_THAT(rope.startPosition(), IsAt(-2, 0));
 }
 
+TEST_F(PhysicsTest, AFastKinematicMovePushesWhatItMeetsAndTakesTheVelocityOfTheMove) {
+    physics::setGravity({0, 0});
+    Body& puck = root().addChild("puck").add<Body>();
+    puck.add<CircleCollider>(0.3f);
+    Body& mallet = root().addChild("mallet", {-3, 0.1f}).add<Body>(BodyType::Kinematic);
+    mallet.add<CircleCollider>(0.5f);
+    frames(1);
+
+    // Nearly two units a step, the most that a step takes: without the sweep it would jump over the puck.
+    mallet.moveTo({0.96f, 0.1f});
+    frames(1);
+    EXPECT_NEAR(mallet.x(), -1.02f, 1e-3f);
+    EXPECT_NEAR(mallet.velocity.x, 1.98f * kFramesPerSecond, 0.5f);
+    frames(1);
+    EXPECT_NEAR(mallet.x(), 0.96f, 1e-3f);
+    EXPECT_GT(puck.velocity.x, 10);
+    EXPECT_GT(puck.x(), mallet.x());
+    frames(1);
+    EXPECT_EQ(mallet.velocity, Vec2(0));
+    EXPECT_NEAR(mallet.x(), 0.96f, 1e-3f);
+
+    // A longer move takes the steps that it needs, and arrives.
+    mallet.moveTo({-8, 0.1f});
+    frames(4);
+    EXPECT_LT(mallet.x(), -6);
+    frames(1);
+    EXPECT_NEAR(mallet.x(), -8, 1e-3f);
+
+    mallet.rotateTo(350);
+    frames(1);
+    EXPECT_NEAR(mallet.angle(), -10, 0.01f);
+    EXPECT_NEAR(mallet.angularVelocity, -10 * kFramesPerSecond, 0.5f);
+}
+
 TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {
     watch(sensor("tool"));
     Object& dirt = root().addChild("dirt");

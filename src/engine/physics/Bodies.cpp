@@ -4,6 +4,7 @@
 #include <box2d/b2_joint.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 
 namespace playnest {
@@ -18,6 +19,9 @@ constexpr float kMaxForce = 1e8f;
 constexpr float kMaxFactor = 1e4f;
 /// The least inertia per unit of mass and of squared distance: Box2D asserts if rounding leaves none.
 constexpr float kMinInertia = 1e-4f;
+/// A little within Box2D's limits for one step.
+constexpr float kLongestMove = 0.99f * b2_maxTranslation;
+constexpr float kLongestTurn = 0.99f * 90;
 /// In degrees. A body that has not turned leaves its object's angle exactly as it was.
 constexpr float kAngleRounding = 1e-3f;
 
@@ -130,7 +134,33 @@ void BodyState::applyMass() {
     massStale_ = false;
 }
 
+void BodyState::applyMove() {
+    if (!moveTarget && !turnTarget) {
+        if (beforeMoves_) {
+            body.velocity = beforeMoves_->velocity;
+            body.angularVelocity = beforeMoves_->angularVelocity;
+        }
+        beforeMoves_.reset();
+        return;
+    }
+    if (!beforeMoves_) beforeMoves_ = Motion{body.velocity, body.angularVelocity};
+    // Box2D goes no further in a step than this, so a longer move takes the steps that it needs.
+    if (moveTarget) {
+        const Vec2 offset = *moveTarget - body.position();
+        const bool arrives = glm::length(offset) <= kLongestMove;
+        body.velocity = (arrives ? offset : glm::normalize(offset) * kLongestMove) / kFrameSeconds;
+        if (arrives) moveTarget.reset();
+    }
+    if (turnTarget) {
+        const float turn = turnBetween(body.angle(), *turnTarget);
+        const bool arrives = std::abs(turn) <= kLongestTurn;
+        body.angularVelocity = (arrives ? turn : std::copysign(kLongestTurn, turn)) / kFrameSeconds;
+        if (arrives) turnTarget.reset();
+    }
+}
+
 void BodyState::prepare() {
+    if (twin_) applyMove();
     const Vec2 push = tamed(std::exchange(force, Vec2(0)), kMaxForce);
     const float twist = tamed(std::exchange(torque, 0.0f), -kMaxForce, kMaxForce);
     if (!twin_) return;
@@ -182,6 +212,14 @@ void Body::addTorque(float torque) {
 
 void Body::addImpulse(Vec2 impulse) {
     if (type == BodyType::Dynamic) velocity += impulse / state_->mass();
+}
+
+void Body::moveTo(Vec2 position) {
+    state_->moveTarget = position;
+}
+
+void Body::rotateTo(float degrees) {
+    state_->turnTarget = degrees;
 }
 
 }  // namespace playnest

@@ -43,17 +43,28 @@ public:
     Body& body;
     Vec2 force{0};
     float torque = 0;
+    std::optional<Vec2> moveTarget;
+    std::optional<float> turnTarget;
 
 private:
+    struct Motion {
+        Vec2 velocity;
+        float angularVelocity;
+    };
+
     void enter();
     void leave();
     void applyMass();
+    /// Turns a pending move into the velocity of one step, and gives back the velocity it replaced once it is made.
+    void applyMove();
 
     b2Body* twin_ = nullptr;
     std::vector<ColliderState*> carried_;
     /// The version of the object's pose that the twin agrees with.
     std::uint32_t poseVersion_ = 0;
     bool massStale_ = true;
+    /// What the body moved with before its moves began.
+    std::optional<Motion> beforeMoves_;
 };
 
 class JointState : public Listed<JointState> {

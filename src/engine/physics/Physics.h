@@ -54,6 +54,13 @@ public:
     void addTorque(float torque);
     /// Changes the velocity at once.
     void addImpulse(Vec2 impulse);
+    /// Moves the body there in the next step, with the velocity that this takes, so that what it meets on the way is
+    /// pushed aside and never passed through, however fast it goes: a mallet that follows a finger. A move of more than
+    /// about two units takes as many steps as it needs. While it moves, the body's velocity is that of the move, and
+    /// afterwards what it was before. The last call counts.
+    void moveTo(Vec2 position);
+    /// The same for the angle, in degrees; it turns the shorter way.
+    void rotateTo(float degrees);
 
 private:
     friend class physics::BodyState;
