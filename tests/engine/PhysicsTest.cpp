@@ -467,6 +467,30 @@ TEST_F(PhysicsTest, AFastKinematicMovePushesWhatItMeetsAndTakesTheVelocityOfTheM
     EXPECT_NEAR(mallet.angularVelocity, -10 * kFramesPerSecond, 0.5f);
 }
 
+TEST_F(PhysicsTest, ACapsuleIsRoundAtTheEndsOfItsLongerSide) {
+    for (const Vec2 size : {Vec2{3, 1}, Vec2{1, 3}, Vec2{1, 1}}) {
+        SCOPED_TRACE(size.x);
+        open([](Object&) {});
+        Collider& capsule = root().addChild("capsule").add<CapsuleCollider>(size);
+        const Vec2 along = size.x > size.y ? Vec2(1, 0) : Vec2(0, 1);
+        const float reach = std::max(size.x, size.y) / 2;
+        EXPECT_TRUE(capsule.contains(along * (reach - 0.02f)));
+        EXPECT_FALSE(capsule.contains(along * (reach + 0.02f)));
+        // Round: the corner of the box around it is outside.
+        const Vec2 corner = size / 2.0f - Vec2(0.05f);
+        EXPECT_FALSE(capsule.contains(corner));
+        EXPECT_TRUE(capsule.contains(Vec2(along.y, along.x) * 0.48f));
+    }
+
+    // A ball rolls off its round end.
+    Body& ball = root().addChild("ball", {1.6f, 2}).add<Body>();
+    ball.add<CircleCollider>(0.2f);
+    root().find("capsule")->get<CapsuleCollider>()->size = {3, 1};
+    wait(2);
+    EXPECT_GT(ball.x(), 1.9f);
+    EXPECT_LT(ball.y(), 0);
+}
+
 TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {
     watch(sensor("tool"));
     Object& dirt = root().addChild("dirt");

@@ -136,6 +136,19 @@ private:
     physics::Figure figure() const override { return {.points = points}; }
 };
 
+/// A box with round ends on its longer sides, as wide as `size` in all: a balloon, or a bar that things roll off.
+class CapsuleCollider : public Collider {
+public:
+    explicit CapsuleCollider(Vec2 size) : size(size) {}
+    Vec2 size;
+
+private:
+    physics::Figure figure() const override;
+    /// The outline for the last size asked for.
+    mutable std::vector<Vec2> outline_;
+    mutable Vec2 outlineSize_{-1};
+};
+
 /// A contact between two solid colliders, as one side sees it.
 struct Collision {
     Collider& other;
