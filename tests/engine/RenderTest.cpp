@@ -283,6 +283,26 @@ TEST_F(PixelTest, InPerspectiveASpriteFacesTheCameraOrLiesInItsPlaneAndNothingBe
     EXPECT_THAT(seen(0, 0), LooksLike(kBlack));
 }
 
+TEST_F(PixelTest, AFanStretchesItsPictureOverARingThatFollowsItsObjects) {
+    // With the camera's view 10 high, a unit is 192 pixels of the screen.
+    Fan& ball = root().addChild("Ball").add<Fan>("ui/white");
+    ball.hubObject = root().addChild("Hub");
+    for (int k = 0; k < 12; ++k) {
+        const float turn = glm::radians(30.0f * static_cast<float>(k));
+        ball.ringObjects.emplace_back(&root().addChild("Rim", {std::cos(turn), std::sin(turn)}));
+    }
+    frames(1);
+    EXPECT_THAT(seen(0, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, 170), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, 210), LooksLike(kBlack));
+
+    // Squashed flat, it is drawn flat in the next frame.
+    for (const Ref<Node>& rim : ball.ringObjects) rim->setPosition({rim->x() * 1.5f, rim->y() * 0.4f});
+    frames(1);
+    EXPECT_THAT(seen(0, 120), LooksLike(kBlack));
+    EXPECT_THAT(seen(260, 0), LooksLike(kWhite));
+}
+
 TEST_F(PixelTest, AWideWindowGetsBars) {
     openWindow(1000, 480);
     root().add<Fill>(Vec2(100), kRed);

@@ -59,6 +59,25 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
     if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
 }
 
+void Painter::mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,
+                   std::span<const int> triangles, float zoom, const SpriteLook& look) {
+    SDL_Texture* page = pages_.textureFor(*sprite.page, detailOf(sprite, zoom));
+    if (!page || sheet.size() != window.size()) return;
+    batch_.use(page);
+    const auto drawLayer = [&](Vec2 offset, Color color) {
+        const Affine toPage = sheetToPage(sprite, offset);
+        const SDL_Color ink = premultiplied(color);
+        const int first = batch_.vertex(window[0], ink, toPage.point(sheet[0]));
+        for (std::size_t i = 1; i < sheet.size(); ++i) batch_.vertex(window[i], ink, toPage.point(sheet[i]));
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            batch_.triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+        }
+    };
+    const Color tint = faded(look.tint);
+    drawLayer({0, 0}, tint);
+    if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+}
+
 void Painter::expect(const SpriteInfo& sprite, float zoom) {
     pages_.expect(*sprite.page, detailOf(sprite, zoom));
 }

@@ -53,6 +53,10 @@ public:
     /// Parts of a sprite that do not overlap. A pixel of the sheet is about `zoom` pixels of the window.
     void patches(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow, float zoom,
                  const SpriteLook& look);
+    /// Triangles cut from a sprite: corner i of the list shows the point `sheet[i]` of the sprite's sheet at
+    /// `window[i]`, and each three indexes make a triangle.
+    void mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,
+              std::span<const int> triangles, float zoom, const SpriteLook& look);
     /// For Graphic::prepare(): the sprite is going to be drawn at that zoom.
     void expect(const SpriteInfo& sprite, float zoom);
 
