@@ -278,6 +278,9 @@ TEST_F(PixelTest, InPerspectiveASpriteFacesTheCameraOrLiesInItsPlaneAndNothingBe
     board.facesCamera = false;
     EXPECT_THAT(seen(0, 130), LooksLike(kBlack));
     EXPECT_THAT(seen(0, 60), LooksLike(kWhite));
+    // Its far edge is narrower than its near one.
+    EXPECT_THAT(seen(168, 62), LooksLike(kBlack));
+    EXPECT_THAT(seen(168, -71), LooksLike(kWhite));
 
     board.setZ(-15);
     EXPECT_THAT(seen(0, 0), LooksLike(kBlack));

@@ -37,7 +37,8 @@ void setShape(float heightOverWidth);
 /// tilting the camera's object (`setTilt`) tips the view, and moving it in z moves it nearer. Graphics are then drawn
 /// from the back to the front by their distance along the view (within a layer and an order), and grow as they come
 /// nearer; one that is behind the camera, or nearer than `kNearest`, is not drawn. Each stands up to face the camera
-/// (a billboard) unless it is told to lie in its object's plane (`Graphic::facesCamera`), as a road or a court does.
+/// (a billboard) unless it is told to lie in its object's plane (`Graphic::facesCamera`), as a road or a court does,
+/// and is then drawn in true perspective.
 /// In a perspective view, masks in the world and screenToWorld() do not apply.
 class Camera : public Component, public Listed<Camera> {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
+#include <optional>
 #include <span>
 
 #include "engine/assets/SpriteIndex.h"
@@ -42,6 +45,9 @@ public:
         Affine fromObject;
         bool onCanvas = false;
         float opacity = 1;
+        /// For a graphic that lies in its plane in a perspective view: from its object's space to the window, which
+        /// its pictures and fills follow corner by corner, so that a road narrows as it goes away.
+        std::optional<Homography> lying;
     } setting;
 
     /// The part of the window that can be drawn on.
@@ -67,6 +73,8 @@ public:
     void letters(const TextLayout& layout, const Affine& toWindow, Color color, float outline = 0);
 
 private:
+    /// A quad, through `setting.lying` where it is set.
+    void quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color);
     Color faded(Color color) const { return color.withAlpha(clamp01(color.a) * setting.opacity); }
 
     Batch& batch_;

@@ -67,6 +67,22 @@ std::optional<Affine> inPerspective(const Camera& camera, const Pose& pose, bool
     return Affine{along(pose.x), along(pose.y), centre};
 }
 
+/// The perspective map from the plane of a pose to screen pixels.
+Homography planeInPerspective(const Camera& camera, const Pose& pose) {
+    const Vec3 at = camera.toView(pose.origin);
+    const auto along = [&](Vec3 axis) { return camera.toView(pose.origin + axis) - at; };
+    const glm::mat3 toView(along(pose.x), along(pose.y), at);
+    const float zoom = camera.pixelsPerUnit(1);
+    const Vec2 middle = screen::size() / 2.0f;
+    const glm::mat3 toScreen(Vec3(zoom, 0, 0), Vec3(0, zoom, 0), Vec3(middle, 1));
+    return {toScreen * toView};
+}
+
+Homography operator*(const Affine& outer, const Homography& inner) {
+    const glm::mat3 affine(Vec3(outer.x, 0), Vec3(outer.y, 0), Vec3(outer.origin, 1));
+    return {affine * inner.m};
+}
+
 Affine screenToWindowPoints(SDL_Window* window) {
     glm::ivec2 size{0};
     SDL_GetWindowSize(window, &size.x, &size.y);
@@ -121,6 +137,7 @@ struct Renderer::Parts {
         const auto fromSpace = inPerspective(camera, Pose{.origin = pose.origin}, drawn.graphic->facesCamera);
         if (!fromObject || !fromSpace) return false;
         painter.setting = {fromScreen * *fromSpace, fromScreen * *fromObject, false, drawn.opacity};
+        if (!drawn.graphic->facesCamera) painter.setting.lying = fromScreen * planeInPerspective(camera, pose);
         batch.clipTo(picture);
         return true;
     }
