@@ -11,5 +11,6 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 pkg_check_modules(Packers REQUIRED IMPORTED_TARGET libzstd libpng)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 # SDL asks for -D_REENTRANT, which glibc no longer reads and which would shut its users out of the precompiled header.
 set_property(TARGET PkgConfig::SDL2 PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -12,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rope.h"
+#include "engine/physics3d/Physics3d.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Particles.h"

@@ -7,6 +7,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Step.h"
+#include "engine/physics3d/Physics3d.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/World.h"
@@ -23,6 +24,7 @@ void runPhase(Phase phase) {
 
 void betweenScenes() {
     physics::setGravity(physics::kGravity);
+    physics3d::setGravity(physics3d::kGravity);
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void step() {
     runPhase(input::beginFrame);
     phases::advanceGameClock();
     if (deltaTime() > 0) runPhase(physics::step);
+    if (deltaTime() > 0) runPhase(physics3d::step);
     runPhase([&] { world.update(); });
     runPhase(phases::sequences);
     runPhase(phases::tweens);

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include <limits>
 
 #include "engine/EngineTest.h"
@@ -294,6 +296,199 @@ TEST_F(PhysicsTest, AJointHoldsUntilItOrItsOtherBodyGoes) {
     thread.connected = root().addChild("next", {0, -3}).add<Body>();
     wait(1);
     EXPECT_NEAR(thread.connected->y(), -3, 0.02f);
+}
+
+TEST_F(PhysicsTest, ASpringToTheWorldSagsByItsFrequencyAndSwingsUnlessDamped) {
+    Body& weight = root().addChild("weight", {0, -1}).add<Body>();
+    SpringJoint& spring = weight.add<SpringJoint>();
+    spring.holdsToWorld = true;
+    spring.connectedAnchor = Vec2(0);
+    spring.distance = 1;
+    spring.frequency = 2;
+    spring.dampingRatio = 1;
+    wait(3);
+    const float sag = 9.81f / std::pow(2 * std::numbers::pi_v<float> * 2, 2.0f);
+    EXPECT_NEAR(weight.y(), -1 - sag, 0.01f);
+    EXPECT_NEAR(weight.velocity.y, 0, 0.01f);
+
+    // Retuned in place: undamped and stiffer, it swings about a smaller sag.
+    spring.dampingRatio = 0;
+    spring.frequency = 4;
+    float lowest = 0, highest = -10;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        lowest = std::min(lowest, weight.y());
+        highest = std::max(highest, weight.y());
+    }
+    EXPECT_GT(highest - lowest, 0.04f);
+    EXPECT_LT(lowest, -1 - sag / 4);
+}
+
+/// Catches what falls on it, from inside the contact handler, as a hand does.
+class Hook : public Component {
+public:
+    Ref<SpringJoint> arm;
+
+    void triggerBegan(Collider& other) override {
+        if (!arm || arm->enabled() || other.name() != "platform") return;
+        arm->connected = other.body();
+        arm->frequency = 4;
+        arm->distance = 0.8f;
+        arm->dampingRatio = 1;
+        arm->setEnabled(true);
+    }
+};
+
+TEST_F(PhysicsTest, ASpringIsSwitchedRetunedAndReconnectedInAContactHandler) {
+    sensor("platform", {0, -3});
+    Body& dino = root().addChild("dino").add<Body>();
+    dino.add<CircleCollider>(0.3f);
+    Hook& hook = dino.add<Hook>();
+    hook.arm = dino.add<SpringJoint>();
+    hook.arm->setEnabled(false);
+    wait(3);
+    Body& held = *findObject("platform")->get<Body>();
+    EXPECT_EQ(hook.arm->connected.get(), &held);
+    EXPECT_NEAR(glm::distance(dino.position(), held.position()), 0.8f, 0.03f);
+
+    hook.arm->setEnabled(false);
+    const float before = dino.y();
+    wait(0.5f);
+    EXPECT_LT(dino.y(), before - 1);
+}
+
+TEST_F(PhysicsTest, AHingeSwingsWithinItsLimitsTurnsByItsMotorAndEndsWithItsBody) {
+    // A plank two long, hinged to the world at its left end.
+    Object& plank = root().addChild("plank", {1, 0});
+    plank.add<BoxCollider>(Vec2{2, 0.2f});
+    Body& body = plank.add<Body>();
+    HingeJoint& hinge = plank.add<HingeJoint>();
+    hinge.holdsToWorld = true;
+    hinge.anchor = {-1, 0};
+    hinge.useLimits = true;
+    hinge.lowerAngle = -30;
+    hinge.upperAngle = 30;
+    body.angularDamping = 2;
+    wait(3);
+    EXPECT_NEAR(hinge.angle(), -30, 1);
+    EXPECT_NEAR(body.angle(), -30, 1);
+    EXPECT_NEAR(glm::length(plank.toWorld({-1, 0})), 0, 0.01f);
+
+    hinge.useMotor = true;
+    hinge.motorSpeed = 90;
+    hinge.maxMotorTorque = 1000;
+    wait(0.25f);
+    EXPECT_NEAR(hinge.angle(), -30 + 22.5f, 3);
+    wait(1);
+    EXPECT_NEAR(hinge.angle(), 30, 1);
+
+    // Reconnected to a body, it carries the plank along with it.
+    Body& cart = root().addChild("cart", {0, 0}).add<Body>(BodyType::Kinematic);
+    hinge.holdsToWorld = false;
+    hinge.connected = cart;
+    hinge.useMotor = false;
+    frames(1);
+    cart.velocity = {2, 0};
+    wait(1);
+    EXPECT_NEAR(plank.toWorld({-1, 0}).x, 2, 0.05f);
+
+    cart.destroy();
+    wait(1);
+    EXPECT_LT(plank.y(), -3);
+    EXPECT_EQ(hinge.angle(), 0);
+}
+
+TEST_F(PhysicsTest, ARopeSagsBetweenItsEndsFollowsThemAndLetsGoOfOneThatGoes) {
+    Body& post = root().addChild("post", {2, 0}).add<Body>(BodyType::Kinematic);
+    Rope& rope = root().addChild("Rope").setTag("Vine").add<Rope>(Vec2{-2, 0}, Vec2{0, 0}, 10);
+    rope.endBody = post;
+    rope.slack = 1.2f;
+    wait(2);
+    ASSERT_EQ(rope.segments().size(), 10u);
+    EXPECT_EQ(rope.segments()[4]->tag(), "Vine");
+    EXPECT_LT(rope.segments()[4]->y(), -0.5f);
+    EXPECT_THAT(rope.startPosition(), IsAt(-2, 0));
+    EXPECT_THAT(rope.endPosition(), IsAt(2, 0));
+    const std::vector<Vec2>& line = rope.get<Line>()->points;
+    ASSERT_EQ(line.size(), 11u);
+    EXPECT_LT(glm::distance(line[1], line[0]), 0.6f);
+    EXPECT_LT(glm::distance(line[10], line[9]), 0.6f);
+
+    // A light ball dropped on it stays on it.
+    Body& ball = root().addChild("ball", {0, 2}).add<Body>();
+    ball.mass = 0.1f;
+    ball.add<CircleCollider>(0.2f);
+    wait(2);
+    EXPECT_GT(ball.y(), -2);
+
+    post.velocity = {0, 1};
+    wait(1);
+    EXPECT_NEAR(rope.endPosition().y, 1, 0.02f);
+    EXPECT_NEAR(glm::distance(rope.segments().back()->toWorld({0.25f, 0}), rope.endPosition()), 0, 0.05f);
+
+    post.destroy();
+    wait(3);
+    EXPECT_LT(rope.endPosition().y, -2);
+    EXPECT_LT(rope.segments().back()->y(), -2);
+    EXPECT_THAT(rope.startPosition(), IsAt(-2, 0));
+}
+
+TEST_F(PhysicsTest, AFastKinematicMovePushesWhatItMeetsAndTakesTheVelocityOfTheMove) {
+    physics::setGravity({0, 0});
+    Body& puck = root().addChild("puck").add<Body>();
+    puck.add<CircleCollider>(0.3f);
+    Body& mallet = root().addChild("mallet", {-3, 0.1f}).add<Body>(BodyType::Kinematic);
+    mallet.add<CircleCollider>(0.5f);
+    frames(1);
+
+    // Nearly two units a step, the most that a step takes: without the sweep it would jump over the puck.
+    mallet.moveTo({0.96f, 0.1f});
+    frames(1);
+    EXPECT_NEAR(mallet.x(), -1.02f, 1e-3f);
+    EXPECT_NEAR(mallet.velocity.x, 1.98f * kFramesPerSecond, 0.5f);
+    frames(1);
+    EXPECT_NEAR(mallet.x(), 0.96f, 1e-3f);
+    EXPECT_GT(puck.velocity.x, 10);
+    EXPECT_GT(puck.x(), mallet.x());
+    frames(1);
+    EXPECT_EQ(mallet.velocity, Vec2(0));
+    EXPECT_NEAR(mallet.x(), 0.96f, 1e-3f);
+
+    // A longer move takes the steps that it needs, and arrives.
+    mallet.moveTo({-8, 0.1f});
+    frames(4);
+    EXPECT_LT(mallet.x(), -6);
+    frames(1);
+    EXPECT_NEAR(mallet.x(), -8, 1e-3f);
+
+    mallet.rotateTo(350);
+    frames(1);
+    EXPECT_NEAR(mallet.angle(), -10, 0.01f);
+    EXPECT_NEAR(mallet.angularVelocity, -10 * kFramesPerSecond, 0.5f);
+}
+
+TEST_F(PhysicsTest, ACapsuleIsRoundAtTheEndsOfItsLongerSide) {
+    for (const Vec2 size : {Vec2{3, 1}, Vec2{1, 3}, Vec2{1, 1}}) {
+        SCOPED_TRACE(size.x);
+        open([](Object&) {});
+        Collider& capsule = root().addChild("capsule").add<CapsuleCollider>(size);
+        const Vec2 along = size.x > size.y ? Vec2(1, 0) : Vec2(0, 1);
+        const float reach = std::max(size.x, size.y) / 2;
+        EXPECT_TRUE(capsule.contains(along * (reach - 0.02f)));
+        EXPECT_FALSE(capsule.contains(along * (reach + 0.02f)));
+        // Round: the corner of the box around it is outside.
+        const Vec2 corner = size / 2.0f - Vec2(0.05f);
+        EXPECT_FALSE(capsule.contains(corner));
+        EXPECT_TRUE(capsule.contains(Vec2(along.y, along.x) * 0.48f));
+    }
+
+    // A ball rolls off its round end.
+    Body& ball = root().addChild("ball", {1.6f, 2}).add<Body>();
+    ball.add<CircleCollider>(0.2f);
+    root().find("capsule")->get<CapsuleCollider>()->size = {3, 1};
+    wait(2);
+    EXPECT_GT(ball.x(), 1.9f);
+    EXPECT_LT(ball.y(), 0);
 }
 
 TEST_F(PhysicsTest, ZeroScaleTouchesNothing) {

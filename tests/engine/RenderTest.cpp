@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/EngineTest.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Renderer.h"
@@ -65,6 +67,34 @@ TEST_F(GraphicsTest, ListAndComparisonAgreeOnTheOrder) {
     mark(holder, "high", 3);
     EXPECT_TRUE(drawnAbove(holder, group));
     EXPECT_FALSE(drawnAbove(holder, *root().find("large order")));
+}
+
+TEST_F(GraphicsTest, APerspectiveViewShrinksWithDistanceTiltsAndSortsAlongItself) {
+    Camera& camera = mainCamera();
+    camera.perspective = true;
+    const float atTen = screen::height() / (2 * 10 * std::tan(glm::radians(30.0f)));
+    EXPECT_NEAR(camera.pixelsPerUnit(10), atTen, 0.01f);
+    EXPECT_THAT(camera.seenOnScreen({0, 0, 0}), IsAt(540, 960));
+    EXPECT_NEAR(camera.seenOnScreen({1, 2, 0}).x - 540, atTen, 0.01f);
+    EXPECT_NEAR(camera.seenOnScreen({1, 2, 10}).y - 960, atTen, 0.01f);
+    EXPECT_LT(camera.worldToViewport({0, 0, -12}).z, 0);
+    camera.fieldOfView = 90;
+    EXPECT_NEAR(camera.pixelsPerUnit(10), screen::height() / 20, 0.01f);
+
+    // Tipped back, the view looks up: what is straight ahead sinks.
+    camera.fieldOfView = 60;
+    camera.object().setTilt({-4, 0});
+    const Vec3 ahead = camera.worldToViewport({0, 0, 0});
+    EXPECT_NEAR(ahead.x, 0.5f, 1e-4f);
+    EXPECT_NEAR((0.5f - ahead.y) * screen::height(), std::tan(glm::radians(4.0f)) * 10 * atTen, 0.5f);
+
+    // Looking down a road that runs along y, the far end is drawn first, whatever the order of the hierarchy.
+    camera.object().setTilt({-90, 0});
+    root().addChild("Near", {0, 5}).add<Fill>(Vec2(1), kWhite);
+    root().addChild("Far", {0, 30}).add<Fill>(Vec2(1), kWhite);
+    std::vector<std::string> names;
+    for (const Drawn& drawn : drawList()) names.push_back(drawn.graphic->name());
+    EXPECT_THAT(names, ElementsAre("Far", "Near"));
 }
 
 TEST_F(GraphicsTest, AnUnknownSpriteIsReportedAndShowsNothing) {
@@ -230,6 +260,50 @@ TEST_F(PixelTest, ALineIsRoundAtItsEndsAndWhereItDoublesBack) {
     EXPECT_THAT(seen(280, 0), LooksLike(kWhite));
     EXPECT_THAT(seen(280, 88), LooksLike(kBlack));
     EXPECT_THAT(seen(-88, 0), LooksLike(kWhite));
+}
+
+TEST_F(PixelTest, InPerspectiveASpriteFacesTheCameraOrLiesInItsPlaneAndNothingBehindIsDrawn) {
+    // Two units wide at a distance of 10, in the screen's pixels: twice 166, and half that on the picture.
+    mainCamera().perspective = true;
+    Fill& board = root().addChild("Board").add<Fill>(Vec2(2), kWhite);
+    EXPECT_THAT(seen(150, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(190, 0), LooksLike(kBlack));
+    board.setZ(10);
+    EXPECT_THAT(seen(70, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(100, 0), LooksLike(kBlack));
+
+    // Tipped 60 degrees, a board on the floor is seen at half its height; a billboard is not.
+    board.setZ(0).setTilt({60, 0});
+    EXPECT_THAT(seen(0, 130), LooksLike(kWhite));
+    board.facesCamera = false;
+    EXPECT_THAT(seen(0, 130), LooksLike(kBlack));
+    EXPECT_THAT(seen(0, 60), LooksLike(kWhite));
+    // Its far edge is narrower than its near one.
+    EXPECT_THAT(seen(168, 62), LooksLike(kBlack));
+    EXPECT_THAT(seen(168, -71), LooksLike(kWhite));
+
+    board.setZ(-15);
+    EXPECT_THAT(seen(0, 0), LooksLike(kBlack));
+}
+
+TEST_F(PixelTest, AFanStretchesItsPictureOverARingThatFollowsItsObjects) {
+    // With the camera's view 10 high, a unit is 192 pixels of the screen.
+    Fan& ball = root().addChild("Ball").add<Fan>("ui/white");
+    ball.hubObject = root().addChild("Hub");
+    for (int k = 0; k < 12; ++k) {
+        const float turn = glm::radians(30.0f * static_cast<float>(k));
+        ball.ringObjects.emplace_back(&root().addChild("Rim", {std::cos(turn), std::sin(turn)}));
+    }
+    frames(1);
+    EXPECT_THAT(seen(0, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, 170), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, 210), LooksLike(kBlack));
+
+    // Squashed flat, it is drawn flat in the next frame.
+    for (const Ref<Node>& rim : ball.ringObjects) rim->setPosition({rim->x() * 1.5f, rim->y() * 0.4f});
+    frames(1);
+    EXPECT_THAT(seen(0, 120), LooksLike(kBlack));
+    EXPECT_THAT(seen(260, 0), LooksLike(kWhite));
 }
 
 TEST_F(PixelTest, AWideWindowGetsBars) {

@@ -1,9 +1,10 @@
 #include "engine/physics/Bodies.h"
 
-#include <box2d/b2_distance_joint.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 
 namespace playnest {
@@ -18,6 +19,9 @@ constexpr float kMaxForce = 1e8f;
 constexpr float kMaxFactor = 1e4f;
 /// The least inertia per unit of mass and of squared distance: Box2D asserts if rounding leaves none.
 constexpr float kMinInertia = 1e-4f;
+/// A little within Box2D's limits for one step.
+constexpr float kLongestMove = 0.99f * b2_maxTranslation;
+constexpr float kLongestTurn = 0.99f * 90;
 /// In degrees. A body that has not turned leaves its object's angle exactly as it was.
 constexpr float kAngleRounding = 1e-3f;
 
@@ -45,10 +49,6 @@ b2BodyType twinType(BodyType type) {
         case BodyType::Dynamic: break;
     }
     return b2_dynamicBody;
-}
-
-b2Body* twinOf(const Body* body) {
-    return body ? BodyState::of(*body).twin() : nullptr;
 }
 
 /// The centre and the inertia of one unit of mass, spread evenly over a body's solid shapes.
@@ -134,7 +134,33 @@ void BodyState::applyMass() {
     massStale_ = false;
 }
 
+void BodyState::applyMove() {
+    if (!moveTarget && !turnTarget) {
+        if (beforeMoves_) {
+            body.velocity = beforeMoves_->velocity;
+            body.angularVelocity = beforeMoves_->angularVelocity;
+        }
+        beforeMoves_.reset();
+        return;
+    }
+    if (!beforeMoves_) beforeMoves_ = Motion{body.velocity, body.angularVelocity};
+    // Box2D goes no further in a step than this, so a longer move takes the steps that it needs.
+    if (moveTarget) {
+        const Vec2 offset = *moveTarget - body.position();
+        const bool arrives = glm::length(offset) <= kLongestMove;
+        body.velocity = (arrives ? offset : glm::normalize(offset) * kLongestMove) / kFrameSeconds;
+        if (arrives) moveTarget.reset();
+    }
+    if (turnTarget) {
+        const float turn = turnBetween(body.angle(), *turnTarget);
+        const bool arrives = std::abs(turn) <= kLongestTurn;
+        body.angularVelocity = (arrives ? turn : std::copysign(kLongestTurn, turn)) / kFrameSeconds;
+        if (arrives) turnTarget.reset();
+    }
+}
+
 void BodyState::prepare() {
+    if (twin_) applyMove();
     const Vec2 push = tamed(std::exchange(force, Vec2(0)), kMaxForce);
     const float twist = tamed(std::exchange(torque, 0.0f), -kMaxForce, kMaxForce);
     if (!twin_) return;
@@ -166,28 +192,6 @@ void BodyState::moveObject() {
     poseVersion_ = body.object().poseVersion();
 }
 
-void JointState::release() {
-    if (twin_) solver().DestroyJoint(std::exchange(twin_, nullptr));
-}
-
-void JointState::prepare() {
-    if (!joint_.live()) return release();
-    const Terms terms{twinOf(joint_.get<Body>()), twinOf(joint_.connected),
-                      tamed(joint_.distance, b2_linearSlop, kWorldLimit), joint_.maxDistanceOnly};
-    if (twin_ && terms == terms_) return;
-    release();
-    terms_ = terms;
-    if (!terms.own || !terms.connected || terms.own == terms.connected) return;
-
-    b2DistanceJointDef definition;
-    definition.bodyA = terms.own;
-    definition.bodyB = terms.connected;
-    definition.length = definition.maxLength = terms.distance;
-    definition.minLength = terms.maxDistanceOnly ? 0 : terms.distance;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    twin_ = solver().CreateJoint(&definition);
-}
-
 }  // namespace physics
 
 Body::Body(BodyType type) : type(type), state_(std::make_unique<physics::BodyState>(*this)) {}
@@ -210,13 +214,12 @@ void Body::addImpulse(Vec2 impulse) {
     if (type == BodyType::Dynamic) velocity += impulse / state_->mass();
 }
 
-DistanceJoint::DistanceJoint(Ref<Body> connected, float distance)
-    : connected(std::move(connected)), distance(distance), state_(std::make_unique<physics::JointState>(*this)) {}
+void Body::moveTo(Vec2 position) {
+    state_->moveTarget = position;
+}
 
-DistanceJoint::~DistanceJoint() = default;
-
-void DistanceJoint::created() {
-    if (!get<Body>()) logging::error("The joint on '{}' has no body to hold", name());
+void Body::rotateTo(float degrees) {
+    state_->turnTarget = degrees;
 }
 
 }  // namespace playnest

@@ -43,42 +43,59 @@ public:
     Body& body;
     Vec2 force{0};
     float torque = 0;
+    std::optional<Vec2> moveTarget;
+    std::optional<float> turnTarget;
 
 private:
+    struct Motion {
+        Vec2 velocity;
+        float angularVelocity;
+    };
+
     void enter();
     void leave();
     void applyMass();
+    /// Turns a pending move into the velocity of one step, and gives back the velocity it replaced once it is made.
+    void applyMove();
 
     b2Body* twin_ = nullptr;
     std::vector<ColliderState*> carried_;
     /// The version of the object's pose that the twin agrees with.
     std::uint32_t poseVersion_ = 0;
     bool massStale_ = true;
+    /// What the body moved with before its moves began.
+    std::optional<Motion> beforeMoves_;
 };
 
 class JointState : public Listed<JointState> {
 public:
-    explicit JointState(DistanceJoint& joint) : joint_(joint) {}
+    explicit JointState(Joint& joint) : joint_(joint) {}
     ~JointState() { release(); }
+    static JointState& of(const Joint& joint) { return *joint.state_; }
 
-    /// Makes, remakes or removes the twin. Comes after the bodies' turn.
+    /// Makes, remakes, retunes or removes the twin. Comes after the bodies' turn.
     void prepare();
     /// Box2D has destroyed the twin along with one of its bodies.
     void forgetTwin() { twin_ = nullptr; }
+    /// Null while the joint holds nothing.
+    b2Joint* twin() const { return twin_; }
 
 private:
-    /// What a twin is made from.
+    /// What a twin is made from. A change makes a new one.
     struct Terms {
         b2Body* own = nullptr;
         b2Body* connected = nullptr;
-        float distance = 0;
-        bool maxDistanceOnly = false;
+        Vec2 anchor{0};
+        std::optional<Vec2> connectedAnchor;
         bool operator==(const Terms&) const = default;
     };
 
+    Terms termsNow() const;
+    b2Joint* make() const;
+    void retune();
     void release();
 
-    DistanceJoint& joint_;
+    Joint& joint_;
     b2Joint* twin_ = nullptr;
     Terms terms_;
 };

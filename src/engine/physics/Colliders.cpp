@@ -1,5 +1,7 @@
 #include "engine/physics/Colliders.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <box2d/b2_fixture.h>
 
 #include "engine/physics/Bodies.h"
@@ -218,6 +220,30 @@ bool Collider::contains(Vec2 point) const {
 
 void Collider::deactivated() {
     state_->dropContacts();
+}
+
+physics::Figure CapsuleCollider::figure() const {
+    // Each round end is drawn with this many corners, so that the whole is a polygon that Box2D can take in parts.
+    constexpr int kCornersPerEnd = 8;
+    if (size != outlineSize_) {
+        outlineSize_ = size;
+        outline_.clear();
+        const Vec2 extent = glm::abs(size) / 2.0f;
+        const bool across = extent.x >= extent.y;
+        const float radius = std::min(extent.x, extent.y);
+        const Vec2 axis = across ? Vec2(1, 0) : Vec2(0, 1);
+        const float reach = std::max(extent.x, extent.y) - radius;
+        const float start = across ? -glm::half_pi<float>() : 0;
+        // Round ends that meet, as in a circle, share their last corners.
+        const int last = reach > 0 ? kCornersPerEnd : kCornersPerEnd - 1;
+        for (const float side : {1.0f, -1.0f}) {
+            for (int i = 0; i <= last; ++i) {
+                const float turn = start + glm::pi<float>() * (static_cast<float>(i) / kCornersPerEnd + (side < 0));
+                outline_.push_back(axis * reach * side + radius * Vec2(std::cos(turn), std::sin(turn)));
+            }
+        }
+    }
+    return {.points = outline_};
 }
 
 }  // namespace playnest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,13 @@ public:
     void addTorque(float torque);
     /// Changes the velocity at once.
     void addImpulse(Vec2 impulse);
+    /// Moves the body there in the next step, with the velocity that this takes, so that what it meets on the way is
+    /// pushed aside and never passed through, however fast it goes: a mallet that follows a finger. A move of more than
+    /// about two units takes as many steps as it needs. While it moves, the body's velocity is that of the move, and
+    /// afterwards what it was before. The last call counts.
+    void moveTo(Vec2 position);
+    /// The same for the angle, in degrees; it turns the shorter way.
+    void rotateTo(float degrees);
 
 private:
     friend class physics::BodyState;
@@ -128,6 +136,19 @@ private:
     physics::Figure figure() const override { return {.points = points}; }
 };
 
+/// A box with round ends on its longer sides, as wide as `size` in all: a balloon, or a bar that things roll off.
+class CapsuleCollider : public Collider {
+public:
+    explicit CapsuleCollider(Vec2 size) : size(size) {}
+    Vec2 size;
+
+private:
+    physics::Figure figure() const override;
+    /// The outline for the last size asked for.
+    mutable std::vector<Vec2> outline_;
+    mutable Vec2 outlineSize_{-1};
+};
+
 /// A contact between two solid colliders, as one side sees it.
 struct Collision {
     Collider& other;
@@ -139,22 +160,73 @@ struct Collision {
     Vec2 relativeVelocity;
 };
 
-/// Keeps its object's body at a distance from another body, with which it does not collide.
-/// Disable or remove it to let go.
-class DistanceJoint : public Component {
+/// Holds its object's body to another body, or to a point of the world. The two bodies do not collide. Every field
+/// may be changed at any time, in contact handlers too: a new body or anchor takes effect in the next step, and so
+/// does a new setting, without a jump. Disable or remove the joint to let go. It ends with either body, and does not
+/// pass to the world when its connected body goes.
+class Joint : public Component {
 public:
-    DistanceJoint(Ref<Body> connected, float distance);
-    ~DistanceJoint() override;
+    ~Joint() override;
 
     Ref<Body> connected;
-    float distance;
-    /// Like a thread: the bodies may come nearer.
-    bool maxDistanceOnly = false;
+    /// Holds to `connectedAnchor` in the world, and `connected` is not read.
+    bool holdsToWorld = false;
+    /// Where it holds its own body, in the object's own space.
+    Vec2 anchor{0};
+    /// Where it holds the other side: in the connected body's own space, or in the world. Without one, a hinge and a
+    /// joint to the world hold it wherever `anchor` is when the joint is made, so that nothing jumps; the other joints
+    /// hold the connected body at its origin.
+    std::optional<Vec2> connectedAnchor;
 
     void created() override;
 
+protected:
+    explicit Joint(Ref<Body> connected);
+
 private:
+    friend class physics::JointState;
     std::unique_ptr<physics::JointState> state_;
+};
+
+/// Keeps the two anchors at a distance.
+class DistanceJoint : public Joint {
+public:
+    DistanceJoint(Ref<Body> connected, float distance) : Joint(std::move(connected)), distance(distance) {}
+
+    float distance;
+    /// Like a thread: the bodies may come nearer.
+    bool maxDistanceOnly = false;
+};
+
+/// Pulls the two anchors towards a distance, and lets them swing about it.
+class SpringJoint : public Joint {
+public:
+    explicit SpringJoint(Ref<Body> connected = {}, float distance = 0)
+        : Joint(std::move(connected)), distance(distance) {}
+
+    float distance;
+    /// Swings a second. At 0 the spring is rigid.
+    float frequency = 1;
+    /// 0 swings on for ever, and 1 comes to rest without swinging.
+    float dampingRatio = 0;
+};
+
+/// Lets its body turn about the anchor, which stays on the other side's.
+class HingeJoint : public Joint {
+public:
+    explicit HingeJoint(Ref<Body> connected = {}) : Joint(std::move(connected)) {}
+
+    /// Keeps angle() between the two, in degrees.
+    bool useLimits = false;
+    float lowerAngle = 0;
+    float upperAngle = 0;
+    /// Turns the body at `motorSpeed` (degrees a second, anticlockwise) with at most `maxMotorTorque`.
+    bool useMotor = false;
+    float motorSpeed = 0;
+    float maxMotorTorque = 0;
+
+    /// How far its body has turned against the other side since the joint was made, anticlockwise, in degrees.
+    float angle() const;
 };
 
 struct RayHit {

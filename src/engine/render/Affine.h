@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/core/Math.h"
 
 namespace playnest {
@@ -45,6 +47,19 @@ struct Affine {
     Rect bounds(const Rect& r) const {
         const auto [a, b, c, d] = corners(r);
         return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+    }
+};
+
+/// A map of the plane that a perspective view makes of a plane in the world: straight lines stay straight, and what
+/// is further away shrinks.
+struct Homography {
+    glm::mat3 m{1};
+
+    /// The third part is the distance ahead of the camera, at which the point is seen.
+    Vec3 lift(Vec2 p) const { return m * Vec3(p, 1); }
+    Vec2 point(Vec2 p) const {
+        const Vec3 seen = lift(p);
+        return Vec2(seen) / seen.z;
     }
 };
 

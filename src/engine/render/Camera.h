@@ -30,11 +30,25 @@ void setShape(float heightOverWidth);
 
 }  // namespace screen
 
-/// An orthographic view of the world, centred on its object.
+/// A view of the world from its object. Orthographic by default, centred on the object and looking along +z, so that
+/// a smaller z is nearer.
+///
+/// With `perspective`, the view starts at the object and looks along the object's own z axis, with its y axis up:
+/// tilting the camera's object (`setTilt`) tips the view, and moving it in z moves it nearer. Graphics are then drawn
+/// from the back to the front by their distance along the view (within a layer and an order), and grow as they come
+/// nearer; one that is behind the camera, or nearer than `kNearest`, is not drawn. Each stands up to face the camera
+/// (a billboard) unless it is told to lie in its object's plane (`Graphic::facesCamera`), as a road or a court does,
+/// and is then drawn in true perspective.
+/// In a perspective view, masks in the world and screenToWorld() do not apply.
 class Camera : public Component, public Listed<Camera> {
 public:
-    /// Half the height of the view, in world units.
+    static constexpr float kNearest = 0.05f;
+
+    /// Half the height of an orthographic view, in world units.
     float size = 5;
+    bool perspective = false;
+    /// The height of a perspective view as an angle, in degrees. It may change in every frame.
+    float fieldOfView = 60;
     Color background = Color::hex(0x5cc8f5);
     /// Raised in every frame after the late updates, when the view is final: for backdrops that must not lag behind it.
     Event<> onAimed;
@@ -46,6 +60,16 @@ public:
     Rect view() const { return {position() - halfExtent(), position() + halfExtent()}; }
     Vec2 screenToWorld(Vec2 pixel) const { return view().at(pixel / screen::size()); }
     Vec2 worldToScreen(Vec2 point) const { return (point - view().min) / view().size() * screen::size(); }
+
+    /// @name In both kinds of view
+    /// A point of the world relative to the view: x right, y up, and z its distance ahead along the view.
+    Vec3 toView(Vec3 point) const;
+    /// Where a point of the world is seen, in screen pixels. In perspective it must be ahead of the camera.
+    Vec2 seenOnScreen(Vec3 point) const;
+    /// The same as shares of the screen, from (0, 0) at the bottom left, with the distance ahead as z.
+    Vec3 worldToViewport(Vec3 point) const;
+    /// Screen pixels to a world unit at that distance ahead.
+    float pixelsPerUnit(float distance) const;
 };
 
 /// Every scene begins with one camera, on the object "Main Camera" at (0, 0, -10).

@@ -3,6 +3,7 @@
 #include <compare>
 
 #include "engine/render/Affine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -20,9 +21,15 @@ struct Rank {
     auto operator<=>(const Rank&) const = default;
 };
 
+/// In a perspective view, what is further along it is further away, whatever its z.
+float depthOf(const Node& thing) {
+    const Camera& camera = mainCamera();
+    return camera.perspective ? camera.toView(thing.pose().origin).z : thing.z();
+}
+
 template <class Sorted>
 Rank rankOf(const Sorted& thing) {
-    return {false, thing.layer, thing.order, -thing.z()};
+    return {false, thing.layer, thing.order, -depthOf(thing)};
 }
 
 Rank rankOf(const Canvas& canvas) {
@@ -140,7 +147,7 @@ Place placeOf(const Object& object) {
         if (hasOwn ? &graphic->object() != &object : !graphic->live()) continue;
         topmost = std::max(topmost, placeInWorld(graphic->object(), rankOf(*graphic)));
     }
-    return topmost.empty() ? placeInWorld(object, {.nearness = -object.z()}) : topmost;
+    return topmost.empty() ? placeInWorld(object, {.nearness = -depthOf(object)}) : topmost;
 }
 
 }  // namespace

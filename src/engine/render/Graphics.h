@@ -8,6 +8,7 @@
 
 namespace playnest {
 
+struct Affine;
 class Painter;
 struct SpriteInfo;
 struct StrokePoint;
@@ -20,6 +21,8 @@ public:
     Color color = kWhite;
     int layer = 0;
     int order = 0;
+    /// In a perspective view: whether it stands up to face the camera, or lies in its object's plane.
+    bool facesCamera = true;
 
     /// What it covers in its object's own space.
     virtual Rect localBounds() const = 0;
@@ -135,6 +138,32 @@ public:
 
     Rect localBounds() const override;
     void draw(Painter& painter) const override;
+};
+
+/// A picture stretched over a fan of triangles, from a hub to a ring of points that may move in every frame: a soft
+/// ball drawn over its bodies. The picture's middle goes to the hub, and the k-th of n ring points to the edge of the
+/// picture's largest round middle at 360 k / n degrees, anticlockwise from the right. Points are in the world.
+class Fan : public Graphic {
+public:
+    explicit Fan(std::string_view sprite = {}, int order = 0);
+    Fan& setSprite(std::string_view name);
+
+    Vec2 hub{0};
+    std::vector<Vec2> ring;
+    /// Where they are set, the hub and the ring follow these objects in every late update.
+    Ref<Node> hubObject;
+    std::vector<Ref<Node>> ringObjects;
+
+    Rect localBounds() const override;
+    void lateUpdate() override;
+    void prepare(Painter& painter) const override;
+    void draw(Painter& painter) const override;
+
+private:
+    /// The hub and the ring in the pixels of the sprite's sheet, and in those of the window.
+    void corners(const Affine& fromWorld, std::vector<Vec2>& sheet, std::vector<Vec2>& window) const;
+
+    const SpriteInfo* info_ = nullptr;
 };
 
 /// A ribbon that follows its object and thins out behind it.

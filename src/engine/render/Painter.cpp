@@ -8,6 +8,11 @@
 namespace playnest {
 namespace {
 
+/// A quad seen in perspective is cut into this many across and up, so that its picture bends little at the seams.
+constexpr int kLyingCuts = 4;
+/// Nearer than this, a quad in perspective is left out.
+constexpr float kNearestSeen = 0.05f;
+
 /// A sprite of no more texels than this is a swatch, made to be stretched: any level shows it as well as the finest.
 constexpr float kSwatchTexels = 16;
 constexpr float kSwatchDetail = 0.5f;
@@ -34,6 +39,8 @@ const Rect& Painter::clip() const {
 }
 
 bool Painter::shows(const Affine& toWindow, const Rect& area) const {
+    // The map at the middle of a thing in perspective says too little of its far and near ends.
+    if (setting.lying) return true;
     return toWindow.determinant() != 0 && toWindow.bounds(area).overlaps(clip());
 }
 
@@ -50,8 +57,26 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
         for (const auto& [source, target] : patches) {
-            batch_.quad(toWindow.corners(target), {toPage.point(source.min), toPage.point(source.max)},
-                        premultiplied(color));
+            quad(toWindow, target, {toPage.point(source.min), toPage.point(source.max)}, premultiplied(color));
+        }
+    };
+    const Color tint = faded(look.tint);
+    drawLayer({0, 0}, tint);
+    if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+}
+
+void Painter::mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,
+                   std::span<const int> triangles, float zoom, const SpriteLook& look) {
+    SDL_Texture* page = pages_.textureFor(*sprite.page, detailOf(sprite, zoom));
+    if (!page || sheet.size() != window.size()) return;
+    batch_.use(page);
+    const auto drawLayer = [&](Vec2 offset, Color color) {
+        const Affine toPage = sheetToPage(sprite, offset);
+        const SDL_Color ink = premultiplied(color);
+        const int first = batch_.vertex(window[0], ink, toPage.point(sheet[0]));
+        for (std::size_t i = 1; i < sheet.size(); ++i) batch_.vertex(window[i], ink, toPage.point(sheet[i]));
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            batch_.triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
         }
     };
     const Color tint = faded(look.tint);
@@ -66,7 +91,29 @@ void Painter::expect(const SpriteInfo& sprite, float zoom) {
 void Painter::fill(const Rect& area, const Affine& toWindow, Color color) {
     if (!shows(toWindow, area)) return;
     batch_.use(nullptr, faded(color).a >= 1);
-    batch_.quad(toWindow.corners(area), {}, premultiplied(faded(color)));
+    quad(toWindow, area, {}, premultiplied(faded(color)));
+}
+
+void Painter::quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color) {
+    if (!setting.lying || setting.fromObject.determinant() == 0) return batch_.quad(toWindow.corners(area), uv, color);
+    // Back into the object's space, and from there through the perspective.
+    const Affine inObject = setting.fromObject.inverse() * toWindow;
+    std::array<int, (kLyingCuts + 1) * (kLyingCuts + 1)> corners{};
+    for (int row = 0; row <= kLyingCuts; ++row) {
+        for (int column = 0; column <= kLyingCuts; ++column) {
+            const Vec2 share = Vec2(column, row) / static_cast<float>(kLyingCuts);
+            const Vec3 seen = setting.lying->lift(inObject.point(area.at(share)));
+            if (seen.z < kNearestSeen) return;
+            corners[row * (kLyingCuts + 1) + column] = batch_.vertex(Vec2(seen) / seen.z, color, uv.at(share));
+        }
+    }
+    for (int row = 0; row < kLyingCuts; ++row) {
+        for (int column = 0; column < kLyingCuts; ++column) {
+            const int corner = row * (kLyingCuts + 1) + column;
+            batch_.triangle(corners[corner], corners[corner + 1], corners[corner + kLyingCuts + 2]);
+            batch_.triangle(corners[corner], corners[corner + kLyingCuts + 2], corners[corner + kLyingCuts + 1]);
+        }
+    }
 }
 
 void Painter::stroke(std::span<const StrokePoint> points, const Affine& toWindow, Color color) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
+#include <optional>
 #include <span>
 
 #include "engine/assets/SpriteIndex.h"
@@ -42,6 +45,9 @@ public:
         Affine fromObject;
         bool onCanvas = false;
         float opacity = 1;
+        /// For a graphic that lies in its plane in a perspective view: from its object's space to the window, which
+        /// its pictures and fills follow corner by corner, so that a road narrows as it goes away.
+        std::optional<Homography> lying;
     } setting;
 
     /// The part of the window that can be drawn on.
@@ -53,6 +59,10 @@ public:
     /// Parts of a sprite that do not overlap. A pixel of the sheet is about `zoom` pixels of the window.
     void patches(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow, float zoom,
                  const SpriteLook& look);
+    /// Triangles cut from a sprite: corner i of the list shows the point `sheet[i]` of the sprite's sheet at
+    /// `window[i]`, and each three indexes make a triangle.
+    void mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,
+              std::span<const int> triangles, float zoom, const SpriteLook& look);
     /// For Graphic::prepare(): the sprite is going to be drawn at that zoom.
     void expect(const SpriteInfo& sprite, float zoom);
 
@@ -63,6 +73,8 @@ public:
     void letters(const TextLayout& layout, const Affine& toWindow, Color color, float outline = 0);
 
 private:
+    /// A quad, through `setting.lying` where it is set.
+    void quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color);
     Color faded(Color color) const { return color.withAlpha(clamp01(color.a) * setting.opacity); }
 
     Batch& batch_;

@@ -42,6 +42,47 @@ Affine showing(const Rect& view, const Rect& picture) {
     return Affine::between(view, {{picture.min.x, picture.max.y}, {picture.max.x, picture.min.y}});
 }
 
+/// The turn and the scale of a pose, without its tilt, for a graphic that faces the camera.
+Affine upright(const Pose& pose) {
+    constexpr float kLeastLength = 1e-6f;
+    const Vec2 x{pose.x}, y{pose.y};
+    const Vec2 across = glm::length(x) > kLeastLength ? glm::normalize(x) : Vec2(1, 0);
+    const float mirror = x.x * y.y - x.y * y.x < 0 ? -1.0f : 1.0f;
+    return {across * glm::length(pose.x), Vec2(-across.y, across.x) * mirror * glm::length(pose.y)};
+}
+
+/// The map from a graphic's own plane to screen pixels in a perspective view, taken where its object stands; nothing
+/// if that is not ahead of the camera. A graphic that lies in its plane is foreshortened by its tilt to the view.
+std::optional<Affine> inPerspective(const Camera& camera, const Pose& pose, bool facesCamera) {
+    const Vec3 at = camera.toView(pose.origin);
+    if (at.z < Camera::kNearest) return std::nullopt;
+    const float zoom = camera.pixelsPerUnit(at.z);
+    const Vec2 centre = camera.seenOnScreen(pose.origin);
+    if (facesCamera) return Affine::scaling(Vec2(zoom), centre) * upright(pose);
+    // How the picture of a point moves as the point moves a little along an axis.
+    const auto along = [&](Vec3 axis) {
+        const Vec3 step = camera.toView(pose.origin + axis) - at;
+        return (Vec2(step) - Vec2(at) * (step.z / at.z)) * zoom;
+    };
+    return Affine{along(pose.x), along(pose.y), centre};
+}
+
+/// The perspective map from the plane of a pose to screen pixels.
+Homography planeInPerspective(const Camera& camera, const Pose& pose) {
+    const Vec3 at = camera.toView(pose.origin);
+    const auto along = [&](Vec3 axis) { return camera.toView(pose.origin + axis) - at; };
+    const glm::mat3 toView(along(pose.x), along(pose.y), at);
+    const float zoom = camera.pixelsPerUnit(1);
+    const Vec2 middle = screen::size() / 2.0f;
+    const glm::mat3 toScreen(Vec3(zoom, 0, 0), Vec3(0, zoom, 0), Vec3(middle, 1));
+    return {toScreen * toView};
+}
+
+Homography operator*(const Affine& outer, const Homography& inner) {
+    const glm::mat3 affine(Vec3(outer.x, 0), Vec3(outer.y, 0), Vec3(outer.origin, 1));
+    return {affine * inner.m};
+}
+
 Affine screenToWindowPoints(SDL_Window* window) {
     glm::ivec2 size{0};
     SDL_GetWindowSize(window, &size.x, &size.y);
@@ -79,17 +120,34 @@ struct Renderer::Parts {
         painter.fill(picture, {}, background);
     }
 
-    void turnTo(const Drawn& drawn) {
+    /// False if the graphic cannot be seen from where the camera is.
+    bool turnTo(const Drawn& drawn) {
+        const Camera& camera = mainCamera();
+        if (!drawn.onCanvas && camera.perspective) return turnToPerspective(drawn, camera);
         const Affine& fromSpace = drawn.onCanvas ? fromScreen : fromWorld;
         painter.setting = {fromSpace, fromSpace * Affine::flat(drawn.graphic->pose()), drawn.onCanvas, drawn.opacity};
         batch.clipTo(drawn.mask ? intersection(fromSpace.bounds(*drawn.mask), picture) : picture);
+        return true;
+    }
+
+    bool turnToPerspective(const Drawn& drawn, const Camera& camera) {
+        const Pose& pose = drawn.graphic->pose();
+        const auto fromObject = inPerspective(camera, pose, drawn.graphic->facesCamera);
+        // Lines and particles in world units are drawn as the world is seen where the graphic stands.
+        const auto fromSpace = inPerspective(camera, Pose{.origin = pose.origin}, drawn.graphic->facesCamera);
+        if (!fromObject || !fromSpace) return false;
+        painter.setting = {fromScreen * *fromSpace, fromScreen * *fromObject, false, drawn.opacity};
+        if (!drawn.graphic->facesCamera) painter.setting.lying = fromScreen * planeInPerspective(camera, pose);
+        batch.clipTo(picture);
+        return true;
     }
 
     /// Trades the pages of the last scene for all that this one names, so that nothing stalls when it appears.
     void prepareScene() {
         pages.expectNothing();
         for (const Drawn& drawn : drawList(Hidden::Included)) {
-            turnTo(drawn);
+            // Pages load for what is out of sight too.
+            if (!turnTo(drawn)) painter.setting = {fromWorld, fromWorld, false, drawn.opacity};
             drawn.graphic->prepare(painter);
         }
         pages.dropUnexpected();
@@ -120,8 +178,7 @@ void Renderer::draw() {
 
     parts.clear(camera.background.withAlpha(1));
     for (const Drawn& drawn : drawList()) {
-        parts.turnTo(drawn);
-        drawn.graphic->draw(parts.painter);
+        if (parts.turnTo(drawn)) drawn.graphic->draw(parts.painter);
     }
     parts.batch.flush();
 }

@@ -20,6 +20,8 @@ constexpr float kTabletWidening = 1.2f;
 
 // Below the lowest row of a scrolling grid, for its rung and a little ground.
 constexpr float kRoomBelowLevels = 200;
+// Above the first row of a scrolling grid, so that the rung that it passes under does not hide its tops.
+constexpr float kRoomAboveLevels = 56;
 // Where the first level not yet played comes to rest, as a share of the view from its top. The row above shows too.
 constexpr float kNextLevelPlace = 0.36f;
 
@@ -117,8 +119,7 @@ void UISubMenu::fitGrid() {
     fitView();
     onLaidOut();
     if (scrolls() && next_) {
-        LevelsView->scrollTo(-next_->localPosition().y * TargetPanel->scale().y -
-                             kNextLevelPlace * LevelsView->get<Box>()->size.y);
+        LevelsView->scrollTo(LevelsView->y() - next_->y() - kNextLevelPlace * LevelsView->get<Box>()->size.y);
     }
 }
 
@@ -132,7 +133,8 @@ void UISubMenu::fitView() {
     for (const Object* button : TargetPanel->children()) lowest = std::min(lowest, button->localPosition().y);
     const float depth = (TargetPanel->cell.y / 2 - lowest) * TargetPanel->scale().y;
     const bool fits = depth < window.size.y;
-    LevelsView->contentHeight = depth + kRoomBelowLevels;
+    if (!fits) TargetPanel->setLocalPosition({0, -kRoomAboveLevels});
+    LevelsView->contentHeight = kRoomAboveLevels + depth + kRoomBelowLevels;
     LevelsView->setEnabled(!fits);
     LevelsView->get<Mask>()->setEnabled(!fits);
 }
