@@ -1,0 +1,57 @@
+#pragma once
+
+// Whether what a child must see is on the screen, and clear of the top bar.
+
+#include <gtest/gtest.h>
+
+#include "drive/Screen.h"
+#include "engine/Engine.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::in_view {
+
+/// From a tablet's to the tallest phone's.
+struct Shape {
+    const char* name;
+    int height;
+};
+inline constexpr Shape kShapes[] = {{"4x3", 720}, {"16x9", 960}, {"19_5x9", 1170}, {"21x9", 1260}};
+
+inline Rect rectOf(const Node& node) {
+    const std::optional<Rect> rect = screenRectOf(node);
+    return rect ? *rect : Rect{node.position(), node.position()};
+}
+
+/// The lowest edge of the pictures in the game's top bar, in screen pixels from the foot of the screen.
+inline float topBarEdge() {
+    float edge = screen::height();
+    for (const Graphic* graphic : findFirst<GameFrame>()->TopBar->getAll<Graphic>()) {
+        if (graphic->active() && graphic->enabled()) edge = std::min(edge, graphic->bounds().min.y);
+    }
+    return edge;
+}
+
+inline testing::AssertionResult isWholeOnScreen(const Node& node) {
+    const Rect rect = rectOf(node);
+    constexpr float kSlack = 0.5f;
+    if (rect.min.x >= -kSlack && rect.min.y >= -kSlack && rect.max.x <= screen::kWidth + kSlack &&
+        rect.max.y <= screen::height() + kSlack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << node.name() << " reaches past the screen, from (" << rect.min.x << ", "
+                                       << rect.min.y << ") to (" << rect.max.x << ", " << rect.max.y << ")";
+}
+
+inline testing::AssertionResult isBelowTopBar(const Node& node) {
+    const float top = rectOf(node).max.y, edge = topBarEdge();
+    if (top <= edge) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << node.name() << " reaches " << top - edge << " px into the top bar";
+}
+
+/// Whole on the screen, and below the top bar.
+inline testing::AssertionResult isInClearView(const Node& node) {
+    if (testing::AssertionResult whole = isWholeOnScreen(node); !whole) return whole;
+    return isBelowTopBar(node);
+}
+
+}  // namespace playnest::in_view
