@@ -17,9 +17,16 @@ struct Shape {
 };
 inline constexpr Shape kShapes[] = {{"4x3", 720}, {"16x9", 960}, {"19_5x9", 1170}, {"21x9", 1260}};
 
+/// What the node's pictures and those beneath it cover, in screen pixels; or where it takes presses.
 inline Rect rectOf(const Node& node) {
-    const std::optional<Rect> rect = screenRectOf(node);
-    return rect ? *rect : Rect{node.position(), node.position()};
+    std::optional<Rect> all;
+    for (const Graphic* graphic : node.getAll<Graphic>()) {
+        if (!graphic->active() || !graphic->enabled()) continue;
+        const Rect rect = *screenRectOf(*graphic);
+        all = all ? Rect{glm::min(all->min, rect.min), glm::max(all->max, rect.max)} : rect;
+    }
+    if (!all) all = screenRectOf(node);
+    return all ? *all : Rect{node.position(), node.position()};
 }
 
 /// The lowest edge of the pictures in the game's top bar, in screen pixels from the foot of the screen.

@@ -3,16 +3,19 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 #include "kit/play/Patience.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
+#include "shell/services/GenericStats.h"
 
 namespace playnest::block_jump {
 namespace {
 
 constexpr int kLevelCount = 12;
 constexpr float kHalfViewWidth = 2.6f;
-constexpr float kSquarerHalfViewWidth = 2.9f;
+/// Below the top bar, the view reaches this far above the dinosaur: over the hazards on the floor above its own.
+constexpr float kSeenAbove = 5.1f;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
@@ -174,12 +177,16 @@ std::vector<Template> levels() {
     return all;
 }
 
-void buildScene(Object& root) {
+/// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.
+void aimCamera(float barPixels) {
     Camera& camera = mainCamera();
-    camera.size = (screen::isSquarer() ? kSquarerHalfViewWidth : kHalfViewWidth) * screen::shape();
+    const float clearShare = 1 - 2 * barPixels / screen::height();
+    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - BlockJumpCamera::kLift) / clearShare);
     // About where it will be at the start, so that the canyon is laid out for that view.
     camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, 2.35f)});
+}
 
+void buildScene(Object& root) {
     auto& game = addGame<BlockJumpGame>(root, {.home = "BlockJumpMenu",
                                                .levelCount = kLevelCount,
                                                .keepsUnknownLevel = true,
@@ -188,6 +195,8 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
+    aimCamera(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    Camera& camera = mainCamera();
     addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
     game.Levels = levels();
     game.Player = addPlayer(root);

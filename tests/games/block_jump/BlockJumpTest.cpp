@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/block_jump/BlockJumpGame.h"
 #include "games/block_jump/BlockJumpLevel.h"
 
@@ -32,6 +33,24 @@ struct BlockJump : AppTest {
     Ref<BlockJumpGame> game;
     Ref<BlockJumpPlayer> dino;
 };
+
+/// A cannon, a plant and the friend on the floor above the dinosaur's own, as in the last level.
+TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        claimTutorial("BlockJumpTutorial");
+        std::string level = "....R....p.....E..\n##################\n";
+        for (int row = 0; row < 4; ++row) level += "..................\n";
+        play(level + ".S................");
+        app.wait(1.5f);
+        std::vector<Ref<Object>> pieces{findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
+        for (const auto* canon : findAll<BlockJumpCanon>()) pieces.emplace_back(canon->CanonGraphics);
+        for (const auto* plant : findAll<BlockJumpPlant>()) pieces.emplace_back(plant->Graphics);
+        ASSERT_EQ(pieces.size(), 3);
+        for (const Ref<Object>& piece : pieces) EXPECT_TRUE(in_view::isBelowTopBar(*piece));
+    }
+}
 
 TEST_F(BlockJump, ASecondTapJumpsAgainAndAThirdDoesNothing) {
     play(".S..................");
