@@ -22,7 +22,7 @@ constexpr int kFrontOrder = 100;
 constexpr float kMass = 0.55f;
 constexpr float kGravityScale = 1.5f;
 constexpr Vec2 kPlayerSize{0.62f, 0.7f};
-constexpr float kDinoScale = 0.42f;
+constexpr float kDinoScale = 0.5f;
 
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
@@ -33,7 +33,7 @@ struct Daytime {
 constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
                                             {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun"},
                                             {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
-                                            {Sky::Night, Color::hex(0x7d80cc), "scenery/moon"}}};
+                                            {Sky::Night, Color::hex(0xb2aeea), "scenery/moon"}}};
 
 /// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step.
 class WaitingHint : public Component {

@@ -28,7 +28,7 @@ struct Daylight {
 constexpr Daylight kDaylights[] = {{Sky::Day, kWhite},
                                    {Sky::Dawn, Color::hex(0xfff0f4)},
                                    {Sky::Sunset, Color::hex(0xfff0e0)},
-                                   {Sky::Night, Color::hex(0x8f8fd6)}};
+                                   {Sky::Night, Color::hex(0xbfbcef)}};
 
 /// Shows a tapping hand while the dinosaur waits on the first board of the first stage.
 class FirstTapHint : public Component {
@@ -55,7 +55,7 @@ FallingNinjaPlayer& addPlayer(Object& root, Vec2 at) {
     player.dino = addDino(object, {.view = View::Front,
                                    .skin = palette::sky,
                                    .at = {0, feet},
-                                   .scale = 0.76f,
+                                   .scale = 0.9f,
                                    .order = kPlayerOrder,
                                    .shadow = false})
                       .on("fallAnimation", DinoClip::Jump)

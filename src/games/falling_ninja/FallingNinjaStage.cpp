@@ -13,6 +13,7 @@ namespace {
 constexpr float kStorey = 2.6f;
 /// A storey with a burr in it is this much higher.
 constexpr float kBurrRoom = 0.8f;
+constexpr float kBurrLook = 1.3f;
 constexpr float kTravelWidth = 4.2f;
 constexpr float kThickness = 0.4f;
 
@@ -100,8 +101,10 @@ void addBurr(Object& stage, const Piece& piece, float y) {
     enemy.speed = piece.number("slowness");
     enemy.isMoving = enemy.speed > 0;
     enemy.MoveBounds = kTravelWidth;
+    // Drawn larger than it hurts, so that a child sees it at once and is not hit by what it cannot see.
     enemy.graphics = object.addSprite("falling_ninja/burr", {0, 0}, kHazardOrder);
-    object.addSprite("falling_ninja/burr-face", {0, 0}, kHazardOrder);
+    enemy.graphics->setScale(kBurrLook);
+    object.addSprite("falling_ninja/burr-face", {0, 0}, kHazardOrder).setScale(kBurrLook);
 }
 
 void addStar(Object& stage, const Piece& piece, float y) {
