@@ -38,15 +38,18 @@ inline float topBarEdge() {
     return edge;
 }
 
-inline testing::AssertionResult isWholeOnScreen(const Node& node) {
-    const Rect rect = rectOf(node);
+inline testing::AssertionResult isWholeOnScreen(Rect rect, std::string_view name) {
     constexpr float kSlack = 0.5f;
     if (rect.min.x >= -kSlack && rect.min.y >= -kSlack && rect.max.x <= screen::kWidth + kSlack &&
         rect.max.y <= screen::height() + kSlack) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << node.name() << " reaches past the screen, from (" << rect.min.x << ", "
-                                       << rect.min.y << ") to (" << rect.max.x << ", " << rect.max.y << ")";
+    return testing::AssertionFailure() << name << " reaches past the screen, from (" << rect.min.x << ", " << rect.min.y
+                                       << ") to (" << rect.max.x << ", " << rect.max.y << ")";
+}
+
+inline testing::AssertionResult isWholeOnScreen(const Node& node) {
+    return isWholeOnScreen(rectOf(node), node.name());
 }
 
 inline testing::AssertionResult isBelowTopBar(const Node& node) {
