@@ -35,7 +35,8 @@ constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
                                             {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
                                             {Sky::Night, Color::hex(0xb2aeea), "scenery/moon"}}};
 
-/// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step.
+/// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step; and as a hazard comes near
+/// a child who has not tapped for a while.
 class WaitingHint : public Component {
 public:
     Ref<BlockJumpPlayer> player;
@@ -44,16 +45,41 @@ public:
     void update() override {
         const bool waiting = !player->isFinished && glm::distance(player->position(), place_) < kLeastMove;
         if (!waiting) place_ = player->position();
-        hand->setPosition(place_ + kHandOffset * player->scale()).setActive(patience_.runsOut(waiting));
+        const bool idle = idleness_.runsOut(!player->isJumping && !player->isFinished);
+        const bool due = patience_.runsOut(waiting) || (idle && hazardAhead());
+        hand->setPosition(player->position() + kHandOffset * player->scale()).setActive(due);
     }
 
 private:
     static constexpr float kLeastMove = 0.05f;
     static constexpr float kPatienceSeconds = 1;
+    static constexpr float kIdleSeconds = 2;
     static constexpr Vec2 kHandOffset{1.9f, 1.8f};
+    /// Ahead of the dinosaur and about as high: from just in front to what a jump clears.
+    static constexpr Range kAhead{0.3f, 2.4f};
+    static constexpr float kSameFloor = 0.9f;
+
+    bool isAhead(const Object& hazard) const {
+        if (!hazard.active()) return false;
+        const Vec2 offset = hazard.position() - player->position();
+        const float ahead = offset.x * std::copysign(1.0f, player->scale().x);
+        return ahead > kAhead.low && ahead < kAhead.high && std::abs(offset.y) < kSameFloor;
+    }
+
+    bool hazardAhead() const {
+        const auto near = [this](const auto& pieces, auto picture) {
+            return std::ranges::any_of(pieces, [&](const auto* piece) { return isAhead(*picture(*piece)); });
+        };
+        return near(findAll<BlockJumpPlant>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpCanonBall>(), [](const auto& it) { return &it.object(); });
+    }
 
     Vec2 place_{0};
     Patience patience_{kPatienceSeconds};
+    Patience idleness_{kIdleSeconds};
 };
 
 /// A band that is far away upwards as well as sideways.

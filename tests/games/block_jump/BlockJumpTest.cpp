@@ -2,6 +2,7 @@
 #include "games/InView.h"
 #include "games/block_jump/BlockJumpGame.h"
 #include "games/block_jump/BlockJumpLevel.h"
+#include "kit/ui/HintHand.h"
 
 namespace playnest::block_jump {
 namespace {
@@ -50,6 +51,18 @@ TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
         ASSERT_EQ(pieces.size(), 3);
         for (const Ref<Object>& piece : pieces) EXPECT_TRUE(in_view::isBelowTopBar(*piece));
     }
+}
+
+TEST_F(BlockJump, AHandShowsAsAHazardComesNearAChildWhoHasNotTapped) {
+    play(".S.........c...........c..........");
+    const HintHand& hand = *scenes::root().getAll<HintHand>().front();
+    const auto cactus = [] { return findAll<BlockJumpPlant>().front(); };
+    ASSERT_TRUE(app.waitUntil([&] { return hand.active(); }, 8));
+    EXPECT_NEAR(cactus()->x() - dino->x(), 1.5f, 1) << "in time to jump";
+    tap();
+    app.wait(0.1f);
+    EXPECT_FALSE(hand.active());
+    EXPECT_FALSE(app.waitUntil([&] { return hand.active(); }, 1.5f)) << "not for a child who has just tapped";
 }
 
 TEST_F(BlockJump, ASecondTapJumpsAgainAndAThirdDoesNothing) {
