@@ -14,6 +14,7 @@ constexpr float kStorey = 2.6f;
 /// A storey with a burr in it is this much higher.
 constexpr float kBurrRoom = 0.8f;
 constexpr float kBurrLook = 1.3f;
+constexpr float kBoardDepth = 1.4f;
 constexpr float kTravelWidth = 4.2f;
 constexpr float kThickness = 0.4f;
 
@@ -81,7 +82,8 @@ void addPlatform(Object& stage, const Piece& piece, float y) {
     }
     object.add<BoxCollider>(Vec2{1, kThickness / kPlatformScale}).at({0, -kThickness / kPlatformScale / 2});
     platform.graphics = object.addSprite("falling_ninja/" + piece.kind);
-    platform.graphics->setScale(kPictureScale);
+    // Boards are drawn deeper than they are solid, to be seen at once; they grow downwards from where one lands.
+    platform.graphics->setScale({kPictureScale, kPictureScale * (piece.kind == "mud" ? 1 : kBoardDepth)});
 
     Object& fittings = object.addChild("Fittings").setScale(1 / kPlatformScale);
     const float width = (platform.xScale + 3) * kPictureScale * kPlatformScale;
