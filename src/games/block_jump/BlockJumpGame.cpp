@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kWallMargin = 0.2f;
 constexpr float kCameraLead = 1.25f;
-constexpr float kCameraLift = 2;
 constexpr float kCameraRate = 5;
 
 constexpr float kDoubleTapSeconds = 0.3f;
@@ -29,7 +28,7 @@ void BlockJumpCamera::lateUpdate() {
 }
 
 Vec2 BlockJumpCamera::aim(float lead) const {
-    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, Player->y() + kCameraLift)};
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, Player->y() + kLift)};
 }
 
 void BlockJumpGame::start() {

@@ -9,6 +9,9 @@ namespace playnest::block_jump {
 /// Looks ahead of the dinosaur, and never past the walls.
 class BlockJumpCamera : public Component {
 public:
+    /// How far above the dinosaur the camera aims.
+    static constexpr float kLift = 2;
+
     Ref<Object> Player;
 
     void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);

@@ -3,23 +3,26 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 #include "kit/play/Patience.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
+#include "shell/services/GenericStats.h"
 
 namespace playnest::block_jump {
 namespace {
 
 constexpr int kLevelCount = 12;
 constexpr float kHalfViewWidth = 2.6f;
-constexpr float kSquarerHalfViewWidth = 2.9f;
+/// Below the top bar, the view reaches this far above the dinosaur: over the hazards on the floor above its own.
+constexpr float kSeenAbove = 5.1f;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
 constexpr float kMass = 0.55f;
 constexpr float kGravityScale = 1.5f;
 constexpr Vec2 kPlayerSize{0.62f, 0.7f};
-constexpr float kDinoScale = 0.42f;
+constexpr float kDinoScale = 0.5f;
 
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
@@ -30,9 +33,10 @@ struct Daytime {
 constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
                                             {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun"},
                                             {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
-                                            {Sky::Night, Color::hex(0x7d80cc), "scenery/moon"}}};
+                                            {Sky::Night, Color::hex(0xb2aeea), "scenery/moon"}}};
 
-/// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step.
+/// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step; and as a hazard comes near
+/// a child who has not tapped for a while.
 class WaitingHint : public Component {
 public:
     Ref<BlockJumpPlayer> player;
@@ -41,16 +45,41 @@ public:
     void update() override {
         const bool waiting = !player->isFinished && glm::distance(player->position(), place_) < kLeastMove;
         if (!waiting) place_ = player->position();
-        hand->setPosition(place_ + kHandOffset * player->scale()).setActive(patience_.runsOut(waiting));
+        const bool idle = idleness_.runsOut(!player->isJumping && !player->isFinished);
+        const bool due = patience_.runsOut(waiting) || (idle && hazardAhead());
+        hand->setPosition(player->position() + kHandOffset * player->scale()).setActive(due);
     }
 
 private:
     static constexpr float kLeastMove = 0.05f;
     static constexpr float kPatienceSeconds = 1;
+    static constexpr float kIdleSeconds = 2;
     static constexpr Vec2 kHandOffset{1.9f, 1.8f};
+    /// Ahead of the dinosaur and about as high: from just in front to what a jump clears.
+    static constexpr Range kAhead{0.3f, 2.4f};
+    static constexpr float kSameFloor = 0.9f;
+
+    bool isAhead(const Object& hazard) const {
+        if (!hazard.active()) return false;
+        const Vec2 offset = hazard.position() - player->position();
+        const float ahead = offset.x * std::copysign(1.0f, player->scale().x);
+        return ahead > kAhead.low && ahead < kAhead.high && std::abs(offset.y) < kSameFloor;
+    }
+
+    bool hazardAhead() const {
+        const auto near = [this](const auto& pieces, auto picture) {
+            return std::ranges::any_of(pieces, [&](const auto* piece) { return isAhead(*picture(*piece)); });
+        };
+        return near(findAll<BlockJumpPlant>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); }) ||
+               near(findAll<BlockJumpCanonBall>(), [](const auto& it) { return &it.object(); });
+    }
 
     Vec2 place_{0};
     Patience patience_{kPatienceSeconds};
+    Patience idleness_{kIdleSeconds};
 };
 
 /// A band that is far away upwards as well as sideways.
@@ -174,12 +203,16 @@ std::vector<Template> levels() {
     return all;
 }
 
-void buildScene(Object& root) {
+/// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.
+void aimCamera(float barPixels) {
     Camera& camera = mainCamera();
-    camera.size = (screen::isSquarer() ? kSquarerHalfViewWidth : kHalfViewWidth) * screen::shape();
+    const float clearShare = 1 - 2 * barPixels / screen::height();
+    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - BlockJumpCamera::kLift) / clearShare);
     // About where it will be at the start, so that the canyon is laid out for that view.
     camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, 2.35f)});
+}
 
+void buildScene(Object& root) {
     auto& game = addGame<BlockJumpGame>(root, {.home = "BlockJumpMenu",
                                                .levelCount = kLevelCount,
                                                .keepsUnknownLevel = true,
@@ -188,6 +221,8 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
+    aimCamera(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    Camera& camera = mainCamera();
     addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
     game.Levels = levels();
     game.Player = addPlayer(root);

@@ -7,6 +7,8 @@ namespace {
 constexpr float kSmallestCameraSize = 4.7f;
 /// On tall screens the view keeps this half width, so that the head and the trays fit.
 constexpr float kHalfWidth = 2.8125f;
+/// How far the camera hangs below the patient, so that on a tablet the trays and their tools are whole.
+constexpr float kTrayLift = 0.45f;
 constexpr float kTilesY = -1.7f;
 constexpr float kFloorY = -6.7f;
 constexpr int kFrontOrder = 20;
@@ -75,7 +77,7 @@ Template twig(std::string sprite) {
 void buildScene(Object& root) {
     // Most of a tall screen's extra height goes above the patient, so that the trays stay near the bottom edge.
     mainCamera().size = std::max(kSmallestCameraSize, kHalfWidth * screen::shape());
-    mainCamera().setY((mainCamera().size - kSmallestCameraSize) * 0.7f - 0.35f);
+    mainCamera().setY((mainCamera().size - kSmallestCameraSize) * 0.7f - kTrayLift);
     addSurgery(root);
 
     auto& game = addGame<DentistGame>(root, {.progressBar = true});

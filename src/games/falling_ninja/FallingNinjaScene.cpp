@@ -28,18 +28,45 @@ struct Daylight {
 constexpr Daylight kDaylights[] = {{Sky::Day, kWhite},
                                    {Sky::Dawn, Color::hex(0xfff0f4)},
                                    {Sky::Sunset, Color::hex(0xfff0e0)},
-                                   {Sky::Night, Color::hex(0x8f8fd6)}};
+                                   {Sky::Night, Color::hex(0xbfbcef)}};
 
-/// Shows a tapping hand while the dinosaur waits on the first board of the first stage.
-class FirstTapHint : public Component {
+/// Shows a tapping hand on the dinosaur's board when the board below is under it and the child hesitates: at once on
+/// the first board of the first stage, and later after a longer wait.
+class TapHint : public Component {
 public:
     Ref<FallingNinjaGame> game;
     Ref<Object> hand;
 
-    void update() override { hand->setActive(patience_.runsOut(game->StageIndex == 1 && game->PlatformIndex == 0)); }
+    void update() override {
+        const bool first = game->StageIndex == 1 && game->PlatformIndex == 0;
+        const bool due = (first ? firstPatience_ : patience_).runsOut(standsOverTheNext());
+        hand->setActive(due);
+        if (due) hand->setPosition(game->Player->position() + kHandOffset);
+    }
 
 private:
-    Patience patience_{1};
+    static constexpr Vec2 kHandOffset{0.7f, -1.2f};
+    /// A burr this near the way down makes a tap unwise.
+    static constexpr float kBurrReach = 1.2f;
+    static constexpr float kFar = 1000;
+
+    bool standsOverTheNext() const {
+        const auto& boards = game->Platforms;
+        const FallingNinjaPlayer& dino = *game->Player;
+        if (!dino.isAlive || dino.isFalling || game->PlatformIndex >= std::ssize(boards)) return false;
+        if (!boards[game->PlatformIndex]->guest) return false;
+        const float floor =
+            game->PlatformIndex + 1 == std::ssize(boards) ? -kFar : boards[game->PlatformIndex + 1]->y();
+        for (const FallingNinjaEnemy* burr : findAll<FallingNinjaEnemy>()) {
+            if (burr->y() > floor && burr->y() < dino.y() && std::abs(burr->x() - dino.x()) < kBurrReach) return false;
+        }
+        if (game->PlatformIndex + 1 == std::ssize(boards)) return true;  // the ground is below
+        const Rect next = boards[game->PlatformIndex + 1]->graphics->bounds();
+        return dino.x() > next.min.x && dino.x() < next.max.x;
+    }
+
+    Patience firstPatience_{1};
+    Patience patience_{3};
 };
 
 FallingNinjaPlayer& addPlayer(Object& root, Vec2 at) {
@@ -55,7 +82,7 @@ FallingNinjaPlayer& addPlayer(Object& root, Vec2 at) {
     player.dino = addDino(object, {.view = View::Front,
                                    .skin = palette::sky,
                                    .at = {0, feet},
-                                   .scale = 0.76f,
+                                   .scale = 0.9f,
                                    .order = kPlayerOrder,
                                    .shadow = false})
                       .on("fallAnimation", DinoClip::Jump)
@@ -142,9 +169,9 @@ void buildScene(Object& root) {
     mainCamera().size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
     addGrove(root, kDaylights[(stage - 1) / 3], start.y);
 
-    auto& hint = root.add<FirstTapHint>();
+    auto& hint = root.add<TapHint>();
     hint.game = game;
-    hint.hand = addHintHand(root, start + Vec2(0.7f, -1.9f)).setActive(false);
+    hint.hand = addHintHand(root, start).setActive(false);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 constexpr float kStorey = 2.6f;
 /// A storey with a burr in it is this much higher.
 constexpr float kBurrRoom = 0.8f;
+constexpr float kBurrLook = 1.3f;
+constexpr float kBoardDepth = 1.4f;
 constexpr float kTravelWidth = 4.2f;
 constexpr float kThickness = 0.4f;
 
@@ -80,7 +82,8 @@ void addPlatform(Object& stage, const Piece& piece, float y) {
     }
     object.add<BoxCollider>(Vec2{1, kThickness / kPlatformScale}).at({0, -kThickness / kPlatformScale / 2});
     platform.graphics = object.addSprite("falling_ninja/" + piece.kind);
-    platform.graphics->setScale(kPictureScale);
+    // Boards are drawn deeper than they are solid, to be seen at once; they grow downwards from where one lands.
+    platform.graphics->setScale({kPictureScale, kPictureScale * (piece.kind == "mud" ? 1 : kBoardDepth)});
 
     Object& fittings = object.addChild("Fittings").setScale(1 / kPlatformScale);
     const float width = (platform.xScale + 3) * kPictureScale * kPlatformScale;
@@ -100,8 +103,10 @@ void addBurr(Object& stage, const Piece& piece, float y) {
     enemy.speed = piece.number("slowness");
     enemy.isMoving = enemy.speed > 0;
     enemy.MoveBounds = kTravelWidth;
+    // Drawn larger than it hurts, so that a child sees it at once and is not hit by what it cannot see.
     enemy.graphics = object.addSprite("falling_ninja/burr", {0, 0}, kHazardOrder);
-    object.addSprite("falling_ninja/burr-face", {0, 0}, kHazardOrder);
+    enemy.graphics->setScale(kBurrLook);
+    object.addSprite("falling_ninja/burr-face", {0, 0}, kHazardOrder).setScale(kBurrLook);
 }
 
 void addStar(Object& stage, const Piece& piece, float y) {

@@ -10,6 +10,14 @@ namespace {
 constexpr float yOffset = 4;
 constexpr float kFollowRate = 5;
 constexpr float kCameraReachX = 2.5f;
+/// From the middle to the outer edge of an outer lane.
+constexpr float kCourseHalfWidth = kOuterLaneX + xStepSize / 2;
+
+/// How far sideways the camera follows the runner. Where the view holds every lane, it keeps them all in sight.
+float cameraReach() {
+    const float spare = mainCamera().halfExtent().x - kCourseHalfWidth;
+    return spare >= 0 ? spare : kCameraReachX;
+}
 constexpr float kZoomedSize = 3;
 constexpr float kZoomedOffset = 1;
 constexpr float kShakeAmount = 0.1f;
@@ -38,7 +46,7 @@ void GoatRunnerCamera::start() {
 }
 
 void GoatRunnerCamera::lateUpdate() {
-    const Vec2 ahead{std::clamp(target->x(), -kCameraReachX, kCameraReachX), target->y() + yOffset};
+    const Vec2 ahead{std::clamp(target->x(), -cameraReach(), cameraReach()), target->y() + yOffset};
     setPosition(approach(position(), doZoom ? target->position() + Vec2(0, kZoomedOffset) : ahead, kFollowRate));
     if (doZoom) mainCamera().size = approach(mainCamera().size, kZoomedSize, 1);
 }

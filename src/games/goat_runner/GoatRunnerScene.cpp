@@ -7,8 +7,8 @@
 namespace playnest::goat_runner {
 namespace {
 
-/// Two lanes to either side; on a tablet, enough to see what is coming.
-constexpr float kHalfViewWidth = 4.2f;
+/// All five lanes, with a little of either bank; on a tablet, enough to see what is coming.
+constexpr float kHalfViewWidth = 4.7f;
 constexpr float kLeastCameraSize = 6.4f;
 /// Scenery comes round again after this far, which is more than the tallest view.
 constexpr float kSceneryPeriod = 28;

@@ -37,7 +37,7 @@ constexpr auto kOnThisLedge = "ledge";
 }  // namespace
 
 void JumpUpCamera::lateUpdate() {
-    if (doFollow) setPosition(approach(position(), Vec2(0, Player->y() + kLookAhead), kCameraPace));
+    if (doFollow) setPosition(approach(position(), Vec2(0, Player->y() + lookAhead), kCameraPace));
 }
 
 void JumpUpCamera::shakeShort() {

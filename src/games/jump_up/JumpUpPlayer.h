@@ -11,6 +11,8 @@ public:
     static constexpr float kLookAhead = 1.5f;
 
     Ref<Object> Player;
+    /// How far above the dinosaur it aims: more than kLookAhead where the top bar would hide the ledges to come.
+    float lookAhead = kLookAhead;
     bool doFollow = true;
 
     void lateUpdate() override;

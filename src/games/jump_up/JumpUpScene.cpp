@@ -3,8 +3,10 @@
 #include "kit/Palette.h"
 #include "kit/effects/Effects.h"
 #include "kit/play/Patience.h"
+#include "kit/scenery/Layout.h"
 #include "kit/ui/Hearts.h"
 #include "kit/ui/Widgets.h"
+#include "shell/services/GenericStats.h"
 
 namespace playnest::jump_up {
 namespace {
@@ -227,16 +229,27 @@ private:
     Patience patience_{kHintSeconds};
 };
 
+/// The ledge two steps up stays below the top bar, so that the next jump but one is in sight. Any higher, and on a
+/// tablet the jump buttons would hide the ledge that the dinosaur stands on.
+float lookAheadBelow(float barPixels) {
+    constexpr float kTwoSteps = 2 * 0.25f * 2;  // in camera sizes: a step is a quarter of the view
+    constexpr float kLedgeTop = 0.6f;
+    const float secondLedge = kTwoSteps * mainCamera().size - JumpUpPlayer::kStandingHeight;
+    const float clearTop = mainCamera().size - barPixels * layout::unitsPerPixel();
+    return std::max(JumpUpCamera::kLookAhead, secondLedge + kLedgeTop - clearTop);
+}
+
 void buildScene(Object& root) {
     mainCamera().size = std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape());
-    mainCamera().setY(JumpUpPlayer::kStandingHeight + JumpUpCamera::kLookAhead);
-    addShaft(root, JumpUpGame::maxNumBlocks * JumpUpGame::stepSize());
-
     auto& game = addGame<JumpUpGame>(root, {.failPanel = true, .progressBar = true});
     game.stage = addStage(root);
     game.player = addPlayer(root);
     game.player->stage = game.stage;
     HeartRow& hearts = addHeartRow(game.TopBar, game.player->lives, kHeartsRightEnd, kHeartsScale);
+    const float lookAhead = lookAheadBelow(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    game.player->mainCamera->lookAhead = lookAhead;
+    mainCamera().setY(JumpUpPlayer::kStandingHeight + lookAhead);
+    addShaft(root, JumpUpGame::maxNumBlocks * JumpUpGame::stepSize());
     game.player->OnLiveLost.subscribe(&hearts, [&hearts] { hearts.show(1); });
     game.player->onGameLost.subscribe(&hearts, [&hearts] { hearts.show(0); });
 

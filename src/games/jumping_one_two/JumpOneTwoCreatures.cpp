@@ -1,6 +1,7 @@
 #include "games/jumping_one_two/JumpOneTwoCreatures.h"
 
 #include "games/jumping_one_two/JumpOneTwoStage.h"
+#include "kit/scenery/Layout.h"
 
 namespace playnest::jumping_one_two {
 namespace {
@@ -9,6 +10,8 @@ constexpr std::array allDinoSounds{"voice/surprised-1", "voice/surprised-2"};
 constexpr float kLeapChance = 0.5f;
 constexpr float kGaspChance = 0.5f;
 constexpr float kBirdHeightSpread = 1.5f;
+/// Room under the top bar for the shark's swaying.
+constexpr float kLeapMargin = 0.15f;
 
 /// The world x at a share of the screen's width.
 float viewX(float share) {
@@ -53,10 +56,17 @@ void JumpOneTwoShark::swimUp(float gapX) {
     run("move", leap());
 }
 
+float JumpOneTwoShark::highestLeap() const {
+    float nose = y();
+    for (const Sprite* sprite : getAll<Sprite>()) nose = std::max(nose, sprite->bounds().max.y);
+    return layout::clearView(layout::reachFromTop(*topBar)).max.y - kLeapMargin - (nose - y()) - initY;
+}
+
 Sequence JumpOneTwoShark::leap() {
     const float time = rng::real(1, 1.5f);
     isGoingUp = true;
-    co_await tween().moveY(initY + rng::real(3, 5), time).ease(Ease::OutExpo);
+    const float rise = std::min(rng::real(3, 5), highestLeap());
+    co_await tween().moveY(initY + rise, time).ease(Ease::OutExpo);
     if (rng::chance(kGaspChance)) audioSource->playOneShot(rng::pick(allDinoSounds));
     setAngle(90);
     isGoingUp = false;

@@ -9,6 +9,8 @@ class JumpOneTwoShark : public Component {
 public:
     Ref<Object> Player;
     Ref<AudioSource> audioSource;
+    /// A leap stops short of it.
+    Ref<Object> topBar;
 
     void created() override;
     void triggerBegan(Collider& other) override;
@@ -18,6 +20,8 @@ private:
     Sequence doSwim();
     Tween swimTo(float targetX);
     Sequence leap();
+    /// How high it may rise and still be seen whole below the top bar.
+    float highestLeap() const;
 
     float initY = 0;
     bool isGoingUp = false;

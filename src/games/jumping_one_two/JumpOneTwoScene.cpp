@@ -134,7 +134,7 @@ JumpOneTwoPlayer& addPlayer(Object& root) {
     return player;
 }
 
-void addShark(Object& root, Object& player) {
+void addShark(Object& root, Object& player, Object& topBar) {
     Object& object = root.addChild("Shark", {0, kSharkDepth});
     object.add<Body>(BodyType::Kinematic);
     object.add<BoxCollider>(kSharkBox).asTrigger();
@@ -144,6 +144,7 @@ void addShark(Object& root, Object& player) {
     object.add<Animator>().addClip(Clip("Swim", 1.2f).loop().sway("Tail", 14, 2).sway("Figure", 4));
     auto& shark = object.add<JumpOneTwoShark>();
     shark.Player = player;
+    shark.topBar = topBar;
     shark.audioSource = object.add<AudioSource>();
 }
 
@@ -186,7 +187,7 @@ void buildScene(Object& root) {
     game.Stage = addStage(root);
     game.Player = addPlayer(root);
     camera.add<JumpOneTwoCamera>().Player = game.Player->object();
-    addShark(root, game.Player->object());
+    addShark(root, game.Player->object(), *game.TopBar);
     addControls(game);
 }
 

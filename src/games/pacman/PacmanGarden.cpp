@@ -11,8 +11,9 @@ namespace {
 
 /// Screen pixels that the top bar and the level label take.
 constexpr float kTopBarHeight = 260;
-/// How much of the outer hedge, in tiles across and down, the screen may cut off.
-constexpr Vec2 kHedgeOverhang{0.6f, 0.45f};
+/// How much of the outer hedge, in tiles across and down, the screen may cut off: a little of its leaves at the sides,
+/// none at the foot, where the bushes show their roots.
+constexpr Vec2 kHedgeOverhang{0.6f, 0};
 /// The share of the spare height that lies above the maze.
 constexpr float kSkyShare = 0.55f;
 /// The horizon hides behind the maze, by this share of the camera's size, to leave room for the sky.

@@ -16,6 +16,26 @@ inline Rect viewIn(const Node& node) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
+/// World units to a pixel of the interface, through the main camera.
+inline float unitsPerPixel() {
+    return 2 * mainCamera().size / screen::height();
+}
+
+/// How far down from the top of the screen, in interface pixels, the pictures of an interface object reach: what a
+/// bar at the top covers.
+inline float reachFromTop(const Node& bar) {
+    float lowest = screen::height();
+    for (const Graphic* graphic : bar.getAll<Graphic>()) lowest = std::min(lowest, graphic->bounds().min.y);
+    return screen::height() - lowest;
+}
+
+/// The part of the camera's view that lies below `topPixels` of interface at the top of the screen, and above
+/// `bottomPixels` at its foot.
+inline Rect clearView(float topPixels, float bottomPixels = 0) {
+    const Rect view = mainCamera().view();
+    return {view.min + Vec2(0, bottomPixels * unitsPerPixel()), view.max - Vec2(0, topPixels * unitsPerPixel())};
+}
+
 /// Points of the unit square that look scattered but never bunch. They leave the random generator alone, so a place
 /// looks the same on every visit.
 inline Vec2 scattered(int index) {

@@ -1,6 +1,8 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/block_jump/BlockJumpGame.h"
 #include "games/block_jump/BlockJumpLevel.h"
+#include "kit/ui/HintHand.h"
 
 namespace playnest::block_jump {
 namespace {
@@ -32,6 +34,36 @@ struct BlockJump : AppTest {
     Ref<BlockJumpGame> game;
     Ref<BlockJumpPlayer> dino;
 };
+
+/// A cannon, a plant and the friend on the floor above the dinosaur's own, as in the last level.
+TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        claimTutorial("BlockJumpTutorial");
+        std::string level = "....R....p.....E..\n##################\n";
+        for (int row = 0; row < 4; ++row) level += "..................\n";
+        play(level + ".S................");
+        app.wait(1.5f);
+        std::vector<Ref<Object>> pieces{findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
+        for (const auto* canon : findAll<BlockJumpCanon>()) pieces.emplace_back(canon->CanonGraphics);
+        for (const auto* plant : findAll<BlockJumpPlant>()) pieces.emplace_back(plant->Graphics);
+        ASSERT_EQ(pieces.size(), 3);
+        for (const Ref<Object>& piece : pieces) EXPECT_TRUE(in_view::isBelowTopBar(*piece));
+    }
+}
+
+TEST_F(BlockJump, AHandShowsAsAHazardComesNearAChildWhoHasNotTapped) {
+    play(".S.........c...........c..........");
+    const HintHand& hand = *scenes::root().getAll<HintHand>().front();
+    const auto cactus = [] { return findAll<BlockJumpPlant>().front(); };
+    ASSERT_TRUE(app.waitUntil([&] { return hand.active(); }, 8));
+    EXPECT_NEAR(cactus()->x() - dino->x(), 1.5f, 1) << "in time to jump";
+    tap();
+    app.wait(0.1f);
+    EXPECT_FALSE(hand.active());
+    EXPECT_FALSE(app.waitUntil([&] { return hand.active(); }, 1.5f)) << "not for a child who has just tapped";
+}
 
 TEST_F(BlockJump, ASecondTapJumpsAgainAndAThirdDoesNothing) {
     play(".S..................");

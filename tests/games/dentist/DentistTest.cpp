@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/dentist/DentistGame.h"
 #include "platform/Settings.h"
 
@@ -45,6 +46,34 @@ struct Dentist : AppTest {
 
     Ref<DentistGame> game;
 };
+
+TEST_F(Dentist, EveryTrayAndToolIsWholeOnEveryShapeAndToolsAreEasyToGrab) {
+    constexpr float kLeastGrip = 150;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        open();
+        for (int bout = 0; bout < 20 && !app.autoplay(2); ++bout) {
+            app.up();
+            app.wait(1);
+            for (const DentistTrayGroup1* tray : findAll<DentistTrayGroup1>()) {
+                if (!tray->active()) continue;
+                for (const Sprite* picture : tray->getAll<Sprite>()) {
+                    // Not one that waits below the screen.
+                    if (picture->spriteName() == "dentist/tray" && in_view::rectOf(*picture).max.y > 0) {
+                        EXPECT_TRUE(in_view::isWholeOnScreen(*picture));
+                    }
+                }
+            }
+            for (const DentistTool* tool : findAll<DentistTool>()) {
+                if (!tool->active() || !tool->canDrag) continue;
+                const Rect grip = *screenRectOf(*tool);
+                EXPECT_TRUE(in_view::isWholeOnScreen(grip, tool->name()));
+                EXPECT_GE(std::min(grip.size().x, grip.size().y), kLeastGrip) << tool->name();
+            }
+        }
+    }
+}
 
 TEST_F(Dentist, PatientsTakeTurnsAndNoToothHasBothACrackAndACavity) {
     for (int visit = 1; const char* name : {"Trike", "Crested", "Rex", "Trike", "Crested", "Rex"}) {

@@ -1,5 +1,7 @@
 #include "AppTest.h"
 #include "games/falling_ninja/FallingNinjaGame.h"
+#include "games/falling_ninja/FallingNinjaPieces.h"
+#include "kit/ui/HintHand.h"
 #include "platform/Settings.h"
 
 namespace playnest::falling_ninja {
@@ -25,6 +27,35 @@ TEST_F(FallingNinja, AHeldFingerBreaksEachBoardOnlyOnceItIsLandedOn) {
     EXPECT_EQ(landings, 4);
     EXPECT_EQ(app.endPanel(), Outcome::Won);
     EXPECT_GT(platform::settings().getFloat("FallingNinja_BestScore1"), 8) << "the time includes the celebration";
+}
+
+TEST_F(FallingNinja, AHandShowsWhereToTapWhenTheWayDownIsClearAndTheChildWaits) {
+    open(1);
+    const HintHand& hand = *scenes::root().getAll<HintHand>().front();
+    app.wait(0.7f);
+    EXPECT_FALSE(hand.active());
+    app.wait(0.8f);
+    EXPECT_TRUE(hand.active()) << "soon on the first board";
+    app.tap(kLow);
+    ASSERT_TRUE(app.waitUntil([&] { return game->Platforms[1]->guest; }, 3));
+    app.wait(2);
+    EXPECT_FALSE(hand.active()) << "later only after a longer wait";
+    app.wait(1.5f);
+    EXPECT_TRUE(hand.active());
+}
+
+TEST_F(FallingNinja, NoHandShowsOverABurr) {
+    open(6);
+    for (FallingNinjaEnemy* burr : findAll<FallingNinjaEnemy>()) {
+        killTweens(burr);
+        burr->setPosition({100, 0});
+    }
+    FallingNinjaEnemy& burr = *findFirst<FallingNinjaEnemy>();
+    const HintHand& hand = *scenes::root().getAll<HintHand>().front();
+    ASSERT_TRUE(app.waitUntil([&] { return hand.active(); }, 10));
+    burr.setPosition(game->Player->position() - Vec2(0, 1));
+    app.frames(2);
+    EXPECT_FALSE(hand.active());
 }
 
 TEST_F(FallingNinja, TapsCountNeitherHighUpNorJustAfterAPause) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/goat_runner/GoatRunnerCourse.h"
 #include "games/goat_runner/GoatRunnerGame.h"
 
@@ -56,6 +57,24 @@ TEST_F(GoatRunner, BothRunnersWinEveryStage) {
             << "stage " << game->StageIndex << ", row " << runner->y() / nodeHeight;
     }
     EXPECT_EQ(played.size(), 2u * kStageCount);
+}
+
+TEST_F(GoatRunner, EveryLaneStaysWholeInSightFromTheOuterOnes) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        runOn(times(30, "#####"));
+        for (const Vec2 stroke : {kRight, kRight, kLeft, kLeft, kLeft, kLeft}) {
+            swipe(stroke);
+            app.wait(1.5f);
+            for (const Object* grass : findAllTagged(kGrassTag)) {
+                const Rect rect = in_view::rectOf(*grass);
+                if (rect.max.y < 0 || rect.min.y > screen::height()) continue;
+                EXPECT_GE(rect.min.x, 0) << "from x " << runner->x();
+                EXPECT_LE(rect.max.x, screen::kWidth) << "from x " << runner->x();
+            }
+        }
+    }
 }
 
 TEST_F(GoatRunner, SwipesAreToldApartByLengthAndDirection) {

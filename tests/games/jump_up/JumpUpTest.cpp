@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/jump_up/JumpUpGame.h"
 
 namespace playnest::jump_up {
@@ -90,6 +91,28 @@ TEST_F(JumpUp, GeneratedShaftsAreClimbedWithoutAFall) {
         app.open("JumpUp");
         ASSERT_EQ(app.autoplay(), Outcome::Won) << "seed " << seed;
         EXPECT_EQ(findFirst<JumpUpPlayer>()->lives, 2) << "seed " << seed;
+    }
+}
+
+TEST_F(JumpUp, TheNextTwoLedgesAndAGhostOnTheNextStayClearOfTheTopBar) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        open([](auto& layout) { layout.ghosts = {2, 5}; });
+        for (int jump = 0; jump < 5; ++jump) {
+            app.wait(2);  // the camera has caught up
+            for (const int ahead : {1, 2}) {
+                const JumpUpPllatform& ledge = game->stage->GetPlatformOnPos(player->currentPlatform + ahead);
+                EXPECT_TRUE(in_view::isInClearView(*ledge.graphic)) << "ledge " << ahead << " up";
+            }
+            for (const JumpUpGhost* ghost : findAll<JumpUpGhost>()) {
+                const Sprite& sheet = *ghost->Graphics->getAll<Sprite>().front();
+                if (ghost->y() < player->y() + game->stepSize()) {
+                    EXPECT_TRUE(in_view::isBelowTopBar(sheet));
+                }
+            }
+            climb();
+        }
     }
 }
 

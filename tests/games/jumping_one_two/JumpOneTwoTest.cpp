@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/jumping_one_two/JumpOneTwoCreatures.h"
 #include "games/jumping_one_two/JumpOneTwoGame.h"
 
@@ -50,6 +51,22 @@ struct JumpOneTwo : AppTest {
     Ref<JumpOneTwoPlayer> dino;
     Ref<JumpOneTwoShark> shark;
 };
+
+TEST_F(JumpOneTwo, TheSharkLeapsWholeInSightBelowTheTopBar) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height, .seed = static_cast<std::uint64_t>(shape.height)});
+        open();
+        app.wait(1);
+        for (int leap = 0; leap < 4; ++leap) {
+            shark->swimUp(dino->x() + 2);
+            float highest = shark->y();
+            app.waitUntil([&] { return !(highest < shark->y() && (highest = shark->y())); }, 2);
+            EXPECT_TRUE(in_view::isInClearView(*shark)) << "leap " << leap;
+            app.wait(2);
+        }
+    }
+}
 
 TEST_F(JumpOneTwo, EveryCourseIsWellFormedAndCanBeCrossedWithoutAMiss) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/pacman/PacmanGame.h"
 
 namespace playnest::pacman {
@@ -47,6 +48,18 @@ TEST(PacmanSwipe, NeedsMoreThanTwentyPixelsMostlyAlongOneAxis) {
         {{29, -30}, Direction::Down}, {{-20, 0}, std::nullopt},    {{-30, 30}, std::nullopt}};
     for (const auto& [way, direction] : kCases)
         EXPECT_EQ(swipeDirection(way, PacmanGame::SWIPE_THRESHOLD), direction) << way.x << "," << way.y;
+}
+
+TEST_F(Pacman, TheNearHedgeIsWholeOnEveryShape) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        for (int level = 1; level <= kStageCount; ++level) {
+            app.open("Pacman", level);
+            app.wait(0.1f);
+            EXPECT_GE(in_view::rectOf(*findObject("Hedges")).min.y, -0.5f) << "level " << level;
+        }
+    }
 }
 
 TEST_F(Pacman, EveryMazeHasOneStartAndTenMeatsAndBadFilesAreReported) {

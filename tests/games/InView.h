@@ -1,0 +1,67 @@
+#pragma once
+
+// Whether what a child must see is on the screen, and clear of the top bar.
+
+#include <gtest/gtest.h>
+
+#include "drive/Screen.h"
+#include "engine/Engine.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::in_view {
+
+/// From a tablet's to the tallest phone's.
+struct Shape {
+    const char* name;
+    int height;
+};
+inline constexpr Shape kShapes[] = {{"4x3", 720}, {"16x9", 960}, {"19_5x9", 1170}, {"21x9", 1260}};
+
+/// What the node's pictures and those beneath it cover, in screen pixels; or where it takes presses.
+inline Rect rectOf(const Node& node) {
+    std::optional<Rect> all;
+    for (const Graphic* graphic : node.getAll<Graphic>()) {
+        if (!graphic->active() || !graphic->enabled()) continue;
+        const Rect rect = *screenRectOf(*graphic);
+        all = all ? Rect{glm::min(all->min, rect.min), glm::max(all->max, rect.max)} : rect;
+    }
+    if (!all) all = screenRectOf(node);
+    return all ? *all : Rect{node.position(), node.position()};
+}
+
+/// The lowest edge of the pictures in the game's top bar, in screen pixels from the foot of the screen.
+inline float topBarEdge() {
+    float edge = screen::height();
+    for (const Graphic* graphic : findFirst<GameFrame>()->TopBar->getAll<Graphic>()) {
+        if (graphic->active() && graphic->enabled()) edge = std::min(edge, graphic->bounds().min.y);
+    }
+    return edge;
+}
+
+inline testing::AssertionResult isWholeOnScreen(Rect rect, std::string_view name) {
+    constexpr float kSlack = 0.5f;
+    if (rect.min.x >= -kSlack && rect.min.y >= -kSlack && rect.max.x <= screen::kWidth + kSlack &&
+        rect.max.y <= screen::height() + kSlack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << name << " reaches past the screen, from (" << rect.min.x << ", " << rect.min.y
+                                       << ") to (" << rect.max.x << ", " << rect.max.y << ")";
+}
+
+inline testing::AssertionResult isWholeOnScreen(const Node& node) {
+    return isWholeOnScreen(rectOf(node), node.name());
+}
+
+inline testing::AssertionResult isBelowTopBar(const Node& node) {
+    const float top = rectOf(node).max.y, edge = topBarEdge();
+    if (top <= edge) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << node.name() << " reaches " << top - edge << " px into the top bar";
+}
+
+/// Whole on the screen, and below the top bar.
+inline testing::AssertionResult isInClearView(const Node& node) {
+    if (testing::AssertionResult whole = isWholeOnScreen(node); !whole) return whole;
+    return isBelowTopBar(node);
+}
+
+}  // namespace playnest::in_view
