@@ -158,7 +158,8 @@ void ToopsGameController::aim(const Touch& touch) {
         lineCreated = true;
     }
     const Vec2 launch = startPos->position();
-    helpLineRenderer->points = {launch, (touch.world() + launch) / 2.0f};
+    const std::vector<Vec2> points{launch, (touch.world() + launch) / 2.0f};
+    for (Line* line : helpLine->getAll<Line>()) line->points = points;
     thrower->lookAt(touch.world());
 }
 

@@ -37,8 +37,9 @@ constexpr float kBallMass = 0.5f;
 constexpr float kBallBounce = 0.5f;
 
 constexpr float kBlockReach = 1.1f;
-constexpr float kNumberSize = 0.62f;
-constexpr Vec2 kNumberPlace{0, -0.1f};
+constexpr float kNumberSize = 0.56f;
+constexpr Vec2 kNumberPlace{0, -0.15f};
+constexpr Vec2 kFacePlace{0, 0.27f};
 constexpr Vec2 kWingShoulder{0.5f, 0.08f};
 
 constexpr Vec2 kScorePlace{-300, 0};
@@ -74,7 +75,6 @@ void buildBlock(Object& root, Color skin) {
     body.setTag("Toops/Block");
     block.objImg = body;
     block.objSprite = body.addSprite("toops/block").setSkin(skin);
-    body.addSprite("toops/face", {0, 0.22f}, 1).setName("Face");
     body.add<Body>(BodyType::Kinematic);
     body.add<BoxCollider>(Vec2(kBlockReach)).friction = 0;
     body.add<ToopsObjectCollider>();
@@ -85,6 +85,8 @@ void buildBlock(Object& root, Color skin) {
         wing.addSprite("toops/wing", {0, 0}, -1);
         (side < 0 ? block.leftWing : block.rightWing) = wing;
     }
+    // The face and the number stay upright while the body turns beneath them.
+    root.addSprite("toops/face", kFacePlace, 1).setName("Face");
     block.objText = addLabel(root, "Number", "", kNumberPlace, kNumberSize);
     block.objText->order = 2;
     block.scoreText = addLabel(root, "Plus", "+1", {0, 0.5f}, kNumberSize, palette::sun).object();
@@ -118,12 +120,17 @@ void buildBall(Object& root) {
     collider.setEnabled(false);
 }
 
+/// White, edged in plum so that it shows against clouds too; it narrows towards the finger.
 void buildAimLine(Object& root) {
+    auto& edge = root.addChild("Edge").add<Line>();
+    edge.width = 0.26f;
+    edge.endWidth = 0.12f;
+    edge.color = palette::ink.withAlpha(0.5f);
+    edge.order = kAimOrder;
     auto& line = root.add<Line>();
-    line.width = 0.16f;
-    line.endWidth = 0.05f;
-    line.color = kWhite.withAlpha(0.85f);
-    line.order = kAimOrder;
+    line.width = 0.18f;
+    line.endWidth = 0.06f;
+    line.order = kAimOrder + 1;
 }
 
 Object& addSolid(Object& parent, std::string name, Vec2 at, Vec2 size) {
