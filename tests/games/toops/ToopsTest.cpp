@@ -55,6 +55,8 @@ TEST(ToopsTables, BlockNumbersKeepBelowTheUpperBoundUnlessBothBoundsAreEqual) {
 }
 
 TEST_F(Toops, TheFirstStepIsOneBallAndOneBlockNumberedOneAtTheFirstSlotWithTheHandOverIt) {
+    ToopsStage::ShouldShowHelp = true;  // as in a fresh run of the app, whatever ran before in this process
+    SetUp();
     ASSERT_TRUE(waitToFire());
     EXPECT_EQ(game->balls.size(), 1u);
     ASSERT_EQ(blocks().size(), 1u);
