@@ -43,15 +43,17 @@ constexpr float kHandRise = 2;
 constexpr float kHandDelay = 2;
 constexpr float kHandFadeSeconds = 0.75f;
 constexpr float kHandPulseSeconds = 0.75f;
-constexpr std::array kHandPulse{0.45f, 0.6f, 0.45f, 0.6f, 0.45f};
+/// Shares of the hand's size: it presses and lifts twice.
+constexpr std::array kHandPulse{0.75f, 1.0f, 0.75f, 1.0f, 0.75f};
 
 Sequence showHand(Ref<Object> hand) {
     co_await seconds(kHandDelay);
     if (!hand) co_return;
     co_await tween(hand).opacity(1, kHandFadeSeconds);
-    for (const float size : kHandPulse) {
+    const Vec2 size = hand->scale();
+    for (const float share : kHandPulse) {
         if (!hand) co_return;
-        co_await tween(hand).scale(size, kHandPulseSeconds);
+        co_await tween(hand).scale(size * share, kHandPulseSeconds);
     }
     if (hand) tween(hand).opacity(0, kHandFadeSeconds);
 }
@@ -129,7 +131,8 @@ void ToopsObject::RemoveElement() {
     rightWing->setActive(false);
     replayEffect(destroyEff);
     const Vec2 size = objImg->scale();
-    killTweens(objImg);
+    stillAll();
+    tween(face).scale(face->scale() * kBurstGrowth, kBurstSeconds).ease(Ease::OutBack);
     tween(objImg).scale(size * kBurstGrowth, kBurstSeconds).ease(Ease::OutBack).then([this] {
         audioSource->playOneShot(destroySound);
         scoreText->setActive(true);
@@ -142,6 +145,7 @@ void ToopsObject::RemoveElement() {
             });
         objImg->get<Collider>()->setEnabled(false);
         tween(objImg).scale(0, kBurstSeconds).ease(Ease::OutExpo);
+        tween(face).scale(0, kBurstSeconds).ease(Ease::OutExpo);
         destroy(kRemoveDelay);
     });
 }
@@ -158,15 +162,23 @@ Sequence ToopsObject::WaitBeforeExplode() {
     rightWing->setActive(false);
     replayEffect(explodeEff);
     objText->setEnabled(false);
-    killTweens(objImg);
+    stillAll();
+    tween(face).scale(face->scale() * kBurstGrowth, kBurstSeconds).ease(Ease::OutBack);
     co_await tween(objImg).scale(objImg->scale() * kBurstGrowth, kBurstSeconds).ease(Ease::OutBack);
+    tween(face).scale(0, kBurstSeconds).ease(Ease::OutExpo);
     co_await tween(objImg).scale(0, kBurstSeconds).ease(Ease::OutExpo);
     destroy(kRemoveDelay);
 }
 
+void ToopsObject::stillAll() {
+    // What the moods and the turning drove is left to the burst.
+    animator->setEnabled(false);
+    killTweens(objImg);
+}
+
 void ToopsObject::playState(const std::string& state) {
     // Only the winged ones have faces to pull.
-    if (!hasWings || !animator) return;
+    if (!hasWings || !animator->enabled()) return;
     animator->rebind();
     animator->play(state);
 }

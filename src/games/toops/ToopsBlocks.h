@@ -39,6 +39,8 @@ public:
     /// The body: the picture, the collider and its sensor. It turns; the number does not.
     Ref<Object> objImg;
     Ref<Sprite> objSprite;
+    /// Stays upright above the number, and goes with the body.
+    Ref<Object> face;
     Ref<Text> objText;
     Ref<Object> destroyEff;
     /// The "+1" that rises from a burst.
@@ -82,6 +84,7 @@ private:
     Sequence WaitBeforeExplode();
     void playState(const std::string& state);
     void flash();
+    void stillAll();
 };
 
 /// Makes the rows, raises them after every volley, keeps the score, and says when a row has reached the bar.

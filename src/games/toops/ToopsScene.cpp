@@ -34,13 +34,15 @@ constexpr int kMostBalls = 6;
 
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 0.5f;
-constexpr float kBallBounce = 0.5f;
+constexpr float kBallBounce = 0.35f;
 
 constexpr float kBlockReach = 1.1f;
 constexpr float kNumberSize = 0.56f;
 constexpr Vec2 kNumberPlace{0, -0.15f};
 constexpr Vec2 kFacePlace{0, 0.27f};
 constexpr Vec2 kWingShoulder{0.5f, 0.08f};
+
+constexpr float kHandSize = 0.9f;
 
 constexpr Vec2 kScorePlace{-300, 0};
 constexpr float kScoreSize = 64;
@@ -86,7 +88,7 @@ void buildBlock(Object& root, Color skin) {
         (side < 0 ? block.leftWing : block.rightWing) = wing;
     }
     // The face and the number stay upright while the body turns beneath them.
-    root.addSprite("toops/face", kFacePlace, 1).setName("Face");
+    block.face = root.addSprite("toops/face", kFacePlace, 1).setName("Face");
     block.objText = addLabel(root, "Number", "", kNumberPlace, kNumberSize);
     block.objText->order = 2;
     block.scoreText = addLabel(root, "Plus", "+1", {0, 0.5f}, kNumberSize, palette::sun).object();
@@ -172,7 +174,7 @@ void addStage(Object& root, ToopsGameController& game) {
     stage.finalBar = root.addChild("FinalBar", {0, kBarY});
     addBand(root, "toops/branch", kBarY, {.order = kBarOrder});
     stage.HelpHandPref = [](Object& parent, Vec2 at) -> Object& {
-        return addHintHand(parent, parent.toLocal(at), 0.6f).object();
+        return addHintHand(parent, parent.toLocal(at), kHandSize).object();
     };
     stage.currentScoreText = addLabel(game.TopBar, "Score", "Score: 0", kScorePlace, kScoreSize);
     game.stage = stage;
