@@ -7,8 +7,9 @@
 
 namespace playnest::toops {
 
-/// The tag that a block's body answers to.
+/// The tags of the balls and of the blocks' bodies.
 inline constexpr std::string_view kBallTag = "Toops/Ball";
+inline constexpr std::string_view kBlockTag = "Toops/Block";
 
 /// Rows of blocks, indexed by the number of rows made so far; later rows use the last entry.
 inline constexpr std::array numObjs{1, 1, 2, 2, 1, 2, 3, 3, 3, 2, 2, 2, 3, 3, 2,

@@ -22,6 +22,9 @@ constexpr float kCelebrationDelay = 0.5f;
 constexpr float kCelebrationSeconds = 3.5f;
 constexpr float kBackdropFadeSeconds = 0.6f;
 
+constexpr float kWallVolume = 0.6f * kEffectVolume;
+constexpr float kIconGoesSeconds = 0.15f;
+
 /// The field reaches this far beyond the view before a ball counts as lost.
 constexpr float kFieldMargin = 1.5f;
 
@@ -63,7 +66,7 @@ void ToopsBall::triggerBegan(Collider& other) {
 
 void ToopsBall::collisionBegan(const Collision& collision) {
     // Blocks make their own sound.
-    if (collision.other.tag() != "Toops/Block") playSound("toops/wall", kEffectVolume * 0.6f);
+    if (collision.other.tag() != kBlockTag) playSound("toops/wall", kWallVolume);
 }
 
 void ToopsBall::fallOut() {
@@ -83,7 +86,7 @@ void ToopsTotalBalls::SetBalls(int count) {
 void ToopsTotalBalls::HideBall(int index) {
     if (index < 0 || index >= static_cast<int>(allBalls.size())) return;
     Ref<Object> icon = allBalls[index];
-    tween(icon).scale(0, 0.15f).ease(Ease::InBack).then([icon] {
+    tween(icon).scale(0, kIconGoesSeconds).ease(Ease::InBack).then([icon] {
         icon->setActive(false);
         icon->setScale(1);
     });

@@ -74,7 +74,7 @@ void buildBlock(Object& root, Color skin) {
     block.audioSource = root.add<AudioSource>();
 
     Object& body = root.addChild("Body");
-    body.setTag("Toops/Block");
+    body.setTag(std::string(kBlockTag));
     block.objImg = body;
     block.objSprite = body.addSprite("toops/block").setSkin(skin);
     body.add<Body>(BodyType::Kinematic);
