@@ -159,6 +159,7 @@ void ToopsGameController::aim(const Touch& touch) {
         helpLine = instantiate(linePrefab, lineCont);
         helpLineRenderer = helpLine->get<Line>();
         lineCreated = true;
+        audioSource->playOneShot("toops/aim");
     }
     const Vec2 launch = startPos->position();
     const std::vector<Vec2> points{launch, (touch.world() + launch) / 2.0f};
