@@ -150,8 +150,12 @@ TEST_F(GameFrameTest, ACountedWinKeepsTheFewestMovesOrTheMostPoints) {
 
     play({.winPanel = WinPanel::Counted});
     (void)round->decide(Outcome::Won);
-    round->showCountPanel(1, 7, Count::Points, "1");
+    round->showCountPanel(1, 7, Count::Points, {.level = "1"});
     EXPECT_EQ(platform::settings().getFloat("Test_BestScore1"), 7);
+    play({.winPanel = WinPanel::Counted});
+    (void)round->decide(Outcome::Won);
+    round->showCountPanel(1, 8, Count::Points, {.game = "Other"});
+    EXPECT_EQ(platform::settings().getFloat("Other_BestScore"), 8);
 }
 
 TEST_F(GameFrameTest, AGameMayLeaveEventsOut) {

@@ -373,7 +373,7 @@ Sequence GameController_Rings::ShowEndPanel(float delay, int stars) {
     FXGameEnd->setActive(true);
     audioSource->playOneShot("sfx/applause");
     // The one game without levels whose record is kept under a level, "1".
-    showCountPanel(stars, score(), Count::Points, "1");
+    showCountPanel(stars, score(), Count::Points, {.level = "1"});
 }
 
 void GameController_Rings::onPauseEvent(const std::string& value) {

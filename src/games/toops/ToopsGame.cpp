@@ -257,15 +257,8 @@ Sequence ToopsGameController::ShowEndPanel() {
     FXGameEnd->setActive(true);
     co_await seconds(kCelebrationSeconds);
     currentScore = stage->currentScore;
-    keepBestScore();
-    showWinPanel(3);
-}
-
-void ToopsGameController::keepBestScore() const {
-    const std::string key = bestScoreKey(kBestScoreGame, "");
-    if (static_cast<float>(currentScore) <= readBest(key)) return;
-    platform::settings().setFloat(key, static_cast<float>(currentScore));
-    platform::settings().save();
+    // The record is kept under another game's name, with no level.
+    showCountPanel(3, currentScore, Count::Points, {.game = std::string(kBestScoreGame), .level = ""});
 }
 
 }  // namespace playnest::toops

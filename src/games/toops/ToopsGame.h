@@ -118,7 +118,6 @@ private:
     void aim(const Touch& touch);
     void release(Vec2 pointer);
     void dropLine();
-    void keepBestScore() const;
 
     int ballsThisStep() const { return ballsPerStep[ballsIndex]; }
 

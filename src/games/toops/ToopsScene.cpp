@@ -210,7 +210,8 @@ void buildScene(Object& root) {
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .props = false});
     addClouds(root, 0, 5, 4);
 
-    auto& game = addGame<ToopsGameController>(root, {.failPanel = true,
+    auto& game = addGame<ToopsGameController>(root, {.winPanel = WinPanel::Counted,
+                                                     .failPanel = true,
                                                      .leftOut = {Note::Visit, Note::PauseReplay},
                                                      .endWordsIgnoreFailure = true,
                                                      .endPanelStopsTime = false});

@@ -195,7 +195,7 @@ void GameFrame::showWinPanel(int stars) {
     }
 }
 
-void GameFrame::showCountPanel(int stars, int count, Count kind, std::optional<std::string> recordLevel) {
+void GameFrame::showCountPanel(int stars, int count, Count kind, RecordKey record) {
     auto* panel = EndGame ? EndGame->get<UIEndGamePanel>() : nullptr;
     if (!panel) {
         logging::error("a count was shown on a win panel that has none; the game wants WinPanel::Counted");
@@ -205,11 +205,12 @@ void GameFrame::showCountPanel(int stars, int count, Count kind, std::optional<s
     const std::string level = options_.levelCount > 0 ? std::to_string(StageIndex) : "";
     panel->showPanel2(level.empty() ? "-1" : level, kind == Count::Points ? "ui/star" : "panels/moves");
     panel->setStars(stars);
-    const std::string& record = recordLevel ? *recordLevel : level;
+    const std::string game = record.game.value_or(scenes::activeName());
+    const std::string recordLevel = record.level.value_or(level);
     if (kind == Count::Points) {
-        panel->setTotalMovesMax(count, scenes::activeName(), record);
+        panel->setTotalMovesMax(count, game, recordLevel);
     } else {
-        panel->setTotalMoves(count, scenes::activeName(), record);
+        panel->setTotalMoves(count, game, recordLevel);
     }
 }
 

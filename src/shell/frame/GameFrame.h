@@ -31,6 +31,12 @@ enum class Count {
     Points
 };
 
+/// Where a record is kept, for the few games that keep theirs elsewhere than under their scene and level.
+struct RecordKey {
+    std::optional<std::string> game = {};
+    std::optional<std::string> level = {};
+};
+
 /// The analytics events of the frame that a game may leave out.
 enum class Note { Visit, PauseShown, PauseButton, PauseReplay, EndWord };
 
@@ -133,9 +139,8 @@ protected:
     void reportWin();
     /// With the level as its title in a level game, and in a timed one with the time of `inGameTimer`.
     void showWinPanel(int stars);
-    /// With the option WinPanel::Counted: like showWinPanel, but counts up `count` in place of the time. Its record is
-    /// kept under the level's number, or under `recordLevel` where a game keeps it elsewhere.
-    void showCountPanel(int stars, int count, Count kind, std::optional<std::string> recordLevel = {});
+    /// With the option WinPanel::Counted: like showWinPanel, but counts up `count` in place of the time.
+    void showCountPanel(int stars, int count, Count kind, RecordKey record = {});
     void showFailPanel();
     /// "win", "lose" or "tie", by the outcome.
     void showVersusPanel();
