@@ -1,0 +1,54 @@
+#pragma once
+
+#include "games/pipeway/Board.h"
+#include "kit/cast/Dino.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::pipeway {
+
+/// The level select.
+inline constexpr const char* kMenuScene = "PipewayMenu";
+
+/// The dinosaur that pops up from below when the ball is home.
+class PipewayDino : public Component {
+public:
+    static constexpr float kHiddenDepth = 3;
+    /// Shorter screens show less of it.
+    static constexpr float kShortShape = 1.6f;
+
+    Ref<Dino> dino;
+    float finalY = 0;
+    float moveY = kHiddenDepth;
+
+    void created() override { finalY = y(); }
+    void start() override;
+    void MoveDino();
+};
+
+/// A level of the pipe puzzle: slide the tiles until a pipe runs from the start to the goal, and the ball rolls home.
+class MainController : public GameFrame {
+public:
+    static inline Ref<MainController> instance;
+
+    Ref<Board> board;
+    Ref<PipewayDino> dino;
+    std::string ballEnd = "pipeway/ball-end";
+    bool isComplete = false;
+    bool hasFinished = false;
+    int totalMoves = 0;
+
+    void created() override;
+    void start() override;
+    /// The pipe is whole.
+    void OnComplete(int moves);
+    /// The ball is home.
+    void OnBallToGoal();
+    void onPauseEvent(const std::string& value) override;
+    void onEndPanelAction(const std::string& value) override;
+
+private:
+    void noteProgress();
+    Sequence Celebrate();
+};
+
+}  // namespace playnest::pipeway

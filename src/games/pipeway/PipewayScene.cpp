@@ -1,0 +1,241 @@
+#include <fmt/format.h>
+
+#include "games/pipeway/MainController.h"
+#include "games/pipeway/PipewaySound.h"
+#include "kit/scenery/Scenery.h"
+#include "kit/ui/Widgets.h"
+#include "shell/levels/LevelSelect.h"
+#include "shell/services/GenericStats.h"
+
+namespace playnest::pipeway {
+namespace {
+
+/// The world is as wide as the screen at 192 pixels a unit, so sheets show at their own size.
+constexpr float kViewWidth = screen::kWidth / kPixelsPerUnit;
+/// The board's width in board units, and in the world at its full size.
+constexpr float kBoardWidth = 500;
+constexpr float kBoardWorldWidth = kBoardWidth / kBoardUnitsPerWorldUnit;
+constexpr float kTrayMargin = 0.2f;
+/// Kept clear for the top bar, the counters and the buttons under the board, in world units.
+constexpr float kTopReserve = 1.0f;
+constexpr float kHeaderHeight = 0.85f;
+constexpr float kHeaderGap = 0.12f;
+constexpr float kFooterReserve = 1.25f;
+constexpr float kFooterButtonY = 130;
+constexpr float kFooterButtonX = 300;
+
+constexpr int kFrontOrder = -40;
+constexpr int kTrayOrder = 0;
+constexpr int kCellOrder = 5;
+constexpr int kHintOrder = 8;
+constexpr int kTileOrder = 10;
+constexpr int kStarOrder = 20;
+constexpr int kBallOrder = 30;
+constexpr int kHeaderOrder = 40;
+constexpr int kFlyingOrder = 60;
+constexpr int kDinoOrder = 80;
+
+constexpr float kBallShare = 0.36f;
+constexpr float kStarShare = 0.34f;
+constexpr float kDinoScale = 0.8f;
+constexpr float kDinoX = 1.4f;
+constexpr float kSlotSpacing = 0.62f;
+constexpr float kSlotScale = 0.5f / 175 * kPixelsPerUnit;
+
+struct Layout {
+    float boardScale;
+    /// The board's lower left corner.
+    Vec2 boardCorner;
+    float headerY;
+};
+
+float bannerReserve() {
+    return screen::shape() >= 1.8f ? GenericStats::bannerHeight() / kPixelsPerUnit : 0.0f;
+}
+
+/// The board as large as the screen leaves room for, between the counters and the buttons.
+Layout layOut() {
+    const Rect view = mainCamera().view();
+    const float tray = kBoardWorldWidth + 2 * kTrayMargin;
+    const float top = view.max.y - kTopReserve - bannerReserve();
+    const float room = top - kHeaderHeight - kHeaderGap - (view.min.y + kFooterReserve);
+    const float scale = std::min(1.0f, room / tray);
+    const float spare = std::max(0.0f, room - tray * scale);
+    const float trayTop = top - kHeaderHeight - kHeaderGap - spare * 0.35f;
+    const float boardSide = kBoardWorldWidth * scale;
+    return {.boardScale = scale,
+            .boardCorner = {-boardSide / 2, trayTop - kTrayMargin * scale - boardSide},
+            .headerY = trayTop + kHeaderGap + kHeaderHeight / 2};
+}
+
+/// Every shape that a tile may have, each with its picture; the name lists its openings.
+void fillTables(TileTables& tables) {
+    const std::vector<std::pair<TileType, std::string>> kinds{
+        {TileType::Start, "start"}, {TileType::Goal, "goal"}, {TileType::Fixed, "fixed"}, {TileType::Normal, "tile"}};
+    const std::vector<std::string> ends{"u", "d", "l", "r"};
+    const std::vector<std::string> pipes{"ud", "lr", "ur", "ul", "dr", "dl", "udr", "udl", "ulr", "dlr", "udlr"};
+    const auto sides = [](std::string_view letters) {
+        std::vector<Path> paths;
+        for (const char letter : letters) {
+            paths.push_back(letter == 'u'   ? Path::Up
+                            : letter == 'd' ? Path::Down
+                            : letter == 'l' ? Path::Left
+                                            : Path::Right);
+        }
+        return paths;
+    };
+    for (const auto& [type, name] : kinds) {
+        const bool end = type == TileType::Start || type == TileType::Goal;
+        for (const std::string& letters : end ? ends : pipes) {
+            tables.tilePs.push_back({.type = type, .paths = sides(letters)});
+            tables.tileSprites.push_back(fmt::format("pipeway/{}-{}", name, letters));
+        }
+    }
+    for (const std::string& letters : ends) {
+        tables.hintPaths.push_back({GetPathVector(sides(letters).front())});
+        tables.hintSprites.push_back("pipeway/hint-" + letters);
+    }
+    for (const std::string_view letters : {"ud", "lr", "ur", "ul", "dr", "dl"}) {
+        const std::vector<Path> paths = sides(letters);
+        tables.hintPaths.push_back({GetPathVector(paths[0]), GetPathVector(paths[1])});
+        tables.hintSprites.push_back(fmt::format("pipeway/hint-{}", letters));
+    }
+}
+
+void buildTile(Object& object) {
+    auto& tile = object.add<Tile>();
+    tile.image = object.addSprite("pipeway/tile-ud", {0, 0}, kTileOrder);
+    object.add<BoxCollider>(Vec2(kBoardWidth / 4)).asPressable();
+}
+
+void buildHintTile(Object& object) {
+    auto& hint = object.add<TileHint>();
+    hint.image = object.addSprite("pipeway/hint-ud", {0, 0}, kHintOrder);
+    object.add<Animator>().addClip(Clip("Glow", 1.2f).loop().opacity("", {{0, 0.65f}, {0.6f, 1}, {1.2f, 0.65f}}));
+}
+
+/// Sized in board units, for a board of `size` cells.
+Template ballPrefab(float cell) {
+    return {"Ball", [cell](Object& object) {
+                object.addSprite("pipeway/ball", {0, 0}, kBallOrder).setSize(Vec2(cell * kBallShare));
+            }};
+}
+
+Template starPrefab(float cell) {
+    return {"Star", [cell](Object& object) {
+                object.addSprite("pipeway/star", {0, 0}, kStarOrder).setSize(Vec2(cell * kStarShare));
+                object.add<Animator>().addClip(
+                    Clip("Twinkle", 1.4f).loop().sway("star", 10).scale("star", {{0, 1}, {0.7f, 1.12f}, {1.4f, 1}}));
+            }};
+}
+
+Board& addBoard(Object& root, MainController& game, const Layout& layout, int size) {
+    Object& tray = root.addChild("Tray", layout.boardCorner);
+    const float side = kBoardWorldWidth * layout.boardScale;
+    tray.addSprite("pipeway/tray", {side / 2, side / 2}, kTrayOrder)
+        .setSize(Vec2(side + 2 * kTrayMargin * layout.boardScale));
+
+    Object& object = root.addChild("Board", layout.boardCorner).setScale(layout.boardScale / kBoardUnitsPerWorldUnit);
+    auto& board = object.add<Board>();
+    object.add<AudioSource>();
+    board.width = kBoardWidth;
+    board.loopSound = "pipeway/roll";
+    const float cell = kBoardWidth / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            object.addSprite("pipeway/cell", (Vec2(x, y) + 0.5f) * cell, kCellOrder).setSize(Vec2(cell - 4));
+        }
+    }
+    board.hintRegion = object.addChild("HintRegion");
+    board.tileRegion = object.addChild("TileRegion");
+    board.ballRegion = object.addChild("BallRegion");
+    board.starFlyingRegion = root.addChild("StarFlyingRegion").add<SortGroup>(kFlyingOrder).object();
+
+    auto& tables = object.add<TileTables>();
+    tables.tilePrefab = {"Tile", buildTile};
+    tables.tileHintPrefab = {"TileHint", buildHintTile};
+    tables.ballPrefab = ballPrefab(cell);
+    tables.starPrefab = starPrefab(cell);
+    fillTables(tables);
+    game.board = board;
+    return board;
+}
+
+Text& addCounter(Object& header, std::string name, std::string_view icon, Vec2 at, float iconScale) {
+    Object& counter = header.addChild(name, at);
+    counter.addSprite(icon, {-0.3f, 0}, kHeaderOrder + 1).setScale(iconScale);
+    Text& text = counter.addChild(name + "Text", {0.22f, -0.02f}).add<Text>("0", houseLettering(0.42f));
+    text.order = kHeaderOrder + 2;
+    return text;
+}
+
+void addHeader(Object& root, Board& board, const Layout& layout) {
+    Object& header = root.addChild("Header", {0, layout.headerY});
+    header.addSprite("pipeway/plank", {0, 0}, kHeaderOrder).setSize({kViewWidth - 0.25f, kHeaderHeight});
+    board.currentMoveText = addCounter(header, "CurrentMove", "panels/moves", {-2.05f, 0}, 0.9f);
+    board.targetMoveText = addCounter(header, "TargetMove", "pipeway/flag", {1.05f, 0}, 0.85f);
+    board.bestMoveText = addCounter(header, "BestMove", "ui/crown", {2.1f, 0}, 0.42f);
+    for (int slot = 0; slot < 3; ++slot) {
+        const Vec2 at{(static_cast<float>(slot) - 1) * kSlotSpacing - 0.35f, 0.02f};
+        header.addSprite("ui/star-empty", at, kHeaderOrder + 1).setScale(kSlotScale);
+        Object& star = header.addChild(fmt::format("HeaderStar-{}", slot + 1), at).setActive(false);
+        star.addSprite("ui/star", {0, 0}, kHeaderOrder + 2).setScale(kSlotScale);
+        board.headerStarTransforms.emplace_back(star);
+    }
+}
+
+Button& addFooterButton(Object& hud, std::string name, std::string_view icon, float x, Color color) {
+    Object& place = anchor(hud.addChild(name + "Place"), anchors::Bottom, {x, kFooterButtonY});
+    Button& button = addButton(place, std::move(name), Vec2(kButtonSize));
+    faceOf(button).addSprite("ui/button").setSkin(color);
+    faceOf(button).addSprite(icon);
+    return button;
+}
+
+void addFooter(MainController& game, Board& board) {
+    Object& hud = *game.Hud;
+    board.undoButton = addFooterButton(hud, "Undo", "pipeway/undo", -kFooterButtonX, palette::sky);
+    board.hintButton = addFooterButton(hud, "Hint", "pipeway/bulb", 0, palette::sun);
+    board.redoButton = addFooterButton(hud, "Redo", "pipeway/redo", kFooterButtonX, palette::sky);
+    board.undoButton->onClick.subscribe(&board, [&board] { board.UndoMove(); });
+    board.redoButton->onClick.subscribe(&board, [&board] { board.RedoMove(); });
+    board.hintButton->onClick.subscribe(&board, [&board] { board.ShowHint(); });
+}
+
+void addMascot(Object& root, MainController& game) {
+    const Rect view = mainCamera().view();
+    Object& object = root.addChild("Dino", {kDinoX, view.min.y + 0.1f});
+    object.add<SortGroup>(kDinoOrder);
+    object.add<AudioSource>();
+    auto& dino = object.add<PipewayDino>();
+    dino.dino = addDino(object, {.species = Species::Trike, .view = View::Front, .scale = kDinoScale});
+    game.dino = dino;
+}
+
+void buildScene(Object& root) {
+    mainCamera().size = kViewWidth * screen::shape() / 2;
+    const Layout layout = layOut();
+    auto& game = addGame<MainController>(
+        root, {.home = kMenuScene, .levelCount = kLevelCount, .winPanel = WinPanel::Counted, .levelLabel = "Level "});
+    addPlace(root, Place::Meadow, {.horizon = layout.headerY - 0.6f, .sky = Sky::Day, .frontOrder = kFrontOrder});
+    // The size of the level's board is known before its tiles are made, so that the cells fit it.
+    const int size = loadLevel(game.StageIndex).size;
+    Board& board = addBoard(root, game, layout, size);
+    addHeader(root, board, layout);
+    addFooter(game, board);
+    addMascot(root, game);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add(kGameScene, buildScene);
+    addLevelSelect({.scene = kMenuScene,
+                    .TargetScene = kGameScene,
+                    .LevelsCount = kLevelCount,
+                    .isInt = true,
+                    .card = "cards/card-pipeway",
+                    .theme = LevelTheme::Meadow});
+}
+
+}  // namespace playnest::pipeway

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "games/pipeway/PipewayLevel.h"
+
+namespace playnest::pipeway {
+
+/// One slide: the tile on `from` into the empty neighbouring cell `to`.
+struct Slide {
+    Cell from;
+    Cell to;
+};
+
+/// The fewest slides that make the pipe whole, and the pipe that they make.
+struct Solution {
+    std::vector<Slide> slides;
+    std::vector<Cell> pipe;
+};
+
+/// Searches breadth first, over at most `mostBoards` arrangements, for the fewest slides from `level`'s board to a
+/// whole pipe. Tiles of the same shape count as one, so a board with few shapes is searched quickly.
+std::optional<Solution> solve(const Level& level, int mostBoards = 2'000'000);
+
+}  // namespace playnest::pipeway

@@ -1,0 +1,168 @@
+#include "games/pipeway/PipewaySound.h"
+
+#include "games/pipeway/PipewayPrefs.h"
+
+namespace playnest::pipeway {
+namespace {
+
+constexpr const char* kMusicSwitch = "music_enabled";
+constexpr const char* kSoundSwitch = "sound_enabled";
+
+/// A tune fades in steps of a fifth, a tenth of a second apart.
+constexpr float kFadeStep = 0.2f;
+constexpr float kFadeStepSeconds = 0.1f;
+constexpr float kQuietEnough = 0.1f;
+/// The tunes change at most this often, however quickly the levels follow one another.
+constexpr double kSecondsBetweenTunes = 30;
+
+struct TuneChoice {
+    double lastMusicTime = 0;
+    /// 0 until a tune has been chosen; then 1 or 2.
+    int lastMusicIndex = 0;
+};
+TuneChoice tuneChoice;
+
+}  // namespace
+
+void Music::created() {
+    instance = this;
+    seenLoads_ = scenes::loadCount();
+}
+
+void Music::update() {
+    if (scenes::loadCount() == seenLoads_) return;
+    seenLoads_ = scenes::loadCount();
+    if (scenes::activeName() != kGameScene) Stop();
+}
+
+bool Music::IsEnabled() {
+    return SecuredPrefs::GetSwitch(kMusicSwitch, true);
+}
+
+void Music::SetEnabled(bool enabled, bool updateMusic) {
+    SecuredPrefs::SetSwitch(kMusicSwitch, enabled);
+    if (!updateMusic || !audioSource) return;
+    if (enabled) {
+        // The current tune starts again from its beginning.
+        const Type type = currentType;
+        currentType = Type::None;
+        Play(type);
+    } else {
+        stopAll();
+        audioSource->stopPlaying();
+    }
+}
+
+void Music::Play(Type type) {
+    if (type == Type::None) return;
+    if (type == currentType && audioSource->isPlaying()) return;
+    restart("Fade", FadeTo(type));
+}
+
+void Music::Stop() {
+    if (audioSource->isPlaying()) restart("Fade", FadeOut());
+}
+
+Sequence Music::FadeOut() {
+    while (audioSource->volume >= kQuietEnough) {
+        audioSource->volume -= kFadeStep;
+        co_await seconds(kFadeStepSeconds);
+    }
+    audioSource->stopPlaying();
+    audioSource->volume = 1;
+}
+
+Sequence Music::FadeTo(Type type) {
+    co_await FadeOut();
+    currentType = type;
+    audioSource->clip = musicClips[static_cast<std::size_t>(type)];
+    if (IsEnabled()) audioSource->play();
+    audioSource->volume = 1;
+}
+
+void Sound::created() {
+    instance = this;
+}
+
+bool Sound::IsEnabled() {
+    return SecuredPrefs::GetSwitch(kSoundSwitch, true);
+}
+
+void Sound::SetEnabled(bool enabled) {
+    SecuredPrefs::SetSwitch(kSoundSwitch, enabled);
+    UpdateSetting();
+}
+
+void Sound::UpdateSetting() {
+    const bool muted = IsMuted();
+    for (const Ref<AudioSource>& source : {audioSource, loopAudioSource}) {
+        if (source) source->volume = muted ? 0.0f : 1.0f;
+    }
+}
+
+void Sound::Play(Others type, float volume) {
+    if (!IsMuted()) audioSource->volume = volume;
+    audioSource->playOneShot(otherClips[static_cast<std::size_t>(type)], 1);
+}
+
+void Sound::PlayButton(Button type) {
+    audioSource->playOneShot(buttonClips[static_cast<std::size_t>(type)], 1);
+}
+
+void Sound::PlayLooping(Others type, float volume) {
+    if (!IsMuted()) loopAudioSource->volume = volume;
+    loopAudioSource->clip = otherClips[static_cast<std::size_t>(type)];
+    loopAudioSource->play();
+}
+
+void Sound::StopLooping() {
+    loopAudioSource->stopPlaying();
+}
+
+void GameMaster::created() {
+    if (instance && instance.get() != this) {
+        object().destroy();
+        return;
+    }
+    instance = this;
+    scenes::keep(object());
+}
+
+void ensureGameMaster() {
+    if (GameMaster::instance) return;
+    Object& holder = scenes::root().addChild("GameMaster");
+    holder.add<GameMaster>();
+
+    auto& music = holder.addChild("Music").add<Music>();
+    music.audioSource = music.add<AudioSource>("", true);
+    music.musicClips = {"", "pipeway/tune-1", "pipeway/tune-2"};
+
+    auto& sound = holder.addChild("Sound").add<Sound>();
+    sound.audioSource = sound.add<AudioSource>();
+    sound.loopAudioSource = sound.add<AudioSource>("", true);
+    sound.buttonClips = {"sfx/tap"};
+    sound.otherClips = {"pipeway/slide",    "pipeway/win",      "pipeway/get-star", "pipeway/ball-end",
+                        "pipeway/get-star", "pipeway/get-star", "pipeway/get-star"};
+}
+
+void SetMusic() {
+    if (!Music::instance) return;
+    const double now = unscaledClock();
+    if (tuneChoice.lastMusicIndex == 0) {
+        tuneChoice.lastMusicIndex = rng::integer(1, 3);
+    } else if (now - tuneChoice.lastMusicTime > kSecondsBetweenTunes) {
+        tuneChoice.lastMusicIndex = 3 - tuneChoice.lastMusicIndex;
+    } else {
+        // The same tune goes on, or starts again after a visit elsewhere, without renewing the time.
+        Music::instance->Play(static_cast<Music::Type>(tuneChoice.lastMusicIndex));
+        return;
+    }
+    tuneChoice.lastMusicTime = now;
+    Music::instance->Play(static_cast<Music::Type>(tuneChoice.lastMusicIndex));
+}
+
+void playEffect(Sound::Others type, float volume) {
+    if (Sound::instance) Sound::instance->Play(type, volume);
+}
+
+}  // namespace playnest::pipeway
