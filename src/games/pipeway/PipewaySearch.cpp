@@ -39,7 +39,7 @@ PipeWalk walkBoard(const Board& board, int size, const Shapes& shapes) {
 
 }  // namespace
 
-std::optional<Solution> solve(const Level& level, int mostBoards) {
+std::optional<Solution> solve(const Level& level, const std::vector<Cell>* pipe, int mostBoards) {
     const int size = level.size;
     Shapes shapes;
     Board first(static_cast<std::size_t>(size * size), 0);
@@ -74,14 +74,15 @@ std::optional<Solution> solve(const Level& level, int mostBoards) {
     while (!queue.empty()) {
         const Board board = queue.front();
         queue.pop_front();
-        if (board != first && walkBoard(board, size, shapes).complete) {
-            Solution solution{.pipe = walkBoard(board, size, shapes).cells};
+        const PipeWalk walk = walkBoard(board, size, shapes);
+        if (board != first && walk.complete && (!pipe || walk.cells == *pipe)) {
+            Solution solution{.pipe = walk.cells};
             for (Board at = board; at != first; at = seen.at(at).before) solution.slides.push_back(seen.at(at).slide);
             std::ranges::reverse(solution.slides);
             return solution;
         }
-        // A whole pipe ends the round, so no slide follows one; and the first board must not be whole.
-        if (board != first || !walkBoard(board, size, shapes).complete) {
+        // A whole pipe ends the round, so no slide follows one.
+        if (!walk.complete) {
             for (auto& [slide, next] : slides(board)) {
                 if (seen.contains(next)) continue;
                 if (std::ssize(seen) >= mostBoards) return std::nullopt;

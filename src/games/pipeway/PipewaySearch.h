@@ -20,6 +20,7 @@ struct Solution {
 
 /// Searches breadth first, over at most `mostBoards` arrangements, for the fewest slides from `level`'s board to a
 /// whole pipe. Tiles of the same shape count as one, so a board with few shapes is searched quickly.
-std::optional<Solution> solve(const Level& level, int mostBoards = 2'000'000);
+/// With `pipe`, only a whole pipe through exactly those cells counts.
+std::optional<Solution> solve(const Level& level, const std::vector<Cell>* pipe = nullptr, int mostBoards = 2'000'000);
 
 }  // namespace playnest::pipeway
