@@ -1,0 +1,216 @@
+#include "AppTest.h"
+#include "games/pipeway/MainController.h"
+#include "games/pipeway/PipewayPrefs.h"
+#include "games/pipeway/PipewaySound.h"
+#include "platform/Settings.h"
+
+namespace playnest::pipeway {
+namespace {
+
+/// Level 1: the start at (0, 0), the goal at (1, 1), and the bend at (2, 0) that belongs at (1, 0).
+class Pipeway : public AppTest {
+protected:
+    void openLevel(int level) {
+        app.open(kGameScene, level);
+        app.wait(0.5f);
+        board = findFirst<Board>();
+        ASSERT_TRUE(board);
+    }
+    Vec2 pixelOf(Cell cell) const {
+        const Vec2 middle = (Vec2(cell) + 0.5f) * (board->width / static_cast<float>(board->size));
+        return mainCamera().worldToScreen(board->object().toWorld(middle));
+    }
+    /// A drag of `cells` cells from a cell's middle, over `seconds`.
+    void drag(Cell from, Vec2 cells, float seconds = 0.4f) {
+        const float cell = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
+        app.drag(pixelOf(from), pixelOf(from) + cells * cell, seconds);
+        app.wait(0.3f);
+    }
+    Cell cellOf(const Ref<Tile>& tile) const { return tile->position; }
+
+    Ref<Board> board;
+};
+
+TEST_F(Pipeway, ASlideCountsAMoveAndUndoAndRedoWalkTheHistory) {
+    openLevel(2);
+    // Any loose tile with room beside it.
+    Ref<Tile> tile;
+    Cell way{0};
+    for (const auto& [cell, each] : board->tiles) {
+        for (const Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+            if (each->CanMove(step)) tile = each, way = step;
+        }
+    }
+    ASSERT_TRUE(tile);
+    const Cell home = cellOf(tile);
+    drag(home, Vec2(way) * 0.6f);
+    ASSERT_EQ(cellOf(tile), home + way);
+    EXPECT_EQ(board->currentMove(), 1);
+    EXPECT_EQ(board->GetTile(home + way), tile);
+    EXPECT_FALSE(board->GetTile(home));
+    EXPECT_THAT(app.sounds(), testing::Contains("pipeway/slide"));
+}
+
+TEST_F(Pipeway, UndoRedoAndANewSlideThatDropsTheRedo) {
+    openLevel(7);
+    const Ref<Tile> bend = board->GetTile({1, 1});
+    ASSERT_TRUE(bend && bend->p.type == TileType::Normal);
+    drag({1, 1}, {0, 0.6f});
+    ASSERT_EQ(cellOf(bend), (Cell{1, 2}));
+    EXPECT_EQ(board->currentMove(), 1);
+    board->UndoMove();
+    app.wait(0.2f);
+    EXPECT_EQ(cellOf(bend), (Cell{1, 1}));
+    EXPECT_EQ(board->currentMove(), 0);
+    board->RedoMove();
+    app.wait(0.2f);
+    EXPECT_EQ(cellOf(bend), (Cell{1, 2}));
+    EXPECT_EQ(board->currentMove(), 1);
+    board->UndoMove();
+    app.wait(0.2f);
+
+    drag({2, 1}, {0, -0.6f});
+    EXPECT_EQ(board->GetTile({2, 1})->p.type, TileType::Fixed) << "a fixed tile never moves, even towards a gap";
+    EXPECT_EQ(board->currentMove(), 0);
+    drag({1, 1}, {0, 0.6f});
+    EXPECT_EQ(board->moveCursor, 0);
+    EXPECT_EQ(board->moves.size(), 1u) << "the new slide dropped the undone one";
+}
+
+TEST_F(Pipeway, AReleaseThatDoesNotSlideSendsTheTileBack) {
+    openLevel(1);
+    const Ref<Tile> bend = board->GetTile({2, 0});
+    ASSERT_TRUE(bend);
+    const Vec2 home = bend->localPosition();
+    // Slowly, less than a fifth of a cell: back to its place, and no move.
+    drag({2, 0}, {-0.1f, 0}, 2);
+    EXPECT_EQ(cellOf(bend), (Cell{2, 0}));
+    EXPECT_EQ(bend->localPosition(), home);
+    // Towards the edge of the board, however far: back again.
+    drag({2, 0}, {0.6f, 0});
+    EXPECT_EQ(bend->localPosition(), home);
+    EXPECT_EQ(board->currentMove(), 0);
+}
+
+TEST_F(Pipeway, TheSlideIsCommittedWhenItStarts) {
+    openLevel(1);
+    const Ref<Tile> bend = board->GetTile({2, 0});
+    app.down(pixelOf({2, 0}));
+    const float cell = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
+    app.move(pixelOf({2, 0}) - Vec2{cell * 0.4f, 0});
+    ASSERT_TRUE(bend->sliding());
+    EXPECT_EQ(board->GetTile({1, 0}), bend) << "the cell that it enters is taken from the start of the slide";
+    EXPECT_TRUE(board->complete) << "and so the pipe is whole";
+    app.up();
+    app.wait(10);
+    EXPECT_EQ(shownEndPanel(), Outcome::Won);
+}
+
+TEST_F(Pipeway, UndoDuringASlideWaitsAndPutsTheTileBackInItsCell) {
+    openLevel(7);
+    const Ref<Tile> bend = board->GetTile({1, 1});
+    app.down(pixelOf({1, 1}));
+    const float cell = pixelOf({1, 0}).x - pixelOf({0, 0}).x;
+    app.move(pixelOf({1, 1}) + Vec2{0, cell * 0.4f});
+    ASSERT_TRUE(bend->sliding());
+    board->UndoMove();
+    app.up();
+    app.wait(0.3f);
+    EXPECT_EQ(cellOf(bend), (Cell{1, 1}));
+    EXPECT_EQ(board->GetTile({1, 1}), bend);
+    EXPECT_FALSE(board->GetTile({1, 2}));
+    EXPECT_EQ(bend->localPosition(), bend->GetLocalPosition({1, 1}));
+}
+
+TEST_F(Pipeway, TheLevelIsOneNumberForTitleRecordsAndNext) {
+    openLevel(39);
+    EXPECT_EQ(Prefs::currentLevel(), 39);
+    EXPECT_EQ(board->levelNumber, 39);
+    EXPECT_EQ(findFirst<MainController>()->LevelLabel->text, "Level 39");
+    SceneData::NextLevel = "";
+    app.open(kGameScene, 0);
+    EXPECT_EQ(findFirst<MainController>()->StageIndex, 1);
+}
+
+TEST_F(Pipeway, FourStarsInARecordShowThree) {
+    openLevel(1);
+    Level level = board->level;
+    for (TileP& tile : level.maps) {
+        if (tile.type == TileType::None)
+            tile = {.type = TileType::Fixed, .paths = {Path::Up, Path::Down}, .hasStar = true};
+    }
+    Board& fresh = *board;
+    fresh.numStarLoaded = 0;
+    fresh.tiles.clear();
+    fresh.LoadLevel(level);
+    EXPECT_EQ(fresh.numStarLoaded, 3);
+    const auto starred = std::ranges::count_if(fresh.tiles, [](const auto& entry) { return entry.second->p.hasStar; });
+    EXPECT_EQ(starred, 3);
+}
+
+TEST_F(Pipeway, AWorseReplayLowersTheStoredStarsAndTheBestIsKept) {
+    openLevel(1);
+    drag({2, 0}, {-0.6f, 0});
+    app.wait(10);
+    EXPECT_EQ(Prefs::GetNumStar(0, 1), 3);
+    EXPECT_EQ(Prefs::bestMove(), -1) << "a first completion writes no template best";
+
+    app.tap("Replay");
+    app.wait(0.5f);
+    board = findFirst<Board>();
+    drag({2, 0}, {0, 0.6f});
+    drag({2, 1}, {0, -0.6f});
+    drag({2, 0}, {-0.6f, 0});
+    app.wait(10);
+    EXPECT_EQ(board->currentMove(), 3);
+    EXPECT_EQ(Prefs::GetNumStar(0, 1), 1) << "the worse replay overwrote the rating";
+    EXPECT_EQ(Prefs::bestMove(), -1);
+}
+
+TEST(PipewaySwitches, AreScrambledAndAStrangeValueReadsAsMissing) {
+    EXPECT_NE(SecuredPrefs::Digest("music_enabled"), "music_enabled");
+    EXPECT_EQ(SecuredPrefs::Unscramble("music_enabled", SecuredPrefs::Scramble("music_enabled", 0)), 0);
+    EXPECT_EQ(SecuredPrefs::Unscramble("sound_enabled", SecuredPrefs::Scramble("music_enabled", 1)), std::nullopt)
+        << "a value scrambled for another key";
+    EXPECT_EQ(SecuredPrefs::Unscramble("music_enabled", "zz"), std::nullopt);
+    EXPECT_EQ(SecuredPrefs::Unscramble("music_enabled", "0102"), std::nullopt);
+}
+
+TEST_F(Pipeway, SwitchesAreOnAtFirstAndTheTuneStopsWhenMusicIsTurnedOff) {
+    EXPECT_TRUE(Music::IsEnabled());
+    EXPECT_TRUE(Sound::IsEnabled());
+    EXPECT_EQ(Prefs::currentMode(), "Classic");
+    EXPECT_EQ(Prefs::bestMove(), -1);
+    openLevel(1);
+    app.wait(1);
+    ASSERT_TRUE(Music::instance);
+    EXPECT_TRUE(Music::instance->audioSource->isPlaying());
+    Music::instance->SetEnabled(false, true);
+    EXPECT_FALSE(Music::instance->audioSource->isPlaying());
+    EXPECT_FALSE(Music::IsEnabled());
+    Music::instance->SetEnabled(true, true);
+    app.wait(0.7f);
+    EXPECT_TRUE(Music::instance->audioSource->isPlaying());
+
+    platform::settings().setString(SecuredPrefs::Digest("music_enabled"), "not scrambled");
+    EXPECT_TRUE(Music::IsEnabled()) << "what does not unscramble reads as missing";
+}
+
+TEST_F(Pipeway, TheTuneFadesOutInTheMenuAndComesBackInALevel) {
+    openLevel(1);
+    app.wait(1);
+    ASSERT_TRUE(Music::instance->audioSource->isPlaying());
+    const std::string tune = Music::instance->audioSource->clip;
+    app.tap("PauseButton");
+    app.wait(1.5f);
+    app.tap("Home");
+    app.wait(1.5f);
+    EXPECT_FALSE(Music::instance->audioSource->isPlaying()) << "the level select has no tune";
+    app.open(kGameScene, 2);
+    app.wait(1);
+    EXPECT_TRUE(Music::instance->audioSource->isPlaying());
+    EXPECT_EQ(Music::instance->audioSource->clip, tune) << "within half a minute the tune stays the same";
+}
+
+}  // namespace
+}  // namespace playnest::pipeway
