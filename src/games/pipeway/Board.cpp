@@ -121,10 +121,7 @@ void Tile::OnDrag() {
 void Tile::released() {
     if (!dragging) return;
     dragging = false;
-    const double held = gameClock() - beginDragTime;
-    // A drag that ends in the frame it began has no speed to speak of.
-    const float speed = held > 0 ? glm::length(shownOffset()) / static_cast<float>(held) : 0.0f;
-    if (speed > kFlickSpeed && CanMove(moveDirect) && timeScale() != 0) {
+    if (isFlick(glm::length(shownOffset()), gameClock() - beginDragTime) && CanMove(moveDirect) && timeScale() != 0) {
         slideOn();
     } else {
         sendBack();
@@ -243,6 +240,15 @@ void Board::ShowCounters() {
 Ref<Tile> Board::GetTile(Cell cell) const {
     const auto found = tiles.find(keyOf(cell));
     return found == tiles.end() ? nullptr : found->second;
+}
+
+Level Board::arrangement() const {
+    Level now = level;
+    now.maps.assign(static_cast<std::size_t>(size * size), TileP{});
+    for (const auto& [cell, tile] : tiles) {
+        if (tile) now.maps[static_cast<std::size_t>(cell.second * size + cell.first)] = tile->p;
+    }
+    return now;
 }
 
 bool Board::CanMove(const Tile& tile, Cell direction) const {
@@ -472,6 +478,10 @@ void Board::HideHint() {
         if (hint) hint->setActive(false);
     }
     hintShowing = false;
+}
+
+bool isFlick(float distance, double heldSeconds) {
+    return heldSeconds > 0 && distance / heldSeconds > Tile::kFlickSpeed;
 }
 
 Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float delta) {

@@ -164,6 +164,8 @@ public:
     void ShowCounters();
 
     Ref<Tile> GetTile(Cell cell) const;
+    /// The level with every tile where it stands now.
+    Level arrangement() const;
     bool CanMove(const Tile& tile, Cell direction) const;
     bool slidesUnderWay() const;
     void ChangeTilePosition(Tile& tile, Cell cell);
@@ -202,6 +204,10 @@ private:
     bool ballStarted_ = false;
     int currentMove_ = 0, targetMove_ = 0, bestMove_ = 0;
 };
+
+/// Whether a release after a drag of `distance` board units, held so long, is quick enough to slide the tile. One in
+/// the frame that the drag began has no speed.
+bool isFlick(float distance, double heldSeconds);
 
 /// The midpoint of two points, moved by `delta` along the left normal of the line between them.
 Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float delta);

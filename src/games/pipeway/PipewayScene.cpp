@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "games/pipeway/MainController.h"
+#include "games/pipeway/PipewayHelp.h"
 #include "games/pipeway/PipewaySound.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
@@ -34,6 +35,8 @@ constexpr int kBallOrder = 30;
 constexpr int kHeaderOrder = 40;
 constexpr int kFlyingOrder = 60;
 constexpr int kDinoOrder = 80;
+constexpr int kHandOrder = 90;
+constexpr float kHandScale = 0.8f;
 
 constexpr float kBallShare = 0.36f;
 constexpr float kStarShare = 0.34f;
@@ -224,6 +227,10 @@ void buildScene(Object& root) {
     addHeader(root, board, layout);
     addFooter(game, board);
     addMascot(root, game);
+    auto& help = board.add<SlideHelp>();
+    help.board = board;
+    help.hand = addHintHand(root, {0, 0}, kHandScale, kHandOrder);
+    help.hand->setActive(false);
 }
 
 }  // namespace

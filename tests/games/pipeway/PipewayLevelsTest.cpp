@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "AppTest.h"
+#include "games/pipeway/Board.h"
 #include "games/pipeway/PipewayLevel.h"
 #include "games/pipeway/PipewaySearch.h"
 #include "kit/play/LevelText.h"
@@ -122,6 +123,18 @@ TEST(PipewayStars, ComeFromTheTargetAndTheMoves) {
     const std::vector<std::tuple<int, int, int>> cases{{3, 3, 3}, {3, 2, 3}, {3, 4, 2}, {3, 5, 1}, {0, 4, 1}};
     for (const auto& [target, moves, stars] : cases) {
         EXPECT_EQ(starsForMoves(target, moves), stars) << target << " for " << moves;
+    }
+}
+
+TEST(PipewayRelease, SlidesOnlyAboveTheFlickSpeed) {
+    const std::vector<std::tuple<float, double, bool>> cases{
+        {10, 0.2, false},                    // 50 board units a second
+        {10, 0.1, false},                    // exactly the threshold
+        {10.5f, 0.1, true}, {30, 0, false},  // released in the frame that the drag began
+        {0, 0.5, false},
+    };
+    for (const auto& [distance, held, flick] : cases) {
+        EXPECT_EQ(isFlick(distance, held), flick) << distance << " in " << held;
     }
 }
 
