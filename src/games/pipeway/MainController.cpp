@@ -114,6 +114,10 @@ Sequence MainController::Celebrate() {
     showCountPanel(stars, totalMoves, Count::Moves);
 }
 
+void MainController::focusChanged(bool /*hasFocus*/) {
+    platform::settings().save();
+}
+
 void MainController::onPauseEvent(const std::string& value) {
     GameFrame::onPauseEvent(value);
     if (value == "Home") GenericStats::ShowBanner();

@@ -45,6 +45,8 @@ public:
     void OnBallToGoal();
     void onPauseEvent(const std::string& value) override;
     void onEndPanelAction(const std::string& value) override;
+    /// The progress is saved whenever the app is left or comes back.
+    void focusChanged(bool hasFocus) override;
 
 private:
     void noteProgress();

@@ -210,6 +210,12 @@ TEST_F(Pipeway, TheTuneFadesOutInTheMenuAndComesBackInALevel) {
     app.wait(1);
     EXPECT_TRUE(Music::instance->audioSource->isPlaying());
     EXPECT_EQ(Music::instance->audioSource->clip, tune) << "within half a minute the tune stays the same";
+
+    app.wait(31);
+    app.open(kGameScene, 3);
+    app.wait(1);
+    EXPECT_NE(Music::instance->audioSource->clip, tune) << "later the other one takes its turn";
+    EXPECT_TRUE(Music::instance->audioSource->isPlaying());
 }
 
 }  // namespace
