@@ -176,10 +176,10 @@ void addHeader(Object& root, Board& board, const Layout& layout) {
     Object& header = root.addChild("Header", {0, layout.headerY});
     header.addSprite("pipeway/plank", {0, 0}, kHeaderOrder).setSize({kViewWidth - 0.25f, kHeaderHeight});
     board.currentMoveText = addCounter(header, "CurrentMove", "panels/moves", {-2.05f, 0}, 0.9f);
-    board.targetMoveText = addCounter(header, "TargetMove", "pipeway/flag", {1.05f, 0}, 0.85f);
-    board.bestMoveText = addCounter(header, "BestMove", "ui/crown", {2.1f, 0}, 0.42f);
+    board.targetMoveText = addCounter(header, "TargetMove", "pipeway/flag", {0.95f, 0}, 0.85f);
+    board.bestMoveText = addCounter(header, "BestMove", "ui/crown", {2.2f, 0}, 0.42f);
     for (int slot = 0; slot < 3; ++slot) {
-        const Vec2 at{(static_cast<float>(slot) - 1) * kSlotSpacing - 0.35f, 0.02f};
+        const Vec2 at{(static_cast<float>(slot) - 1) * kSlotSpacing - 0.5f, 0.02f};
         header.addSprite("ui/star-empty", at, kHeaderOrder + 1).setScale(kSlotScale);
         Object& star = header.addChild(fmt::format("HeaderStar-{}", slot + 1), at).setActive(false);
         star.addSprite("ui/star", {0, 0}, kHeaderOrder + 2).setScale(kSlotScale);
