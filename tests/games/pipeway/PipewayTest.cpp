@@ -167,6 +167,34 @@ TEST_F(Pipeway, AWorseReplayLowersTheStoredStarsAndTheBestIsKept) {
     EXPECT_EQ(Prefs::bestMove(), -1);
 }
 
+TEST_F(Pipeway, TheBallLeavesATileOfThreeOpeningsTheWayThePipeWent) {
+    openLevel(1);
+    for (const auto& [cell, tile] : board->tiles) tile->object().destroy();
+    board->ball->destroy();
+    board->tiles.clear();
+    const auto level = parseLevel("size 3\nboard\n  .. gd ..\n  sr .. tlru\n  .. .. ..\n");
+    ASSERT_TRUE(level);
+    board->LoadLevel(*level);
+    app.wait(0.1f);
+
+    const Ref<Tile> junction = board->GetTile({2, 1});
+    junction->moveDirect = {-1, 0};
+    board->CommitMove(*junction, {1, 1});
+    junction->moveTo({1, 1}, Tile::kSlideSeconds);
+    ASSERT_TRUE(board->complete);
+    // Its first two openings would send the ball on to the right, off the pipe, before it jumped to the goal.
+    const float junctionMiddle = junction->GetLocalPosition({1, 1}).x;
+    float furthestRight = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        app.frames(1);
+        furthestRight = std::max(furthestRight, board->ball->localPosition().x);
+    }
+    EXPECT_LE(furthestRight, junctionMiddle + junction->width / 10) << "the bend curves a little past the middle";
+    const Vec2 goal = board->goalTile->GetLocalPosition({1, 2});
+    EXPECT_LT(glm::length(board->ball->localPosition() - goal), 1);
+    EXPECT_THAT(app.sounds(), testing::Contains("pipeway/roll"));
+}
+
 TEST(PipewaySwitches, AreScrambledAndAStrangeValueReadsAsMissing) {
     EXPECT_NE(SecuredPrefs::Digest("music_enabled"), "music_enabled");
     EXPECT_EQ(SecuredPrefs::Unscramble("music_enabled", SecuredPrefs::Scramble("music_enabled", 0)), 0);
