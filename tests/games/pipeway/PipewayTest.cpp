@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/pipeway/MainController.h"
+#include "games/pipeway/PipewayHelp.h"
 #include "games/pipeway/PipewayPrefs.h"
 #include "games/pipeway/PipewaySound.h"
 #include "platform/Settings.h"
@@ -120,6 +121,19 @@ TEST_F(Pipeway, UndoDuringASlideWaitsAndPutsTheTileBackInItsCell) {
     EXPECT_EQ(board->GetTile({1, 1}), bend);
     EXPECT_FALSE(board->GetTile({1, 2}));
     EXPECT_EQ(bend->localPosition(), bend->GetLocalPosition({1, 1}));
+}
+
+TEST_F(Pipeway, AHandShowsAHesitatingChildTheSlideThatLeadsOn) {
+    openLevel(1);
+    const Ref<SlideHelp> help = findFirst<SlideHelp>();
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->hand->active());
+    app.wait(SlideHelp::kPatienceSeconds + 0.5f);
+    ASSERT_TRUE(help->hand->active());
+    app.down(pixelOf({0, 2}));
+    app.frames(1);
+    EXPECT_FALSE(help->hand->active()) << "a finger on the screen sends it away";
+    app.up();
 }
 
 TEST_F(Pipeway, TheLevelIsOneNumberForTitleRecordsAndNext) {
