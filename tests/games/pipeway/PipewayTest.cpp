@@ -137,13 +137,21 @@ TEST_F(Pipeway, AHandShowsAHesitatingChildTheSlideThatLeadsOn) {
 }
 
 TEST_F(Pipeway, TheLevelIsOneNumberForTitleRecordsAndNext) {
+    // With no level chosen, a fresh install's stored level, 0, is not what is played.
+    app.open(kGameScene);
+    EXPECT_EQ(findFirst<MainController>()->LevelLabel->text, "Level 1");
+    EXPECT_EQ(Prefs::currentLevel(), 1);
+    EXPECT_EQ(findFirst<Board>()->level.hintPath, loadLevel(1).hintPath);
+
     openLevel(39);
     EXPECT_EQ(Prefs::currentLevel(), 39);
     EXPECT_EQ(board->levelNumber, 39);
     EXPECT_EQ(findFirst<MainController>()->LevelLabel->text, "Level 39");
-    SceneData::NextLevel = "";
-    app.open(kGameScene, 0);
-    EXPECT_EQ(findFirst<MainController>()->StageIndex, 1);
+    // Beyond the levels, the title, the records and the board all say level 1.
+    app.open(kGameScene, kLevelCount + 1);
+    EXPECT_EQ(findFirst<MainController>()->LevelLabel->text, "Level 1");
+    EXPECT_EQ(Prefs::currentLevel(), 1);
+    EXPECT_EQ(findFirst<Board>()->levelNumber, 1);
 }
 
 TEST_F(Pipeway, FourStarsInARecordShowThree) {
