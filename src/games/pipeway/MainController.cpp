@@ -57,7 +57,6 @@ void MainController::start() {
     Prefs::setCurrentLevel(StageIndex);
     Prefs::setCurrentWorld(kWorld);
     Prefs::setCurrentMode(kMode);
-    const Level level = loadLevel(StageIndex);
     Prefs::setUnlockedLevel(kAllUnlocked);
     logging::debug("level {}", levelPath(StageIndex));
     logging::debug("world {}", kWorld);

@@ -31,6 +31,8 @@ public:
     static inline Ref<MainController> instance;
 
     Ref<Board> board;
+    /// Read as the scene is built, since the board's cells are made for its size.
+    Level level;
     Ref<PipewayDino> dino;
     std::string ballEnd = "pipeway/ball-end";
     bool isComplete = false;

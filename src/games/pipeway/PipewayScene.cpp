@@ -221,9 +221,8 @@ void buildScene(Object& root) {
     auto& game = addGame<MainController>(
         root, {.home = kMenuScene, .levelCount = kLevelCount, .winPanel = WinPanel::Counted, .levelLabel = "Level "});
     addPlace(root, Place::Meadow, {.horizon = layout.headerY - 0.6f, .sky = Sky::Day, .frontOrder = kFrontOrder});
-    // The size of the level's board is known before its tiles are made, so that the cells fit it.
-    const int size = loadLevel(game.StageIndex).size;
-    Board& board = addBoard(root, game, layout, size);
+    game.level = loadLevel(game.StageIndex);
+    Board& board = addBoard(root, game, layout, game.level.size);
     addHeader(root, board, layout);
     addFooter(game, board);
     addMascot(root, game);
