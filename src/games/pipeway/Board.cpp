@@ -26,6 +26,8 @@ constexpr float kStarFlightSeconds = 0.7f;
 constexpr float kStarArc = -0.5f;
 constexpr float kHeaderPopSeconds = 0.2f;
 constexpr float kDisabledOpacity = 0.4f;
+constexpr Vec2 kCounterPunch{0.3f, 0.3f};
+constexpr float kCounterPunchSeconds = 0.3f;
 
 std::pair<int, int> keyOf(Cell cell) {
     return {cell.x, cell.y};
@@ -172,8 +174,11 @@ void Board::created() {
 }
 
 void Board::setCurrentMove(int count) {
+    const bool changed = count != currentMove_;
     currentMove_ = count;
-    if (currentMoveText) currentMoveText->text = std::to_string(count);
+    if (!currentMoveText) return;
+    currentMoveText->text = std::to_string(count);
+    if (changed) tween(currentMoveText).punchScale(kCounterPunch, kCounterPunchSeconds, 3);
 }
 
 void Board::setTargetMove(int count) {
