@@ -12,8 +12,9 @@ namespace playnest::platform {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdIdentifiers, interstitialUnit, bannerUnit, childSafeInterstitial,
                                                 childSafeVideo, videoGame)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OtherApp, key, title, package)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SwitchScramble, salt, password)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config, ads, package, storeLinkPrefix, publisherLink, socialAppLink,
-                                                socialWebLink, supportAddress, moreApps)
+                                                socialWebLink, supportAddress, moreApps, switchScramble)
 
 Config readConfig(const std::filesystem::path& file, Store store) {
     if (file.empty()) return {.store = store};

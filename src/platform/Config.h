@@ -24,6 +24,13 @@ struct OtherApp {
     std::string package;
 };
 
+/// The salt and password with which stored switches are scrambled. Changing them makes the switches already stored
+/// read as missing.
+struct SwitchScramble {
+    std::string salt;
+    std::string password;
+};
+
 /// The identifiers and addresses of `assets/shell/services.json`, as they hold for one store.
 struct Config {
     Store store = Store::Google;
@@ -36,6 +43,7 @@ struct Config {
     std::string socialWebLink;    ///< The same page on the web.
     std::string supportAddress;   ///< A mail address.
     std::vector<OtherApp> moreApps;
+    SwitchScramble switchScramble;
 
     std::string storeLink(const std::string& appPackage) const { return storeLinkPrefix + appPackage; }
 };

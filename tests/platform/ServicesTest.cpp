@@ -142,6 +142,10 @@ TEST_F(ServicesTest, TheShippedConfigurationServesBothStoresAndNoAds) {
     EXPECT_EQ(amazon.storeLink(amazon.package), "amzn://apps/android?p=com.kelvari.playnest");
     EXPECT_EQ(google.moreApps.size(), 8u);
     EXPECT_EQ(amazon.moreApps.size(), 7u);
+    for (const Config& both : {google, amazon}) {
+        EXPECT_EQ(both.switchScramble.salt, "reed-pond");
+        EXPECT_EQ(both.switchScramble.password, "marble-run");
+    }
     for (const AdIdentifiers& ads : {google.ads, amazon.ads}) {
         EXPECT_EQ(ads.bannerUnit + ads.interstitialUnit + ads.videoGame, "");
         EXPECT_EQ(ads.childSafeInterstitial | ads.childSafeVideo, 0);

@@ -5,21 +5,16 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/Config.h"
 #include "platform/Settings.h"
 
 namespace playnest::pipeway {
 namespace {
 
-/// The salt and the password of the switches' scrambling. They belong in the app's configuration; until it has a
-/// place for them, this is the one place that holds them, and switchKey() the one way that they are read.
-struct ScrambleKey {
-    std::string_view salt;
-    std::string_view password;
-};
-constexpr ScrambleKey kSwitchKey{.salt = "reed-pond", .password = "marble-run"};
-
-const ScrambleKey& switchKey() {
-    return kSwitchKey;
+/// The salt and the password of the switches' scrambling come from the app's configuration, so that a build for
+/// another store or maker can hold its own.
+const platform::SwitchScramble& switchKey() {
+    return platform::config().switchScramble;
 }
 
 /// What a value unscrambles to begins with this, so that a wrong key or a stray value is told from a switch.

@@ -227,6 +227,8 @@ TEST(PipewaySwitches, AreScrambledAndAStrangeValueReadsAsMissing) {
 }
 
 TEST_F(Pipeway, SwitchesAreOnAtFirstAndTheTuneStopsWhenMusicIsTurnedOff) {
+    // The scrambling key comes from the configuration, with the value that switches were always stored under.
+    EXPECT_EQ(SecuredPrefs::Digest("music_enabled"), "43553781d2b0bae8");
     EXPECT_TRUE(Music::IsEnabled());
     EXPECT_TRUE(Sound::IsEnabled());
     EXPECT_EQ(Prefs::currentMode(), "Classic");
