@@ -26,7 +26,7 @@ constexpr float kSquarerDrop = 0.4f;
 constexpr std::array kRowScales{0.9f, 1.0f, 1.1f};
 constexpr float kScaleSeconds = 0.5f;
 /// How far above a button's middle the figure stands on it.
-constexpr float kLandAbove = 0.3f;
+constexpr float kLandAbove = 0.1f;
 constexpr float kHomeAfter = 0.5f;
 constexpr float kHomeSeconds = 0.5f;
 constexpr float kStandAfter = 0.1f;

@@ -25,31 +25,34 @@ constexpr float kTopBarRoom = 1.3f;
 /// From the near row's middle down to the foot of the stage.
 constexpr float kNearRowAbove = 0.6f;
 
-constexpr float kFigureScale = 0.45f;
+constexpr float kFigureScale = 0.55f;
 
 /// Low notes warm, high notes cool: the colours of the nine buttons, by song value.
-constexpr std::array kPadColors{palette::sky, palette::violet, palette::blush,  palette::mint, palette::leaf,
+constexpr std::array kPadColors{palette::sky, palette::violet, palette::blush,  palette::mint, Color::hex(0x2fa59c),
                                 palette::sun, palette::berry,  palette::orange, palette::bark};
 
 constexpr int kShellOrder = kMiddleOrder + 5;
 constexpr int kPadOrder = 0;
 constexpr int kGlowOrder = -1;
+constexpr int kLitOrder = 1;
 constexpr int kPlatformOrder = 5;
 constexpr int kFigureOrder = 10;
-constexpr int kNotesOrder = 20;
-constexpr int kFrontOrder = 500;
+/// Behind the figure, so that they do not cover its face as it lands.
+constexpr int kNotesOrder = kFigureOrder - 1;
+/// Behind the buttons, which the plants in the corners must not hide on a squarer screen.
+constexpr int kFrontOrder = kPadOrder - 10;
 
 Particles& addNotes(Object& parent, Color color) {
     Object& notes = parent.addChild("Notes", {0, 0.2f}).setActive(false);
     return notes.add<Particles>(ParticleStyle{.sprites = {"music/note", "music/notes"},
                                               .colors = {color, palette::cream},
-                                              .burst = 5,
+                                              .burst = 7,
                                               .duration = 0.6f,
-                                              .area = {1, 0.2f},
-                                              .direction = {60, 120},
+                                              .area = {1.6f, 0.3f},
+                                              .direction = {45, 135},
                                               .speed = {1.5f, 2.5f},
                                               .life = {0.7f, 1},
-                                              .scale = {0.45f, 0.7f},
+                                              .scale = {0.7f, 1},
                                               .angle = {-20, 20},
                                               .spin = {-40, 40},
                                               .gravity = {0, 1},
@@ -65,9 +68,12 @@ MusicButton& addButton(Object& stage, int value, Vec2 at) {
     auto& button = object.add<MusicButton>();
     button.buttonIndex = value + 1;
     button.audioSource = object.add<AudioSource>();
-    button.glow = object.addSprite("music/glow", {0, 0}, kGlowOrder).setName("Glow").setActive(false).object();
     button.face = object.addChild("Face");
     button.face->addSprite("music/pad", {0, 0}, kPadOrder).setSkin(kPadColors[value]).setScale(kPadArtScale);
+    // The glow squashes with the pad as it is struck.
+    button.glow = button.face->addChild("Glow").setActive(false);
+    button.glow->addSprite("music/glow", {0, 0}, kGlowOrder);
+    button.glow->addSprite("music/lit", {0, 0}, kLitOrder).setScale(kPadArtScale);
     button.notes = addNotes(object, kPadColors[value]);
     object.add<CircleCollider>(kPadReach).asPressable();
     return button;
