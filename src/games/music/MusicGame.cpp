@@ -22,8 +22,6 @@ constexpr float kEndPanelDelay = 5;
 constexpr float kTallerShape = 1.7f;
 constexpr float kSquarerDrop = 0.4f;
 
-/// The figure is smaller on the far row of buttons and larger on the near one.
-constexpr std::array kRowScales{0.9f, 1.0f, 1.1f};
 constexpr float kScaleSeconds = 0.5f;
 /// How far above a button's middle the figure stands on it.
 constexpr float kLandAbove = 0.1f;

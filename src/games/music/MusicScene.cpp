@@ -9,10 +9,9 @@ namespace {
 /// The view is this many units wide on every shape; taller screens see more above and below.
 constexpr float kViewHalfWidth = 3.2f;
 
-/// The buttons: three rows, the far one (song values 0 to 2) at the top, each row a little smaller than the next.
+/// Between the buttons, in units.
 constexpr float kColumnGap = 2.05f;
 constexpr float kRowGap = 1.5f;
-constexpr std::array kRowScales{0.9f, 1.0f, 1.1f};
 /// Of the pad's picture: a little more than its rim, so that a near miss still counts.
 constexpr float kPadReach = 0.8f;
 constexpr float kPadArtScale = 1.05f;

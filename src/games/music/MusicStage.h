@@ -8,6 +8,9 @@ namespace playnest::music {
 /// The sound sets of the game: one instrument each, with one clip for each button's note.
 inline constexpr int kSoundSets = 3;
 inline constexpr int kButtons = 9;
+/// The buttons stand in three rows, the far one (song values 0 to 2) at the top. Each row, and the figure on it, is a
+/// little larger than the one behind it.
+inline constexpr std::array kRowScales{0.9f, 1.0f, 1.1f};
 
 /// The clip of a button's note in a sound set, both counted from 1.
 std::string noteSound(int set, int buttonIndex);
