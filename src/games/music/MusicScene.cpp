@@ -12,6 +12,7 @@ constexpr float kViewHalfWidth = 3.2f;
 /// Between the buttons, in units.
 constexpr float kColumnGap = 2.05f;
 constexpr float kRowGap = 1.5f;
+constexpr float kMostStretch = 0.35f;
 /// Of the pad's picture: a little more than its rim, so that a near miss still counts.
 constexpr float kPadReach = 0.8f;
 constexpr float kPadArtScale = 1.05f;
@@ -99,9 +100,13 @@ void buildScene(Object& root) {
     mainCamera().size = kViewHalfWidth * screen::shape();
     const Rect view = mainCamera().view();
     const float room = view.size().y - kBottomMargin - kTopBarRoom;
-    const float foot = view.min.y + kBottomMargin + std::max(0.0f, (room - kStageHeight) / 2);
+    // A longer screen spreads the rows a little, and leaves the rest of its room above and below the stage.
+    const float stretch = std::clamp((room - kStageHeight) / 4, 0.0f, kMostStretch);
+    const float rowGap = kRowGap + stretch;
+    const float stageHeight = kStageHeight + 3 * stretch;
+    const float foot = view.min.y + kBottomMargin + std::max(0.0f, (room - stageHeight) / 2);
     const float nearRow = foot + kNearRowAbove;
-    const float farRow = nearRow + 2 * kRowGap;
+    const float farRow = nearRow + 2 * rowGap;
 
     auto& game = addGame<MusicGame>(root, {.progressBar = true});
     game.mainCam = mainCamera().object().add<MusicCamera>();
@@ -110,10 +115,10 @@ void buildScene(Object& root) {
     Object& stage = root.addChild("Stage");
     for (int value = 0; value < kButtons; ++value) {
         const float x = (value % 3 - 1) * kColumnGap;
-        const float y = farRow - (value / 3) * kRowGap;
+        const float y = farRow - (value / 3) * rowGap;
         game.buttons.emplace_back(addButton(stage, value, {x, y}));
     }
-    const Vec2 home{0, farRow + kPlatformAbove};
+    const Vec2 home{0, farRow + kPlatformAbove + stretch};
     game.mainPlatform = stage.addSprite("music/podium", home, kPlatformOrder).setName("Platform").object();
     game.platformEffect = addEffect(game.mainPlatform, Effect::Sparkle, {.at = {0, 0.6f}, .loop = true});
     game.player = addFigure(stage, home);
