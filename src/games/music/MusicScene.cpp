@@ -101,9 +101,9 @@ void buildScene(Object& root) {
     const Rect view = mainCamera().view();
     const float room = view.size().y - kBottomMargin - kTopBarRoom;
     // A longer screen spreads the rows a little, and leaves the rest of its room above and below the stage.
-    const float stretch = std::clamp((room - kStageHeight) / 4, 0.0f, kMostStretch);
+    const float stretch = std::clamp((room - kStageHeight) / 3, 0.0f, kMostStretch);
     const float rowGap = kRowGap + stretch;
-    const float stageHeight = kStageHeight + 3 * stretch;
+    const float stageHeight = kStageHeight + 2 * stretch;
     const float foot = view.min.y + kBottomMargin + std::max(0.0f, (room - stageHeight) / 2);
     const float nearRow = foot + kNearRowAbove;
     const float farRow = nearRow + 2 * rowGap;
@@ -118,7 +118,7 @@ void buildScene(Object& root) {
         const float y = farRow - (value / 3) * rowGap;
         game.buttons.emplace_back(addButton(stage, value, {x, y}));
     }
-    const Vec2 home{0, farRow + kPlatformAbove + stretch};
+    const Vec2 home{0, farRow + kPlatformAbove};
     game.mainPlatform = stage.addSprite("music/podium", home, kPlatformOrder).setName("Platform").object();
     game.platformEffect = addEffect(game.mainPlatform, Effect::Sparkle, {.at = {0, 0.6f}, .loop = true});
     game.player = addFigure(stage, home);
