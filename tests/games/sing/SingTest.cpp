@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "Toddler.h"
 #include "games/sing/SingGame.h"
 
 namespace playnest::sing {
@@ -176,6 +177,36 @@ TEST_F(Sing, ASquarerScreenSeesTheStageCloserWithTheLightsLower) {
         const Vec2 by = size < 5 ? Vec2(-0.6f, -0.8f) : Vec2(0, 0);
         EXPECT_NEAR(distance(lights[0]->position(), built[0] + by), 0, 1e-4f);
         EXPECT_NEAR(distance(lights[1]->position(), built[1] + by * Vec2(-1, 1)), 0, 1e-4f);
+    }
+}
+
+// The toy has no end, so the mashing that every game gets cannot wait for one: here the band is whole at the end.
+// PLAYNEST_MASH_SEED picks another run, and PLAYNEST_MASH_SECONDS how long the mashing lasts on each shape.
+TEST_F(Sing, AfterAToddlersMashingTheBandleaderStillHatchesTheBand) {
+    const int seed = Toddler::setting("PLAYNEST_MASH_SEED", 1);
+    SCOPED_TRACE(fmt::format("repeat with PLAYNEST_MASH_SEED={}", seed));
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(height);
+        restart({.height = height, .seed = static_cast<std::uint64_t>(seed)});
+        Toddler toddler(app, seed * 10000 + height);
+        for (double left = Toddler::setting("PLAYNEST_MASH_SECONDS", 45); left > 0;) {
+            app.open("Sing");
+            const int visit = scenes::loadCount();
+            if (toddler.roll(2) == 0) app.autoplay(toddler.roll(60));
+            const double from = unscaledClock();
+            while (unscaledClock() < from + 5 + toddler.roll(40) && scenes::loadCount() == visit) {
+                ASSERT_NO_THROW(toddler.doSomething());
+                ASSERT_EQ(Toddler::findLostObject(), "");
+            }
+            left -= unscaledClock() - from;
+            if (scenes::loadCount() != visit || !findFirst<SingGame>()) continue;
+            game = findFirst<SingGame>();
+            app.autoplay(180);
+            ASSERT_TRUE(findFirst<SingGame>());
+            EXPECT_EQ(game->numCompleted, kPlatforms);
+            for (const auto& platform : game->platforms) EXPECT_TRUE(platform->dino->dinoActive);
+            EXPECT_EQ(app.eventCount("GameFinished"), 0);
+        }
     }
 }
 
