@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "Toddler.h"
+#include "engine/audio/AudioSystem.h"
 #include "games/sing/SingGame.h"
 
 namespace playnest::sing {
@@ -178,6 +179,47 @@ TEST_F(Sing, ASquarerScreenSeesTheStageCloserWithTheLightsLower) {
         EXPECT_NEAR(distance(lights[0]->position(), built[0] + by), 0, 1e-4f);
         EXPECT_NEAR(distance(lights[1]->position(), built[1] + by * Vec2(-1, 1)), 0, 1e-4f);
     }
+}
+
+TEST_F(Sing, TheWholeBandIsHeardTurnAfterTurnWithoutClippingAndPauseSilencesIt) {
+    audio::openLoopback();
+    std::vector<float> mix;
+    // The mix moves on only as it is rendered, so it is rendered in every frame, as a device would play it.
+    app.afterFrame = [&] {
+        std::ranges::copy(audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond), std::back_inserter(mix));
+    };
+    app.open("Sing");
+    game = findFirst<SingGame>();
+    app.autoplay(120);
+    ASSERT_TRUE(std::ranges::all_of(game->platforms, [](const auto& platform) { return platform->dino->dinoActive; }));
+    // Two turns of the loops, which all last four seconds, once the last singer has joined in.
+    app.wait(2);
+    mix.clear();
+    app.wait(8.1f);
+    // Stereo: two samples a frame.
+    const auto loop = static_cast<std::ptrdiff_t>(2 * 4 * audio::kLoopbackRate);
+    ASSERT_GE(std::ssize(mix), 2 * loop);
+    const float peak = std::ranges::max(mix, {}, [](float sample) { return std::abs(sample); });
+    EXPECT_GT(std::abs(peak), 0.1f);
+    EXPECT_LT(std::abs(peak), 1);
+    // The second turn repeats the first: the parts keep their places against each other.
+    double same = 0, energy = 0;
+    for (std::ptrdiff_t i = 0; i < loop; ++i) {
+        same += mix[i] * mix[i + loop];
+        energy += mix[i] * mix[i];
+    }
+    EXPECT_GT(same / energy, 0.9);
+
+    // Once the pause button's own sound has passed, nothing is heard.
+    app.tap("PauseButton");
+    app.wait(1);
+    mix.clear();
+    app.wait(0.5f);
+    app.afterFrame = nullptr;
+    const auto loudness = [](std::span<const float> samples) {
+        return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
+    };
+    EXPECT_LT(loudness(mix), 0.1 * std::sqrt(energy / loop));
 }
 
 // The toy has no end, so the mashing that every game gets cannot wait for one: here the band is whole at the end.
