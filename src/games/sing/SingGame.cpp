@@ -14,7 +14,7 @@ constexpr float kLightsOut = 0.6f;
 constexpr float kLightsDown = 0.8f;
 
 /// Where the hand grips a glass, above the platform, and how far it rises out of sight.
-constexpr float kGripAbove = 1.45f;
+constexpr float kGripAbove = 2.05f;
 constexpr float kHandSeconds = 1;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kHandRise = 7;
