@@ -1,0 +1,45 @@
+#include "drive/Player.h"
+#include "games/sing/SingGame.h"
+
+namespace playnest::sing {
+namespace {
+
+constexpr float kBetweenTaps = 0.3f;
+
+/// Taps a platform until its dinosaur has hatched, then the next; then sets every singer singing.
+class Bandleader : public Player {
+public:
+    void act(Hands& hands) override {
+        const Ref<SingGame> game = findFirst<SingGame>();
+        for (const auto& platform : game->platforms) {
+            if (platform->dinoShown) continue;
+            if (platform->egg->clickEnabled && !platform->egg->eggCompleted) {
+                tapAt(hands, platform->egg->collider->bounds().centre());
+            } else if (platform->platformActive && !platform->nextStep) {
+                tapAt(hands, platform->collider->bounds().centre());
+            }
+            // One at a time, as the hand that lifts the glass holds the others still.
+            return;
+        }
+        for (const auto& platform : game->platforms) {
+            if (platform->dino->clickEnabled && !platform->dino->dinoActive) {
+                tapAt(hands, platform->dino->position() + Vec2(0, 0.5f));
+                return;
+            }
+        }
+    }
+
+private:
+    static void tapAt(Hands& hands, Vec2 point) {
+        hands.tapWorld(point);
+        hands.wait(kBetweenTaps);
+    }
+};
+
+}  // namespace
+
+void registerPlayer() {
+    players::add({.scene = "Sing", .make = players::make<Bandleader>});
+}
+
+}  // namespace playnest::sing
