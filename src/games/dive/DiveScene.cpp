@@ -1,6 +1,7 @@
 #include "games/dive/DiveGame.h"
 #include "games/dive/DiveScenery.h"
 #include "kit/effects/Effects.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 
 namespace playnest::dive {
@@ -22,7 +23,7 @@ constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
 constexpr Vec2 kStart{0, 0};
-constexpr float kDinoScale = 0.42f;
+constexpr float kDinoScale = 0.48f;
 /// The rex lies forward, as a swimmer does, about the middle of its body.
 constexpr float kSwimmerLean = -62;
 constexpr float kDinoMiddle = 1.5f;
@@ -32,6 +33,8 @@ constexpr float kShieldReach = 1.05f;
 constexpr float kEndX = 92;
 constexpr float kEndY = -2.6f;
 constexpr float kBeforeEndX = kEndX - 7;
+/// The chest lies a little beyond where the dinosaur stops, in the middle of the view.
+constexpr float kChestAhead = 1.9f;
 /// The end's triggers reach from below the deepest dive to above the highest stroke.
 constexpr float kTriggerBottom = -7;
 constexpr float kTriggerTop = 9;
@@ -216,6 +219,27 @@ std::vector<Template> seabedPieces() {
             rockOf(0.6f, false)};
 }
 
+/// Depth between the sand and the light: tall weed in the middle distance, and a whale and shoals far off. These
+/// layers move less than the world as the camera goes, the further away the less.
+void addSeaDepths(Object& root) {
+    constexpr float kKelpPeriod = 14;
+    constexpr int kKelpCount = 7;
+    constexpr Color kKelpTint = Color::hex(0x3aa58f);
+    Layer& kelp = addLayer(root, "Kelp", {.parallax = {0.55f, 1}, .period = {kKelpPeriod, 0}});
+    for (int i = 0; i < kKelpCount; ++i) {
+        const Vec2 luck = layout::scattered(i);
+        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.4f};
+        addPlant(kelp, "scenery/seaweed", at, blend(2.4f, 3.4f, luck.y) * (i % 2 ? 1 : -1), kMiddleOrder - 20)
+            .setSkin(kKelpTint)
+            .setOpacity(0.6f);
+    }
+    constexpr float kFarPeriod = 24;
+    Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarOrder + 12).setOpacity(0.55f), 2, 9);
+    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarOrder + 12).setOpacity(0.5f).setScale(0.8f);
+    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarOrder + 12).setOpacity(0.45f).setScale(0.6f);
+}
+
 void addRays(Object& root) {
     const float top = mainCamera().view().max.y;
     Layer& light = addLayer(root, "Rays", {.parallax = {1, 0}});
@@ -229,17 +253,17 @@ void addRays(Object& root) {
 Object& addGameEnd(Object& root) {
     Object& end = root.addChild("GameEnd", {kEndX, kEndY});
     addTall(end);
-    Object& chest = end.addChild("Chest", {0, kShadowY + 0.15f - kEndY});
+    Object& chest = end.addChild("Chest", {kChestAhead, kShadowY + 0.15f - kEndY});
     chest.add<SortGroup>(kEndOrder);
     chest.addSprite("dive/chest-glow").setName("Glow").setScale(0);
     chest.addSprite("dive/chest");
-    chest.addSprite("dive/chest-lid", px(0, -118)).setName("Lid");
+    chest.addSprite("dive/chest-lid", px(-130, -118)).setName("Lid");
     Ref<Object> sparkle = addDormantEffect(chest, Effect::StarBurst, {.at = {0, 0.9f}, .scale = 0.9f});
     Ref<Object> bubbles = addEffect(chest, Effect::Bubbles, {.at = {0, 0.6f}, .scale = 0.8f, .loop = true});
     end.add<Animator>()
-        .addClip(Clip("Closed", 2).loop().rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, -6}, {2, 0}}))
+        .addClip(Clip("Closed", 2).loop().rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}}))
         .addClip(Clip("ShowEnd", 0.6f)
-                     .rotate("Lid", {{0, 0}, {0.4f, -38, Ease::OutBack}})
+                     .rotate("Lid", {{0, 0}, {0.4f, 65, Ease::OutBack}})
                      .scale("Glow", {{0, 0}, {0.5f, 1.2f, Ease::OutBack}})
                      .event(0.1f, [sparkle] { replayEffect(sparkle); }));
     return end;
@@ -251,6 +275,7 @@ void buildScene(Object& root) {
     auto& follow = camera.add<DinoDiveCamera>();
     camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
     addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder});
+    addSeaDepths(root);
     addRays(root);
 
     auto& game = addGame<DinoDiveGame>(
