@@ -41,6 +41,14 @@ void DinoDiveGame::update() {
     }
     ProgressBar->setProgress(Player->x() / StageLength);
     if (heartRow->shown() != Player->GetLivesCount()) showLives(Player->GetLivesCount());
+    showHint();
+}
+
+void DinoDiveGame::showHint() {
+    const bool diving = Player->is_locked;
+    hasDived_ = hasDived_ || diving;
+    const bool playing = Player->isSwimming && !isOver() && !Player->hasFinished();
+    Hand->setActive(playing && (!hasDived_ || patience_.runsOut(!diving)));
 }
 
 void DinoDiveGame::onComplete() {

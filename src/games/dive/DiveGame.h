@@ -2,6 +2,8 @@
 
 #include "games/dive/DivePlayer.h"
 #include "games/dive/DiveStage.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
 #include "shell/frame/GameFrame.h"
 
 namespace playnest::dive {
@@ -15,6 +17,8 @@ public:
 
     Ref<DinoDivePlayer> Player;
     Ref<DinoDiveStage> Stage;
+    /// Taps below the dinosaur until the first dive, and again for a child who has not dived for a while.
+    Ref<HintHand> Hand;
     /// The end's x less the dinosaur's at the start.
     float StageLength = 1;
 
@@ -23,6 +27,9 @@ public:
     void update() override;
 
 private:
+    static constexpr float kHintSeconds = 8;
+
+    void showHint();
     Sequence StartSwim();
     Sequence AmbientWhaleSound();
     void onBeforeComplete() { Stage->stopSpawn(); }
@@ -30,6 +37,9 @@ private:
     void onFailed();
     Sequence ShowEndPanel();
     Sequence ShowFailedPanel();
+
+    Patience patience_{kHintSeconds};
+    bool hasDived_ = false;
 };
 
 }  // namespace playnest::dive

@@ -40,6 +40,9 @@ constexpr float kTriggerBottom = -7;
 constexpr float kTriggerTop = 9;
 constexpr float kTriggerWidth = 0.6f;
 
+/// On the screen, below and ahead of the dinosaur.
+constexpr Vec2 kHintAt{120, -320};
+
 constexpr Color kCrabRed = Color::hex(0xf2554f);
 constexpr std::array kFishSkins{palette::sun, palette::orange, palette::blush, palette::violet, palette::mint};
 
@@ -282,6 +285,8 @@ void buildScene(Object& root) {
         root,
         {.winPanel = WinPanel::Timed, .failPanel = true, .progressBar = true, .lives = 2, .endPanelStopsTime = false});
     game.Player = addPlayer(root);
+    game.Hand = addHintHand(game.Hud, kHintAt);
+    game.Hand->setActive(false);
     follow.Player = game.Player->object();
 
     auto& stage = root.addChild("Stage").add<DinoDiveStage>();

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "AppTest.h"
 #include "games/dive/DiveGame.h"
 #include "games/dive/DiveScenery.h"
@@ -201,6 +204,39 @@ TEST_F(Dive, NothingComesAfterTheDinosaurNearsTheEnd) {
     const size_t before = findAll<DinoDiveEnemy>().size();
     app.wait(20);
     EXPECT_LE(findAll<DinoDiveEnemy>().size(), before);
+}
+
+TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
+    constexpr float kLeastWarning = 0.6f;
+    /// The top bar and the hearts under it.
+    constexpr float kTopBarPixels = 300;
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(height);
+        restart({.height = height});
+        app.open("Dive");
+        dino = findFirst<DinoDivePlayer>();
+        std::map<const DinoDiveEnemy*, int> seenAt;
+        std::set<const DinoDiveEnemy*> arrived;
+        int frame = 0;
+        app.afterFrame = [&] {
+            ++frame;
+            const Rect view = mainCamera().view();
+            const float below = mainCamera().screenToWorld({0, screen::height() - kTopBarPixels}).y;
+            for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
+                const Rect box = enemy->get<Collider>()->bounds();
+                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y) {
+                    seenAt[enemy] = frame;
+                }
+                if (box.min.x - dino->x() < dino->get<CircleCollider>()->radius && arrived.insert(enemy).second) {
+                    ASSERT_TRUE(seenAt.contains(enemy)) << "unseen at x " << enemy->x() << ", y " << enemy->y();
+                    EXPECT_GE((frame - seenAt[enemy]) / 60.0f, kLeastWarning) << "at y " << enemy->y();
+                }
+            }
+        };
+        app.autoplay(40);
+        app.afterFrame = nullptr;
+        EXPECT_GT(arrived.size(), 8u);
+    }
 }
 
 }  // namespace
