@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "drive/Player.h"
 #include "games/monster_dive/MonsterDiveGame.h"
 
@@ -15,7 +17,7 @@ public:
         hands.frame();
         const MonsterDivePlayer* dino = findFirst<MonsterDivePlayer>();
         if (!dino || !monster || !dino->canHit || dino->hasFinished) return;
-        drift_ = (monster->position() - before) * static_cast<float>(kFramesPerSecond);
+        followLeg(monster->position(), (monster->position() - before) * static_cast<float>(kFramesPerSecond));
         keepAway_ = monster->get<Collider>()->bounds().size().x / 2 + dino->get<CircleCollider>()->radius + kMargin;
         monster_ = monster->position();
 
@@ -33,13 +35,32 @@ public:
     }
 
 private:
-    static constexpr float kMargin = 0.35f;
+    static constexpr float kMargin = 0.5f;
     static constexpr float kSwimSeconds = 0.35f;
     static constexpr float kForesight = 1.2f;
     static constexpr float kStep = 0.05f;
 
-    /// Where the monster will be, if it keeps on as it goes; it turns every two seconds, so not too far.
-    Vec2 monsterAt(float seconds) const { return monster_ + drift_ * std::min(seconds, 0.8f); }
+    static constexpr float kLegSeconds = 2;
+
+    /// The monster drifts in straight legs of two seconds, slowing as each ends; a new one starts with a jump in its
+    /// speed or a turn. From how fast it goes and how long the leg has lasted, the leg's end can be told.
+    void followLeg(Vec2 at, Vec2 velocity) {
+        const bool turned = glm::length(velocity) > glm::length(drift_) * 1.05f + 0.05f ||
+                            glm::dot(glm::normalize(velocity + 1e-6f), glm::normalize(drift_ + 1e-6f)) < 0.95f;
+        if (turned) legStart_ = gameClock();
+        drift_ = velocity;
+        const float phase = std::clamp(static_cast<float>(gameClock() - legStart_) / kLegSeconds, 0.0f, 0.95f);
+        const float quarter = std::numbers::pi_v<float> / 2;
+        const Vec2 whole = velocity * kLegSeconds / (quarter * std::cos(phase * quarter));
+        legEnd_ = at + whole * (1 - std::sin(phase * quarter));
+        legLeft_ = kLegSeconds * (1 - phase);
+    }
+
+    /// Where the monster will be: along its leg, and then near the leg's end.
+    Vec2 monsterAt(float seconds) const {
+        if (seconds >= legLeft_) return legEnd_;
+        return blend(monster_, legEnd_, seconds / legLeft_);
+    }
 
     /// Swimming there now and waiting, the dinosaur stays clear of the monster for a while.
     bool isSafe(Vec2 from, Vec2 to) const {
@@ -68,7 +89,9 @@ private:
         return best;
     }
 
-    Vec2 monster_{0}, drift_{0};
+    Vec2 monster_{0}, drift_{0}, legEnd_{0};
+    double legStart_ = 0;
+    float legLeft_ = kLegSeconds;
     float keepAway_ = 0;
 };
 
