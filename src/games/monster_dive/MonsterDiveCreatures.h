@@ -27,8 +27,6 @@ public:
     Event<> onComplete, onFailed;
     /// It can act and be hurt.
     bool canHit = true;
-    /// The monster, to know from which side it was met.
-    Ref<Object> Enemy;
 
     void start() override;
     void MoveTo(Vec2 point);

@@ -188,7 +188,6 @@ void buildScene(Object& root) {
         root, {.winPanel = WinPanel::Timed, .failPanel = true, .progressBar = true, .lives = 2});
     game.Player = addPlayer(root);
     game.Enemy = addMonster(root);
-    game.Player->Enemy = game.Enemy->object();
     game.BubbleGroups = bubbleGroups();
     const float wide = 2 * camera.size / screen::shape() + 2 * kWallThickness;
     const float high = 2 * camera.size + 2 * kWallThickness;
