@@ -7,6 +7,7 @@ constexpr float kSwimDelay = 0.2f;
 constexpr float kCelebrationSeconds = 3;
 constexpr float kFailedPanelDelay = 0.5f;
 constexpr float kWhaleVolume = 0.35f;
+constexpr float kTopSlack = 0.1f;
 
 }  // namespace
 
@@ -48,7 +49,9 @@ void DinoDiveGame::showHint() {
     const bool diving = Player->is_locked;
     hasDived_ = hasDived_ || diving;
     const bool playing = Player->isSwimming && !isOver() && !Player->hasFinished();
-    Hand->setActive(playing && (!hasDived_ || patience_.runsOut(!diving)));
+    // Swimming along without diving is fine, but a dinosaur that has long been stuck at the top needs a dive.
+    const bool atTheTop = Player->y() >= DinoDivePlayer::kHighestY - kTopSlack;
+    Hand->setActive(playing && (!hasDived_ || patience_.runsOut(!diving && atTheTop)));
 }
 
 void DinoDiveGame::onComplete() {

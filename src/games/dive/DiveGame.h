@@ -17,7 +17,7 @@ public:
 
     Ref<DinoDivePlayer> Player;
     Ref<DinoDiveStage> Stage;
-    /// Taps below the dinosaur until the first dive, and again for a child who has not dived for a while.
+    /// Taps below the dinosaur until the first dive, and again for a child who has left it at the top for a while.
     Ref<HintHand> Hand;
     /// The end's x less the dinosaur's at the start.
     float StageLength = 1;
