@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/dive/DivePlayer.h"
+#include "games/dive/DiveStage.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::dive {
+
+/// A dinosaur swims along the sea by itself, and a tap makes it dive, under the fish and over the crabs, to a treasure
+/// chest at the end. The second knock loses; the time is kept.
+class DinoDiveGame : public GameFrame {
+public:
+    /// Presses higher than this share of the screen are the top bar's.
+    static constexpr float kTopOfPlay = 0.7f;
+
+    Ref<DinoDivePlayer> Player;
+    Ref<DinoDiveStage> Stage;
+    /// Taps below the dinosaur until the first dive, and again for a child who has left it at the top for a while.
+    Ref<HintHand> Hand;
+    /// The end's x less the dinosaur's at the start.
+    float StageLength = 1;
+
+    void created() override { setUp(); }
+    void start() override;
+    void update() override;
+
+private:
+    static constexpr float kHintSeconds = 8;
+
+    void showHint();
+    Sequence StartSwim();
+    Sequence AmbientWhaleSound();
+    void onBeforeComplete() { Stage->stopSpawn(); }
+    void onComplete();
+    void onFailed();
+    Sequence ShowEndPanel();
+    Sequence ShowFailedPanel();
+
+    Patience patience_{kHintSeconds};
+    bool hasDived_ = false;
+};
+
+}  // namespace playnest::dive

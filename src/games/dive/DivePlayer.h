@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "kit/cast/Dino.h"
+
+namespace playnest::dive {
+
+/// The swimming dinosaur. It strokes on to the right and a little up by itself, and dives down and forward when told.
+/// Two knocks from a fish or a crab end its swim, unless a shield pushes them away.
+class DinoDivePlayer : public Component {
+public:
+    static constexpr float diveDistance = 2;
+    static constexpr float diveTime = 0.65f;
+    static constexpr float swimDistanceX = 2;
+    static constexpr float swimDistanceY = 2;
+    static constexpr float swimTime = 1.15f;
+    /// How high a stroke and how deep a dive may take it.
+    static constexpr float kHighestY = 7;
+    static constexpr float kLowestSwimY = -6;
+    static constexpr float kLowestDiveY = -4.4f;
+    static constexpr float kShieldSeconds = 5;
+
+    Ref<Object> Poof;
+    /// The bubble around the dinosaur. It carries the trigger "Shiled", which pushes enemies away.
+    Ref<Object> ShieldGraphics;
+    /// Bubbles that burst out as the shield ends.
+    Ref<Object> ShieldEffectGraphics;
+    Ref<Animator> animCon;
+    Ref<Dino> dino;
+    Ref<AudioSource> audioSource;
+
+    bool is_locked = false;
+    /// The next stroke does not rise.
+    bool firstDtraight = false;
+    bool canBeHit = true;
+    bool isSwimming = false;
+    bool isShieldActive = false;
+    bool isEscaping = false;
+    int livesCount = 2;
+
+    Event<> onBeforeComplete, onComplete, onFailed;
+
+    void StartSwim();
+    void doDive();
+    /// At the end of the dive's clip.
+    void onDiveFinished();
+    int GetLivesCount() const { return livesCount; }
+    /// From entering "GameEnd" on: nothing hurts it and nothing steers it any more.
+    bool hasFinished() const { return finished_; }
+    /// The last life is lost, and the dinosaur drifts, dazed, until the round ends.
+    bool isDead() const { return dead_; }
+
+    void triggerBegan(Collider& other) override;
+
+private:
+    void swimCycle();
+    void turnTo(float degrees, float seconds);
+    void hitByEnemy();
+    void die();
+    void PlayerEscapeEnemy();
+    Sequence blinkPlayer();
+    void activateShield();
+    Sequence DeactivateShield();
+    void PlayGameEnd(Vec2 end, Object& endObject);
+
+    bool finished_ = false;
+    bool dead_ = false;
+};
+
+}  // namespace playnest::dive

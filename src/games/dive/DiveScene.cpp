@@ -1,0 +1,310 @@
+#include "games/dive/DiveGame.h"
+#include "games/dive/DiveScenery.h"
+#include "kit/effects/Effects.h"
+#include "kit/scenery/Layout.h"
+#include "kit/scenery/Scenery.h"
+
+namespace playnest::dive {
+namespace {
+
+constexpr float kCameraSize = 5.5f;
+constexpr float kSquarerCameraSize = 5;
+
+constexpr int kRayOrder = kFarOrder + 30;
+constexpr int kSeabedOrder = -40;
+constexpr int kShadowOrder = -30;
+constexpr int kFrontPlantOrder = -20;
+constexpr int kEndOrder = -10;
+constexpr int kCreatureOrder = 10;
+constexpr int kDinoOrder = 20;
+
+/// Where the sand's far edge lies, and where the crabs walk and the shadow falls.
+constexpr float kHorizon = -2.6f;
+constexpr float kShadowY = -4.75f;
+
+constexpr Vec2 kStart{0, 0};
+constexpr float kDinoScale = 0.48f;
+/// The rex lies forward, as a swimmer does, about the middle of its body.
+constexpr float kSwimmerLean = -62;
+constexpr float kDinoMiddle = 1.5f;
+constexpr float kDinoReach = 0.5f;
+constexpr float kShieldReach = 1.05f;
+
+constexpr float kEndX = 92;
+constexpr float kEndY = -2.6f;
+constexpr float kBeforeEndX = kEndX - 7;
+/// The chest lies a little beyond where the dinosaur stops, in the middle of the view.
+constexpr float kChestAhead = 1.9f;
+/// The end's triggers reach from below the deepest dive to above the highest stroke.
+constexpr float kTriggerBottom = -7;
+constexpr float kTriggerTop = 9;
+constexpr float kTriggerWidth = 0.6f;
+
+/// On the screen, below and ahead of the dinosaur.
+constexpr Vec2 kHintAt{120, -320};
+
+constexpr Color kCrabRed = Color::hex(0xf2554f);
+constexpr std::array kFishSkins{palette::sun, palette::orange, palette::blush, palette::violet, palette::mint};
+
+void addTall(Object& object) {
+    const float height = kTriggerTop - kTriggerBottom;
+    const float middle = (kTriggerTop + kTriggerBottom) / 2 - object.y();
+    object.add<BoxCollider>(Vec2{kTriggerWidth, height}).asTrigger().at({0, middle});
+}
+
+/// @name The dinosaur
+Clip swimming() {
+    return Clip("Swim", 0.7f)
+        .loop()
+        .blendIn(0.2f)
+        .sway("ArmLeft", 40)
+        .sway("ArmRight", 40, 1, 0.5f)
+        .sway("LegLeft", 28, 1, 0.5f)
+        .sway("LegRight", 28)
+        .sway("Tail", 14, 1, 0.25f)
+        .sway("Head", 4, 1, 0.1f);
+}
+
+Clip diving(DinoDivePlayer& player) {
+    constexpr float kLength = DinoDivePlayer::diveTime;
+    return Clip("Dive", kLength)
+        .blendIn(0.06f)
+        .rotate("ArmLeft", {{0, 0}, {0.15f, 150}, {kLength, 120}})
+        .rotate("ArmRight", {{0, 0}, {0.15f, 150}, {kLength, 120}})
+        .rotate("LegLeft", {{0, 0}, {0.2f, 30}, {kLength, 10}})
+        .rotate("LegRight", {{0, 0}, {0.2f, 30}, {kLength, 10}})
+        .squash("Figure", {{0, {1, 1}}, {0.15f, {0.86f, 1.16f}}, {kLength, {1, 1}}})
+        .sway("Tail", 18, 2)
+        .event(kLength, [&player] { player.onDiveFinished(); });
+}
+
+Clip escaping() {
+    return Clip("Escape", 0.8f)
+        .blendIn(0.05f)
+        .sway("Head", 14, 3)
+        .sway("ArmLeft", 50, 3)
+        .sway("ArmRight", 50, 3, 0.5f)
+        .sway("Tail", 20, 2);
+}
+
+Clip dazed() {
+    return Clip("Dazed", 2).loop().sway("Head", 8).sway("ArmLeft", 12).sway("ArmRight", 12, 1, 0.5f).sway("Tail", 6);
+}
+
+ParticleStyle stirredSand() {
+    return {.sprites = {"fx/puff"},
+            .colors = {Color::hex(0xf7e0a3), Color::hex(0xfff3d1)},
+            .loop = true,
+            .area = {0.8f, 0.05f},
+            .direction = {30, 150},
+            .speed = {0.3f, 0.8f},
+            .life = {0.5f, 0.9f},
+            .scale = {0.3f, 0.6f},
+            .endScale = 1.6f,
+            .drag = 1.5f,
+            .fadeOut = 0.6f};
+}
+
+void addShadow(Object& root, Object& player) {
+    auto& ground = root.addChild("Ground").add<DinoDiveGround>();
+    ground.Player = player;
+    ground.PlayerShadow = root.addChild("PlayerShadow", {kStart.x, kShadowY});
+    ground.ShadowSprite = ground.PlayerShadow->addSprite("scenery/shadow", {0, 0}, kShadowOrder);
+    ground.ShadowEffect = ground.PlayerShadow->addChild("Sand").add<Particles>(stirredSand(), kShadowOrder + 1);
+}
+
+void addShield(Object& object, DinoDivePlayer& player) {
+    player.ShieldGraphics = object.addChild("Shield").setScale(0).setActive(false);
+    Sprite& bubble = player.ShieldGraphics->addSprite("dive/shield", {0, 0}, kDinoOrder + 5);
+    bubble.setName("Bubble");
+    player.ShieldGraphics->add<Animator>().addClip(
+        Clip("Wobble", 1.2f)
+            .loop()
+            .squash("Bubble", {{0, {1, 1}}, {0.3f, {1.05f, 0.95f}}, {0.9f, {0.95f, 1.05f}}, {1.2f, {1, 1}}}));
+    player.ShieldGraphics->addChild("Shiled").add<CircleCollider>(kShieldReach).asTrigger();
+    player.ShieldEffectGraphics = addDormantEffect(object, Effect::Bubbles, {.scale = 1.4f});
+}
+
+DinoDivePlayer& addPlayer(Object& root) {
+    Object& object = root.addChild("Player", kStart);
+    object.add<Body>(BodyType::Kinematic);
+    object.add<CircleCollider>(kDinoReach).asTrigger();
+    auto& player = object.add<DinoDivePlayer>();
+    player.audioSource = object.add<AudioSource>();
+
+    Object& swimmer = object.addChild("Swimmer").setLocalAngle(kSwimmerLean);
+    Dino& dino = addDino(swimmer, {.skin = palette::mint,
+                                   .at = {0, -kDinoMiddle * kDinoScale},
+                                   .scale = kDinoScale,
+                                   .order = kDinoOrder,
+                                   .shadow = false});
+    dino.hang(DinoSocket::Eyes, "dive/mask", {0, 0}, 1);
+    dino.addClip(swimming(), DinoFace::Happy)
+        .addClip(diving(player), DinoFace::Joy)
+        .addClip(escaping(), DinoFace::Ouch)
+        .addClip(dazed(), DinoFace::Dizzy);
+    player.dino = dino;
+    player.animCon = dino.animator();
+    player.Poof = addDormantEffect(object, Effect::StunStars, {.at = {0.3f, 0.5f}, .scale = 0.6f, .loop = true});
+    addShield(object, player);
+    addShadow(root, object);
+    return player;
+}
+
+/// @name What swims and scuttles
+Object& addFigure(Object& creature, float reach) {
+    creature.add<CircleCollider>(reach).asTrigger();
+    creature.add<DinoDiveEnemy>();
+    creature.add<SortGroup>(kCreatureOrder);
+    return creature.addChild("Figure");
+}
+
+Template fishOf(std::string kind, float reach, Vec2 tailAt) {
+    return {"Fish", [kind, reach, tailAt](Object& fish) {
+                Object& figure = addFigure(fish, reach);
+                const Color skin = rng::pick(kFishSkins);
+                figure.addSprite("dive/" + kind + "-tail", tailAt).setSkin(skin).setName("Tail");
+                figure.addSprite("dive/" + kind).setSkin(skin);
+                fish.add<Animator>().addClip(
+                    Clip("Swim", 0.8f).loop().sway("Tail", 22, 2).bob("Figure", {0, 0.06f}).sway("Figure", 4));
+            }};
+}
+
+void buildCrab(Object& crab) {
+    Object& figure = addFigure(crab, 0.42f);
+    crab.add<DinoDiveCrab>();
+    for (const float side : {-1.0f, 1.0f}) {
+        figure.addChild(side < 0 ? "LeftSide" : "RightSide")
+            .setScale({side, 1})
+            .addSprite("dive/claw", px(70, -10))
+            .setSkin(kCrabRed)
+            .setName(side < 0 ? "Left" : "Right");
+    }
+    figure.addSprite("dive/crab").setSkin(kCrabRed);
+    crab.add<Animator>().addClip(Clip("Scuttle", 0.5f)
+                                     .loop()
+                                     .sway("Left", 16, 2)
+                                     .sway("Right", 16, 2, 0.5f)
+                                     .bob("Figure", {0.04f, 0.03f}, 2)
+                                     .sway("Figure", 5, 2));
+}
+
+void buildShieldIcon(Object& object) {
+    object.add<CircleCollider>(0.55f).asTrigger();
+    auto& icon = object.add<DinoDiveShieldIcon>();
+    icon.Art = object.addChild("Art");
+    icon.Art->addSprite("dive/shield-icon", {0, 0}, kCreatureOrder).setName("Bubble");
+    icon.Art->add<Animator>().addClip(Clip("Bob", 1.6f).loop().bob("Bubble", {0, 0.12f}).sway("Bubble", 6));
+    icon.ShieldEffect = addDormantEffect(object, Effect::StarBurst, {.scale = 0.6f, .sound = false});
+}
+
+/// @name The seabed
+Template plantOf(std::string sprite, Color skin, float scale) {
+    return {"Plant", [sprite, skin, scale](Object& object) {
+                sway(object.addSprite(sprite, {0, 0}, kSeabedOrder).setSkin(skin).setScale(scale), 3, 4);
+            }};
+}
+
+Template rockOf(float scale, bool withStar) {
+    return {"Rock", [scale, withStar](Object& object) {
+                object.addSprite("scenery/rocks", {0, 0}, kSeabedOrder).setSkin(Color::hex(0x7d8fc9)).setScale(scale);
+                if (withStar) object.addSprite("scenery/starfish", {0.2f, 0.55f * scale}, kSeabedOrder + 1);
+            }};
+}
+
+std::vector<Template> seabedPieces() {
+    return {plantOf("scenery/coral", palette::berry, 1.1f),
+            plantOf("scenery/coral", palette::violet, 0.9f),
+            plantOf("scenery/seaweed", palette::leaf, 1.3f),
+            plantOf("scenery/seaweed", palette::mint, 1.1f),
+            plantOf("scenery/coral", palette::orange, 1),
+            rockOf(0.8f, true),
+            rockOf(0.6f, false)};
+}
+
+/// Depth between the sand and the light: tall weed in the middle distance, and a whale and shoals far off. These
+/// layers move less than the world as the camera goes, the further away the less.
+void addSeaDepths(Object& root) {
+    constexpr float kKelpPeriod = 14;
+    constexpr int kKelpCount = 7;
+    constexpr Color kKelpTint = Color::hex(0x3aa58f);
+    Layer& kelp = addLayer(root, "Kelp", {.parallax = {0.55f, 1}, .period = {kKelpPeriod, 0}});
+    for (int i = 0; i < kKelpCount; ++i) {
+        const Vec2 luck = layout::scattered(i);
+        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.4f};
+        addPlant(kelp, "scenery/seaweed", at, blend(2.4f, 3.4f, luck.y) * (i % 2 ? 1 : -1), kMiddleOrder - 20)
+            .setSkin(kKelpTint)
+            .setOpacity(0.6f);
+    }
+    constexpr float kFarPeriod = 24;
+    Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarOrder + 12).setOpacity(0.55f), 2, 9);
+    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarOrder + 12).setOpacity(0.5f).setScale(0.8f);
+    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarOrder + 12).setOpacity(0.45f).setScale(0.6f);
+}
+
+void addRays(Object& root) {
+    const float top = mainCamera().view().max.y;
+    Layer& light = addLayer(root, "Rays", {.parallax = {1, 0}});
+    for (int i = 0; i < 2; ++i) {
+        Object& ray = light.addChild("Ray", {kStart.x + 3 * i, top + 0.4f}).setLocalAngle(-12);
+        ray.add<DinoDiveRays>().sp = ray.addSprite("scenery/light-shaft", {0, 0}, kRayOrder);
+    }
+}
+
+/// A chest on the sand, which opens when the dinosaur reaches it.
+Object& addGameEnd(Object& root) {
+    Object& end = root.addChild("GameEnd", {kEndX, kEndY});
+    addTall(end);
+    Object& chest = end.addChild("Chest", {kChestAhead, kShadowY + 0.15f - kEndY});
+    chest.add<SortGroup>(kEndOrder);
+    chest.addSprite("dive/chest-glow").setName("Glow").setScale(0);
+    chest.addSprite("dive/chest");
+    chest.addSprite("dive/chest-lid", px(-130, -118)).setName("Lid");
+    Ref<Object> sparkle = addDormantEffect(chest, Effect::StarBurst, {.at = {0, 0.9f}, .scale = 0.9f});
+    Ref<Object> bubbles = addEffect(chest, Effect::Bubbles, {.at = {0, 0.6f}, .scale = 0.8f, .loop = true});
+    end.add<Animator>()
+        .addClip(Clip("Closed", 2).loop().rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}}))
+        .addClip(Clip("ShowEnd", 0.6f)
+                     .rotate("Lid", {{0, 0}, {0.4f, 65, Ease::OutBack}})
+                     .scale("Glow", {{0, 0}, {0.5f, 1.2f, Ease::OutBack}})
+                     .event(0.1f, [sparkle] { replayEffect(sparkle); }));
+    return end;
+}
+
+void buildScene(Object& root) {
+    Camera& camera = mainCamera();
+    camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
+    auto& follow = camera.add<DinoDiveCamera>();
+    camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
+    addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder});
+    addSeaDepths(root);
+    addRays(root);
+
+    auto& game = addGame<DinoDiveGame>(
+        root,
+        {.winPanel = WinPanel::Timed, .failPanel = true, .progressBar = true, .lives = 2, .endPanelStopsTime = false});
+    game.Player = addPlayer(root);
+    game.Hand = addHintHand(game.Hud, kHintAt);
+    game.Hand->setActive(false);
+    follow.Player = game.Player->object();
+
+    auto& stage = root.addChild("Stage").add<DinoDiveStage>();
+    stage.Player = game.Player->object();
+    stage.EnemyPrefabs = {fishOf("puffer", 0.45f, px(70, 0)), fishOf("stripy", 0.4f, px(96, 0))};
+    stage.CrabPrefab = {"Crab", buildCrab};
+    stage.ShieldPrefab = {"ShieldIcon", buildShieldIcon};
+    stage.FGPrefabs = seabedPieces();
+    stage.StageFrontLayeer = root.addChild("StageFront");
+    stage.GameEnd = addGameEnd(root);
+    addTall(root.addChild("BeforeGameEnd", {kBeforeEndX, 0}));
+    game.Stage = stage;
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("Dive", buildScene);
+}
+
+}  // namespace playnest::dive

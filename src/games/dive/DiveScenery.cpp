@@ -1,0 +1,45 @@
+#include "games/dive/DiveScenery.h"
+
+namespace playnest::dive {
+namespace {
+
+constexpr float kShadowNearest = 1;
+constexpr float kShadowFarthest = 3;
+constexpr float kShadowLag = 0.1f;
+constexpr float kSandStirredFrom = 0.4f;
+constexpr float kSandPerSecond = 100;
+
+constexpr float kRayFadeSeconds = 2;
+
+}  // namespace
+
+void DinoDiveCamera::lateUpdate() {
+    setPosition({Player->x() + kLead + offX, std::clamp(Player->y(), kLowestY, kHighestY)});
+}
+
+void DinoDiveGround::lateUpdate() {
+    PlayerShadow->setPosition({Player->x() - kShadowLag, PlayerShadow->y()});
+    const float distance =
+        std::clamp(glm::distance(Player->position(), PlayerShadow->position()), kShadowNearest, kShadowFarthest);
+    PlayerShadow->setScale(distance);
+    const float darkness = std::min(1.0f, 1 / distance);
+    ShadowSprite->color = Color{1, 1, 1, darkness};
+    ShadowEffect->style.rate = std::max(darkness - kSandStirredFrom, 0.0f) * kSandPerSecond;
+}
+
+void DinoDiveRays::start() {
+    sp->color.a = 0;
+    setScale({rng::real(1, 2), scale().y});
+    run(shine());
+}
+
+Sequence DinoDiveRays::shine() {
+    while (true) {
+        co_await seconds(rng::real(1, 3));
+        setPosition({mainCamera().x() + rng::real(1, 6), y()});
+        co_await tween(sp).fade(1, kRayFadeSeconds);
+        co_await tween(sp).fade(0, kRayFadeSeconds);
+    }
+}
+
+}  // namespace playnest::dive

@@ -1,0 +1,243 @@
+#include <map>
+#include <set>
+
+#include "AppTest.h"
+#include "games/dive/DiveGame.h"
+#include "games/dive/DiveScenery.h"
+
+namespace playnest::dive {
+namespace {
+
+struct Dive : AppTest {
+    void open() {
+        app.open("Dive");
+        game = findFirst<DinoDiveGame>();
+        dino = game->Player;
+        // Only what a test sends comes near the dinosaur.
+        game->Stage->stopSpawn();
+        app.wait(0.5f);
+    }
+
+    /// A fish right on the dinosaur's nose.
+    Ref<DinoDiveEnemy> fishAtDino() {
+        Object& fish = instantiate(game->Stage->EnemyPrefabs.front(), game->Stage, dino->position());
+        fish.setName("Enemy");
+        app.frames(2);
+        return fish.get<DinoDiveEnemy>();
+    }
+
+    void shieldAtDino() {
+        instantiate(game->Stage->ShieldPrefab, game->Stage, dino->position()).setName("ShieldIcon");
+        app.frames(2);
+    }
+
+    /// Brings the end's trigger to the dinosaur, wherever it is.
+    void endHere() {
+        game->Stage->GameEnd->setPosition(dino->position() + Vec2{0.5f, 0});
+        app.frames(2);
+    }
+
+    void tapToDive() { app.tap({screen::kWidth / 2, 0.4f * screen::height()}); }
+
+    Ref<DinoDiveGame> game;
+    Ref<DinoDivePlayer> dino;
+};
+
+TEST_F(Dive, TheFirstKnockSendsTheDinosaurOffBlinkingAndTheSecondLoses) {
+    open();
+    fishAtDino();
+    EXPECT_EQ(dino->GetLivesCount(), 1);
+    EXPECT_TRUE(dino->isEscaping);
+    EXPECT_FALSE(dino->canBeHit);
+
+    // While it blinks, nothing hurts it.
+    app.wait(2);
+    fishAtDino();
+    EXPECT_EQ(dino->GetLivesCount(), 1);
+    EXPECT_TRUE(app.waitUntil([&] { return dino->canBeHit; }, 4));
+    EXPECT_FALSE(game->isOver());
+
+    fishAtDino();
+    EXPECT_EQ(dino->GetLivesCount(), 0);
+    EXPECT_TRUE(dino->isDead());
+    app.wait(0.4f);
+    EXPECT_EQ(app.endPanel(), std::nullopt);
+    app.wait(0.2f);
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+    EXPECT_EQ(timeScale(), 0);
+}
+
+TEST_F(Dive, OnceLostNothingMoreCountsAndThePauseCannotSetTheSwimGoing) {
+    open();
+    dino->livesCount = 1;
+    fishAtDino();
+    ASSERT_TRUE(dino->isDead());
+    const Vec2 dazedAt = dino->position();
+    // A fish that follows, or the end itself, changes nothing.
+    fishAtDino();
+    endHere();
+    tapToDive();
+    app.wait(1);
+    ASSERT_EQ(app.endPanel(), Outcome::Failed);
+    app.back();
+    app.wait(1);
+    EXPECT_FALSE(findObject("Play"));
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_NEAR(dino->x(), dazedAt.x, 0.01f);
+    EXPECT_EQ(app.eventCount("GameFailed"), 1);
+    EXPECT_EQ(app.eventCount("GameFinished"), 0);
+}
+
+TEST_F(Dive, FromTheEndNothingHurtsAndNothingStopsTheLastSwim) {
+    for (const bool midDive : {false, true}) {
+        SCOPED_TRACE(midDive ? "entered in mid-dive" : "entered while swimming");
+        restart();
+        open();
+        if (midDive) {
+            tapToDive();
+            ASSERT_TRUE(dino->is_locked);
+        }
+        endHere();
+        const Vec2 end = game->Stage->GameEnd->position();
+        ASSERT_TRUE(dino->hasFinished());
+        for (int i = 0; i < 4; ++i) {
+            fishAtDino();
+            tapToDive();
+            app.wait(0.3f);
+        }
+        app.wait(0.5f);
+        EXPECT_EQ(dino->GetLivesCount(), 2);
+        EXPECT_EQ(game->outcome(), Outcome::Won);
+        EXPECT_NEAR(glm::distance(dino->position(), end), 0, 0.01f);
+
+        // After the win, neither a knock nor the end again makes another outcome, and there is no pause.
+        fishAtDino();
+        endHere();
+        app.back();
+        app.wait(3);
+        EXPECT_EQ(app.endPanel(), Outcome::Won);
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_FALSE(findObject("Play"));
+        EXPECT_EQ(app.eventCount("GameFinished"), 1);
+        EXPECT_EQ(app.eventCount("GameFailed"), 0);
+    }
+}
+
+TEST_F(Dive, AWinWithBothLivesHasThreeStarsAndWithOneTwo) {
+    for (const int lives : {2, 1}) {
+        restart();
+        open();
+        dino->livesCount = lives;
+        endHere();
+        app.wait(9);
+        ASSERT_EQ(app.endPanel(), Outcome::Won);
+        EXPECT_EQ(std::ranges::count_if(game->EndGame->Stars,
+                                        [](const Ref<Sprite>& star) { return star->spriteName() == "ui/star"; }),
+                  lives + 1);
+    }
+}
+
+TEST_F(Dive, OnlyATapBelowTheTopBandWhileTimeRunsDives) {
+    open();
+    app.tap({screen::kWidth / 2, 0.75f * screen::height()});
+    EXPECT_FALSE(dino->is_locked);
+    app.tap("PauseButton");
+    app.wait(1);
+    // Beside the panel's buttons.
+    app.tap({100, 0.2f * screen::height()});
+    EXPECT_FALSE(dino->is_locked);
+    app.tap("Play");
+    app.wait(0.5f);
+    tapToDive();
+    EXPECT_TRUE(dino->is_locked);
+    // Another tap in the dive does nothing; the dive's end lets the next one go.
+    const float y = dino->y();
+    tapToDive();
+    EXPECT_TRUE(app.waitUntil([&] { return !dino->is_locked; }, 1));
+    EXPECT_LT(dino->y(), y);
+}
+
+TEST_F(Dive, TheDinosaurKeepsBetweenTheSeabedAndTheSurface) {
+    open();
+    float lowest = dino->y(), highest = dino->y();
+    app.afterFrame = [&] {
+        lowest = std::min(lowest, dino->y());
+        highest = std::max(highest, dino->y());
+        EXPECT_GE(mainCamera().y(), DinoDiveCamera::kLowestY);
+        EXPECT_LE(mainCamera().y(), DinoDiveCamera::kHighestY);
+    };
+    app.down({screen::kWidth / 2, 0.4f * screen::height()});
+    app.wait(6);
+    app.up();
+    EXPECT_NEAR(lowest, DinoDivePlayer::kLowestDiveY, 0.01f);
+    app.wait(14);
+    EXPECT_NEAR(highest, DinoDivePlayer::kHighestY, 0.01f);
+    app.afterFrame = nullptr;
+}
+
+TEST_F(Dive, TheShieldPushesEnemiesAwayForFiveSecondsFromTheLastIconTaken) {
+    open();
+    shieldAtDino();
+    ASSERT_TRUE(dino->isShieldActive);
+    Ref<DinoDiveEnemy> fish = fishAtDino();
+    EXPECT_EQ(dino->GetLivesCount(), 2);
+    EXPECT_TRUE(fish->hasAvoided);
+    app.wait(3);
+    shieldAtDino();
+    app.wait(4);
+    EXPECT_TRUE(dino->isShieldActive);
+    app.wait(1.2f);
+    EXPECT_FALSE(dino->isShieldActive);
+    fishAtDino();
+    EXPECT_EQ(dino->GetLivesCount(), 1);
+    app.wait(1);
+    EXPECT_FALSE(fish);
+}
+
+TEST_F(Dive, NothingComesAfterTheDinosaurNearsTheEnd) {
+    app.open("Dive");
+    game = findFirst<DinoDiveGame>();
+    dino = game->Player;
+    findObject("BeforeGameEnd")->setPosition(dino->position());
+    app.wait(0.5f);
+    EXPECT_FALSE(game->Stage->canSpawn);
+    const size_t before = findAll<DinoDiveEnemy>().size();
+    app.wait(20);
+    EXPECT_LE(findAll<DinoDiveEnemy>().size(), before);
+}
+
+TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
+    constexpr float kLeastWarning = 0.6f;
+    /// The top bar and the hearts under it.
+    constexpr float kTopBarPixels = 300;
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(height);
+        restart({.height = height});
+        app.open("Dive");
+        dino = findFirst<DinoDivePlayer>();
+        std::map<const DinoDiveEnemy*, int> seenAt;
+        std::set<const DinoDiveEnemy*> arrived;
+        int frame = 0;
+        app.afterFrame = [&] {
+            ++frame;
+            const Rect view = mainCamera().view();
+            const float below = mainCamera().screenToWorld({0, screen::height() - kTopBarPixels}).y;
+            for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
+                const Rect box = enemy->get<Collider>()->bounds();
+                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y) {
+                    seenAt[enemy] = frame;
+                }
+                if (box.min.x - dino->x() < dino->get<CircleCollider>()->radius && arrived.insert(enemy).second) {
+                    ASSERT_TRUE(seenAt.contains(enemy)) << "unseen at x " << enemy->x() << ", y " << enemy->y();
+                    EXPECT_GE((frame - seenAt[enemy]) / 60.0f, kLeastWarning) << "at y " << enemy->y();
+                }
+            }
+        };
+        app.autoplay(40);
+        app.afterFrame = nullptr;
+        EXPECT_GT(arrived.size(), 8u);
+    }
+}
+
+}  // namespace
+}  // namespace playnest::dive
