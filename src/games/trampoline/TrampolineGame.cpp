@@ -99,15 +99,16 @@ void TrampolineGame::onAllCompleted() {
     currentBalloonGroup->onAllCompleted.unsubscribe(this);
     currentBalloonGroup->onBalloonAction.unsubscribe(this);
     if (maxBalloonGroups <= 0) allPopped_ = true;
-    run(WaitAfterBalloons(currentBalloonGroup));
-    run("WaitBeforeBallons", WaitBeforeBallons());
+    run("WaitAfterBalloons", WaitAfterBalloons(currentBalloonGroup));
 }
 
 Sequence TrampolineGame::WaitAfterBalloons(Ref<TrampolineBalloonGroup> group) {
     co_await seconds(kGroupGoesSeconds);
-    if (!group) co_return;
-    group->setActive(false);
-    group->object().destroy();
+    if (group) {
+        group->setActive(false);
+        group->object().destroy();
+    }
+    run("WaitBeforeBallons", WaitBeforeBallons());
 }
 
 Sequence TrampolineGame::WaitBeforeBallons() {
