@@ -9,8 +9,8 @@ constexpr float kStep = 1.0f / 60;
 constexpr float kLookAhead = 4;
 /// How far from the drum's middle the player dares to catch.
 constexpr float kBoldestCatch = 0.95f;
-/// Between the dino's middle and the drum's, as it meets the skin.
-constexpr float kCatchHeight = 0.7f;
+/// Between the top of the drum's skin and the dino's lowest point, as they meet.
+constexpr float kSkinHeight = 0.2f;
 
 struct Flight {
     Vec2 landing;
@@ -20,7 +20,8 @@ struct Flight {
 /// Where the falling dino will meet the drum's height, bouncing off the walls on the way.
 Flight landingOf(const TrampolinePlayer& dino, float drumY) {
     const float gravity = physics::kGravity.y * dino.rb->gravityScale;
-    const float wall = mainCamera().halfExtent().x - dino.collider->get<CircleCollider>()->radius;
+    const float radius = dino.collider->get<CircleCollider>()->radius;
+    const float wall = mainCamera().halfExtent().x - radius;
     Vec2 place = dino.position();
     Vec2 velocity = dino.rb->velocity;
     for (float t = 0; t < kLookAhead; t += kStep) {
@@ -30,7 +31,7 @@ Flight landingOf(const TrampolinePlayer& dino, float drumY) {
             place.x = std::copysign(wall, place.x);
             velocity.x = -velocity.x;
         }
-        if (velocity.y < 0 && place.y <= drumY + kCatchHeight) return {place, true};
+        if (velocity.y < 0 && place.y <= drumY + kSkinHeight + radius) return {place, true};
     }
     return {};
 }

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kPopVolume = 0.5f;
 constexpr float kPopScale = 0.5f;
+constexpr float kDrumHalfWidth = 1.1f;
 
 }  // namespace
 
@@ -27,8 +28,8 @@ void TrampolineMainDrum::Activate() {
 
 void TrampolineMainDrum::update() {
     if (!held_ || !isActive || timeScale() == 0) return;
-    // The drum stays on the screen, so that a finger at the edge does not lose it.
-    const float reach = mainCamera().halfExtent().x;
+    // The drum stays whole on the screen.
+    const float reach = mainCamera().halfExtent().x - kDrumHalfWidth;
     setPosition({std::clamp(input::pointerInWorld().x, -reach, reach), initYpos});
 }
 

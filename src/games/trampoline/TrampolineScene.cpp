@@ -11,6 +11,7 @@ constexpr float kHorizon = -3.4f;
 
 constexpr int kTentOrder = -1050;
 constexpr int kBuntingOrder = -990;
+constexpr int kPlantOrder = -900;
 constexpr int kBalloonOrder = 0;
 constexpr int kSideDrumOrder = 10;
 constexpr int kDrumOrder = 20;
@@ -19,15 +20,17 @@ constexpr int kHandOrder = 900;
 
 /// The top of the main drum's skin.
 constexpr float kDrumY = -4.6f;
+/// The top of the part of the skin in which a catch counts, over kDrumY.
+constexpr float kSkinTop = 0.2f;
 /// The dino's middle when it lies on the grass in front of the drum.
 constexpr float kFloorY = -5.9f;
 constexpr float kSideDrumY = -0.6f;
 constexpr Vec2 kPlayerStart{0, 3};
 
-/// The dino's own weight: with the bounce of 11.1, it rises about nine units and is back in 2.3 seconds.
-constexpr float kGravityScale = 1.4f;
-constexpr float kDinoRadius = 0.5f;
-constexpr float kDinoScale = 0.36f;
+/// The dino's own weight: with the bounce of 11.1, it rises about eight units and is back in 2.3 seconds.
+constexpr float kGravityScale = 1.25f;
+constexpr float kDinoRadius = 0.55f;
+constexpr float kDinoScale = 0.45f;
 constexpr float kDinoBounciness = 0.8f;
 
 constexpr float kBalloonScale = 0.8f;
@@ -46,6 +49,8 @@ constexpr std::array kBalloonSprites{"trampoline/balloon-berry", "trampoline/bal
 /// The skin of the main drum, a little wider than its middle part, in which a catch counts.
 const std::vector<Vec2> kDrumSkin{{-1.0f, 0.05f}, {-0.6f, 0.2f}, {0.6f, 0.2f},
                                   {1.0f, 0.05f},  {0.8f, -0.2f}, {-0.8f, -0.2f}};
+constexpr Vec2 kShadowPlace{0, -0.92f};
+constexpr Vec2 kShadowScale{2.6f, 1.4f};
 constexpr Vec2 kGripSize{3.4f, 2.4f};
 constexpr Vec2 kGripPlace{0, -0.6f};
 /// Where the side drum's skin stands out from its back, towards the middle.
@@ -56,7 +61,7 @@ constexpr float kSideSkinReach = 0.89f;
 float highestBounce(bool squarer) {
     const float speed = (squarer ? TrampolinePlayer::kSquarerMaxYSpeed : TrampolinePlayer::kMaxYSpeed) * kGravityScale;
     const float gravity = -physics::kGravity.y * kGravityScale;
-    return kDrumY + kDinoRadius + speed * speed / (2 * gravity);
+    return kDrumY + kSkinTop + kDinoRadius + speed * speed / (2 * gravity);
 }
 
 /// A group's layout fills the air that the dino reaches: its first line at the top of a bounce, its columns from wall
@@ -106,6 +111,7 @@ TrampolineMainDrum& addMainDrum(Object& root) {
     Object& object = root.addChild("Drum", {0, kDrumY});
     object.add<SortGroup>(kDrumOrder);
     auto& drum = object.add<TrampolineMainDrum>();
+    object.addSprite("scenery/shadow", kShadowPlace, -1).object().setScale(kShadowScale);
     object.addSprite("trampoline/drum-shell").setName("Shell");
     object.addSprite("trampoline/drum-skin", {0, 0}, 1).setName("Skin");
     drum.pc = object.add<PolygonCollider>(kDrumSkin).asTrigger();
@@ -186,7 +192,7 @@ void addField(Object& root, TrampolineGame& game) {
 }
 
 void addFair(Object& root) {
-    addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = 600, .props = false});
+    addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kPlantOrder, .props = false});
     addClouds(root, 1, 5.5f, 4);
     const float edge = mainCamera().halfExtent().x;
     root.addSprite("trampoline/tent", {-edge + 0.9f, kHorizon + 0.1f}, kTentOrder).object().setScale(0.9f);

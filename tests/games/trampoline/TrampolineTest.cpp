@@ -53,7 +53,7 @@ TEST_F(Trampoline, ACatchGoesStraightUpAtTheMiddleAndSidewaysByTheCubeOfTheDista
         float offCentre, sideways;
     };
     const float drumX = game->mainDrum->x();
-    const float skin = game->mainDrum->y() + 0.7f;
+    const float skin = game->mainDrum->y() + 0.2f + dino->collider->get<CircleCollider>()->radius;
     for (const Case& row : {Case{0, 0}, Case{1, 9}, Case{0.5f, 1.125f}, Case{-1, -9}, Case{-0.5f, -1.125f}}) {
         // Dropped from just above, the dino meets the drum a little below where it starts.
         dino->setPosition({drumX + row.offCentre, skin + 0.3f});
@@ -177,7 +177,7 @@ TEST_F(Trampoline, SquarerScreensTakeTheWideGroupsAndALowerBounce) {
         ASSERT_TRUE(game->currentBalloonGroup);
         EXPECT_THAT(game->currentBalloonGroup->name(), testing::HasSubstr(row.groups)) << row.height;
         // Every balloon lies in the air that the dino reaches, inside the walls.
-        const float highest = game->mainDrum->y() + 0.7f +
+        const float highest = game->mainDrum->y() + 0.2f + dino->collider->get<CircleCollider>()->radius +
                               std::pow(dino->maxYSpeed * dino->rb->gravityScale, 2.0f) /
                                   (-2 * physics::kGravity.y * dino->rb->gravityScale);
         for (const TrampolineBaloon* balloon : game->currentBalloonGroup->object().getAll<TrampolineBaloon>()) {
