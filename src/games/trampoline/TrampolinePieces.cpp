@@ -6,6 +6,7 @@ namespace {
 constexpr float kPopVolume = 0.5f;
 constexpr float kPopScale = 0.5f;
 constexpr float kDrumHalfWidth = 1.1f;
+constexpr float kGrabVolume = 0.4f;
 
 }  // namespace
 
@@ -37,6 +38,11 @@ void TrampolineMainDrum::makeBounceEffect(float x) {
     effect->setPosition({x, effect->y()});
     effect->setActive(false);
     effect->setActive(true);
+}
+
+void TrampolineDrumGrip::pressed() {
+    drum->hold(true);
+    if (drum->isActive) playSound("trampoline/grab", kGrabVolume);
 }
 
 void TrampolineSideDrum::created() {

@@ -49,7 +49,7 @@ class TrampolineDrumGrip : public Component {
 public:
     Ref<TrampolineMainDrum> drum;
 
-    void pressed() override { drum->hold(true); }
+    void pressed() override;
     void released() override { drum->hold(false); }
 };
 

@@ -12,8 +12,8 @@ constexpr float kHorizon = -3.4f;
 constexpr int kTentOrder = -1050;
 constexpr int kBuntingOrder = -990;
 constexpr int kPlantOrder = -900;
+constexpr int kSideDrumOrder = -10;
 constexpr int kBalloonOrder = 0;
-constexpr int kSideDrumOrder = 10;
 constexpr int kDrumOrder = 20;
 constexpr int kDinoOrder = 30;
 constexpr int kHandOrder = 900;
@@ -40,6 +40,8 @@ constexpr float kBalloonMargin = 0.7f;
 constexpr float kLowestBalloonAboveDrum = 2.2f;
 
 constexpr float kWallThickness = 0.2f;
+/// Screen pixels from the top down to the foot of the hearts under the progress bar.
+constexpr float kTopBarReach = 250;
 constexpr float kTall = 40;
 
 constexpr std::array kBalloonSprites{"trampoline/balloon-berry", "trampoline/balloon-sky",
@@ -188,6 +190,10 @@ void addField(Object& root, TrampolineGame& game) {
     for (const Ref<Object>& wall : {game.leftWall, game.rightWall}) {
         wall->add<BoxCollider>(Vec2{kWallThickness, kTall}).friction = 0;
     }
+    // A side drum sends the dino up from half way, with a whole bounce: the ceiling keeps it below the top bar.
+    const float ceiling = kCameraSize - kTopBarReach * 2 * kCameraSize / screen::height();
+    root.addChild("Ceiling", {0, ceiling + kWallThickness / 2}).add<BoxCollider>(Vec2{kTall, kWallThickness}).friction =
+        0;
     root.addChild("bottomWall", {0, kFloorY - kDinoRadius - 0.5f}).add<BoxCollider>(Vec2{kTall, 1}).asTrigger();
 }
 
