@@ -137,6 +137,7 @@ void ThrowGame::start() {
 }
 
 void ThrowGame::GetNewBall() {
+    hand->setActive(false);
     run(WaitBeforeNewBallCreated());
 }
 

@@ -66,6 +66,8 @@ public:
     Ref<ThrowDino> dino;
     Ref<ThrowPool> pool;
     Ref<ThrowDrops> drops;
+    /// Shows the pull until the first ball flies.
+    Ref<Object> hand;
     int currentScore = 0;
     int maxScorePoints = 15;
     bool gameCompleted = false;

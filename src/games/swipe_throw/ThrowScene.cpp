@@ -2,6 +2,7 @@
 #include "kit/cast/Dino.h"
 #include "kit/effects/Effects.h"
 #include "kit/scenery/Scenery.h"
+#include "kit/ui/HintHand.h"
 
 namespace playnest::swipe_throw {
 namespace {
@@ -21,21 +22,23 @@ constexpr int kBallOrder = 70;
 
 constexpr Vec2 kSlingRest{0, ThrowSling::kMaxY};
 constexpr float kTopY = 9.6f;
-constexpr Vec2 kForkTip{0.8f, 0.25f};
+constexpr Vec2 kForkTip{0.8f, 0};
 constexpr Vec2 kPouchSide{0.3f, 0};
 constexpr float kGripRadius = 0.8f;
 constexpr float kBandWidth = 0.09f;
 
 constexpr float kBallRadius = 0.25f;
+constexpr float kHandScale = 0.8f;
+constexpr Vec2 kHintPull{0.15f, -0.45f};
 
 constexpr Vec2 kTankPlace{0.3f, 3.6f};
 constexpr Vec2 kArmPivot{-1.5f, 4.5f};
 constexpr float kArmLength = 2.2f;
 constexpr float kTargetRadius = 0.72f;
 constexpr Vec2 kPlatformPlace{1.2f, 5.5f};
-constexpr float kDinoScale = 0.42f;
+constexpr float kDinoScale = 0.5f;
 constexpr float kDinoReach = 0.6f;
-constexpr Vec2 kHeadInPool{1.2f, 4.3f};
+constexpr Vec2 kHeadInPool{1.2f, 4.15f};
 constexpr int kDrops = 7;
 
 void buildBall(Object& root) {
@@ -125,7 +128,7 @@ void addTank(Object& root, ThrowGame& game) {
                                    .view = View::Front,
                                    .skin = palette::violet,
                                    .scale = kDinoScale,
-                                   .order = kTankOrder - 1,
+                                   .order = kTankOrder + 1,
                                    .face = DinoFace::Joy});
     pool.dinoInPool->setActive(false);
     pool.waterEffect = addDormantEffect(water, Effect::Splash, {.at = kHeadInPool, .scale = 0.9f});
@@ -155,6 +158,9 @@ void buildScene(Object& root) {
     auto& game = addGame<ThrowGame>(root, {.progressBar = true});
     game.mainCamera = mainCamera().add<ThrowCamera>();
     game.sling = addSling(root);
+    HintHand& hand = addHintHand(root, kSlingRest, kHandScale);
+    hand.drag(kSlingRest, kSlingRest + kHintPull);
+    game.hand = hand.object();
     game.target = addTarget(root);
     game.dino = addDunkedDino(root);
     addTank(root, game);
