@@ -11,6 +11,7 @@ constexpr float kCameraSize = 7;
 constexpr float kCameraY = 4.8f;
 constexpr float kHorizon = 3.2f;
 
+constexpr int kSandOrder = -40;
 constexpr int kTankBackOrder = -20;
 constexpr int kTargetOrder = -10;
 constexpr int kPlatformOrder = 0;
@@ -32,13 +33,13 @@ constexpr float kHandScale = 0.8f;
 constexpr Vec2 kHintPull{0.15f, -0.45f};
 
 constexpr Vec2 kTankPlace{0.3f, 3.6f};
-constexpr Vec2 kArmPivot{-1.5f, 4.5f};
-constexpr float kArmLength = 2.2f;
+constexpr Vec2 kArmPivot{-1.0f, 4.5f};
+constexpr float kArmLength = 1.8f;
 constexpr float kTargetRadius = 0.72f;
-constexpr Vec2 kPlatformPlace{1.2f, 5.5f};
+constexpr Vec2 kPlatformPlace{1.5f, 5.5f};
 constexpr float kDinoScale = 0.5f;
 constexpr float kDinoReach = 0.6f;
-constexpr Vec2 kHeadInPool{1.2f, 4.15f};
+constexpr Vec2 kHeadInPool{1.5f, 4.15f};
 constexpr int kDrops = 7;
 
 void buildBall(Object& root) {
@@ -149,11 +150,20 @@ void addTank(Object& root, ThrowGame& game) {
     game.drops = drops;
 }
 
+/// Things on the sand between the sling and the tank.
+void addBeach(Object& root) {
+    root.addSprite("scenery/sand-ripples", {-0.6f, 1.2f}, kSandOrder);
+    root.addSprite("scenery/sand-ripples", {1.4f, -0.2f}, kSandOrder).object().setScale({-0.8f, 0.8f});
+    root.addSprite("scenery/starfish", {-1.9f, 0.2f}, kSandOrder + 1).object().setAngle(-14);
+    root.addSprite("scenery/shell", {1.8f, 1.6f}, kSandOrder + 1).object().setScale(0.8f);
+}
+
 void buildScene(Object& root) {
     mainCamera().size = kCameraSize;
     mainCamera().setY(kCameraY);
     addPlace(root, Place::Shore, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kSlingOrder - 5, .props = false});
     addClouds(root, 8, 11, 4);
+    addBeach(root);
 
     auto& game = addGame<ThrowGame>(root, {.progressBar = true});
     game.mainCamera = mainCamera().add<ThrowCamera>();
