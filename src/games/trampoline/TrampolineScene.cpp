@@ -1,0 +1,240 @@
+#include "games/trampoline/TrampolineGame.h"
+#include "kit/play/LevelText.h"
+#include "kit/scenery/Scenery.h"
+#include "kit/ui/HintHand.h"
+
+namespace playnest::trampoline {
+namespace {
+
+constexpr float kCameraSize = 7;
+constexpr float kHorizon = -3.4f;
+
+constexpr int kTentOrder = -1050;
+constexpr int kBuntingOrder = -990;
+constexpr int kPlantOrder = -900;
+constexpr int kSideDrumOrder = -10;
+constexpr int kBalloonOrder = 0;
+constexpr int kDrumOrder = 20;
+constexpr int kDinoOrder = 30;
+constexpr int kHandOrder = 900;
+
+/// The top of the main drum's skin.
+constexpr float kDrumY = -4.6f;
+/// The top of the part of the skin in which a catch counts, over kDrumY.
+constexpr float kSkinTop = 0.2f;
+/// The dino's middle when it lies on the grass in front of the drum.
+constexpr float kFloorY = -5.9f;
+constexpr float kSideDrumY = -0.6f;
+constexpr Vec2 kPlayerStart{0, 3};
+
+/// The dino's own weight: with the bounce of 11.1, it rises about eight units and is back in 2.3 seconds.
+constexpr float kGravityScale = 1.25f;
+constexpr float kDinoRadius = 0.55f;
+constexpr float kDinoScale = 0.45f;
+constexpr float kDinoBounciness = 0.8f;
+
+constexpr float kBalloonScale = 0.8f;
+constexpr Vec2 kBalloonSize{0.8f, 0.95f};
+/// The balloons keep off the walls by this much, and below the highest bounce by as much again.
+constexpr float kBalloonMargin = 0.7f;
+constexpr float kLowestBalloonAboveDrum = 2.2f;
+
+constexpr float kWallThickness = 0.2f;
+/// Screen pixels from the top down to the foot of the hearts under the progress bar.
+constexpr float kTopBarReach = 250;
+constexpr float kTall = 40;
+
+constexpr std::array kBalloonSprites{"trampoline/balloon-berry", "trampoline/balloon-sky",
+                                     "trampoline/balloon-sun",   "trampoline/balloon-violet",
+                                     "trampoline/balloon-mint",  "trampoline/balloon-orange"};
+
+/// The skin of the main drum, a little wider than its middle part, in which a catch counts.
+const std::vector<Vec2> kDrumSkin{{-1.0f, 0.05f}, {-0.6f, 0.2f}, {0.6f, 0.2f},
+                                  {1.0f, 0.05f},  {0.8f, -0.2f}, {-0.8f, -0.2f}};
+constexpr Vec2 kShadowPlace{0, -0.92f};
+constexpr Vec2 kShadowScale{2.6f, 1.4f};
+constexpr Vec2 kGripSize{3.4f, 2.4f};
+constexpr Vec2 kGripPlace{0, -0.6f};
+/// Where the side drum's skin stands out from its back, towards the middle.
+constexpr Vec2 kSideSkinSize{0.5f, 1.9f};
+constexpr float kSideSkinReach = 0.89f;
+
+/// How high the dino's middle goes from a catch, on this screen.
+float highestBounce(bool squarer) {
+    const float speed = (squarer ? TrampolinePlayer::kSquarerMaxYSpeed : TrampolinePlayer::kMaxYSpeed) * kGravityScale;
+    const float gravity = -physics::kGravity.y * kGravityScale;
+    return kDrumY + kSkinTop + kDinoRadius + speed * speed / (2 * gravity);
+}
+
+/// A group's layout fills the air that the dino reaches: its first line at the top of a bounce, its columns from wall
+/// to wall.
+void buildBalloonGroup(Object& root, const TextGrid& grid, bool squarer) {
+    root.add<TrampolineBalloonGroup>();
+    const float reach = mainCamera().halfExtent().x - kBalloonMargin;
+    const float low = kDrumY + kLowestBalloonAboveDrum;
+    const float high = highestBounce(squarer) - kBalloonMargin;
+    const auto share = [](int index, int count) { return count > 1 ? static_cast<float>(index) / (count - 1) : 0.5f; };
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int column = 0; column < grid.columns(); ++column) {
+            if (grid.at(column, row) != 'o') continue;
+            const Vec2 at{-reach + 2 * reach * share(column, grid.columns()),
+                          low + (high - low) * share(row, grid.rows())};
+            Object& object = root.addChild("Balloon", at);
+            object.setTag(std::string(kBalloonTag)).setScale(kBalloonScale);
+            auto& balloon = object.add<TrampolineBaloon>();
+            balloon.balloonSprites.assign(kBalloonSprites.begin(), kBalloonSprites.end());
+            balloon.picture = object.addSprite(kBalloonSprites[0], {0, 0}, kBalloonOrder);
+            balloon.collider = object.add<CapsuleCollider>(kBalloonSize).asTrigger();
+            balloon.audioSource = object.add<AudioSource>();
+        }
+    }
+}
+
+std::vector<Template> balloonGroups(std::string_view shape, bool squarer) {
+    std::vector<Template> groups;
+    for (int i = 1; i <= TrampolineGame::kGroups; ++i) {
+        const std::string path = fmt::format("trampoline/groups/{}-{}.txt", shape, i);
+        TextGrid grid(levelLines(readLevel(path)), '.');
+        groups.push_back({fmt::format("BalloonGroup-{}-{}", shape, i),
+                          [grid, squarer](Object& root) { buildBalloonGroup(root, grid, squarer); }});
+    }
+    return groups;
+}
+
+Clip skinBounce(std::string name, std::vector<std::string> skins, Vec2 squashed) {
+    Clip clip(std::move(name), 0.35f);
+    for (const std::string& skin : skins) {
+        clip.squash(skin, {{0, {1, 1}}, {0.06f, squashed}, {0.2f, {2 - squashed.x, 2 - squashed.y}}, {0.35f, {1, 1}}});
+    }
+    return clip.then("Rest");
+}
+
+TrampolineMainDrum& addMainDrum(Object& root) {
+    Object& object = root.addChild("Drum", {0, kDrumY});
+    object.add<SortGroup>(kDrumOrder);
+    auto& drum = object.add<TrampolineMainDrum>();
+    object.addSprite("scenery/shadow", kShadowPlace, -1).object().setScale(kShadowScale);
+    object.addSprite("trampoline/drum-shell").setName("Shell");
+    object.addSprite("trampoline/drum-skin", {0, 0}, 1).setName("Skin");
+    drum.pc = object.add<PolygonCollider>(kDrumSkin).asTrigger();
+    drum.animator = object.add<Animator>()
+                        .addClip(Clip("Rest", 1))
+                        .addClip(skinBounce("onMainDrumBounce", {"Skin"}, {1.08f, 0.45f})
+                                     .squash("Shell", {{0, {1, 1}}, {0.06f, {1.03f, 0.94f}}, {0.35f, {1, 1}}}));
+    drum.effect = addDormantEffect(root, Effect::DustPuff, {.at = {0, kDrumY}, .scale = 0.6f});
+
+    Object& grip = object.addChild("DrumGrip", kGripPlace);
+    grip.add<BoxCollider>(kGripSize).asPressable();
+    grip.add<TrampolineDrumGrip>().drum = drum;
+    return drum;
+}
+
+TrampolineSideDrum& addSideDrum(Object& parent, bool left) {
+    Object& object = parent.addChild(left ? "SideDrumLeft" : "SideDrum", {0, kSideDrumY});
+    auto& drum = object.add<TrampolineSideDrum>();
+    drum.isLeft = left;
+    const float inward = left ? kSideSkinReach : -kSideSkinReach;
+    Sprite& shell = object.addSprite("trampoline/side-shell", {0, 0}, kSideDrumOrder);
+    shell.flipX = left;
+    Sprite& skin = object.addSprite("trampoline/side-skin", {inward, 0}, kSideDrumOrder + 1);
+    skin.flipX = left;
+    skin.setName(left ? "LeftSkin" : "RightSkin");
+    drum.pc = object.add<BoxCollider>(kSideSkinSize).at({inward, 0}).asTrigger();
+    return drum;
+}
+
+Ref<Animator> addSideDrums(Object& root, TrampolineGame& game) {
+    Object& drums = root.addChild("SideDrums");
+    game.secondDrum = addSideDrum(drums, false);
+    game.secondDrumLeft = addSideDrum(drums, true);
+    return drums.add<Animator>()
+        .addClip(Clip("Rest", 1))
+        .addClip(skinBounce("onSecondDrumBounce", {"LeftSkin", "RightSkin"}, {0.5f, 1.06f}));
+}
+
+Dino& addBouncer(Object& player, Species species, Color skin) {
+    return addDino(player, {.species = species,
+                            .view = View::Front,
+                            .skin = skin,
+                            .at = {0, -kDinoRadius - 0.05f},
+                            .scale = kDinoScale,
+                            .order = kDinoOrder,
+                            .shadow = false,
+                            .name = species == Species::Rex ? "GreenDino" : "OrangeDino"});
+}
+
+TrampolinePlayer& addPlayer(Object& root, TrampolineGame& game) {
+    Object& object = root.addChild("Dino", kPlayerStart);
+    auto& player = object.add<TrampolinePlayer>();
+    player.rb = object.add<Body>(BodyType::Dynamic);
+    player.rb->gravityScale = kGravityScale;
+    player.rb->fixedRotation = true;
+    auto& collider = object.add<CircleCollider>(kDinoRadius);
+    collider.bounciness = kDinoBounciness;
+    collider.friction = 0;
+    player.collider = collider;
+    player.greenDino = addBouncer(object, Species::Rex, palette::mint);
+    player.orangeDino = addBouncer(object, Species::Crested, palette::orange);
+    player.effect = addDormantEffect(object, Effect::DustPuff, {.at = {0, -kDinoRadius}, .scale = 0.7f});
+    player.starsEffect = addDormantEffect(object, Effect::StunStars, {.at = {0, 0.6f}, .scale = 0.6f, .loop = true});
+    player.audioSource = object.add<AudioSource>();
+    player.mainDrumObj = game.mainDrum;
+    player.mainDrum = game.mainDrum->animator;
+    player.mainCam = game.mainCam;
+    return player;
+}
+
+void addField(Object& root, TrampolineGame& game) {
+    game.leftWall = root.addChild("LeftWall", {-5, 0});
+    game.rightWall = root.addChild("RightWall", {5, 0});
+    for (const Ref<Object>& wall : {game.leftWall, game.rightWall}) {
+        wall->add<BoxCollider>(Vec2{kWallThickness, kTall}).friction = 0;
+    }
+    // A side drum sends the dino up from half way, with a whole bounce: the ceiling keeps it below the top bar.
+    const float ceiling = kCameraSize - kTopBarReach * 2 * kCameraSize / screen::height();
+    root.addChild("Ceiling", {0, ceiling + kWallThickness / 2}).add<BoxCollider>(Vec2{kTall, kWallThickness}).friction =
+        0;
+    root.addChild("bottomWall", {0, kFloorY - kDinoRadius - 0.5f}).add<BoxCollider>(Vec2{kTall, 1}).asTrigger();
+}
+
+void addFair(Object& root) {
+    addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kPlantOrder, .props = false});
+    addClouds(root, 1, 5.5f, 4);
+    const float edge = mainCamera().halfExtent().x;
+    root.addSprite("trampoline/tent", {-edge + 0.9f, kHorizon + 0.1f}, kTentOrder).object().setScale(0.9f);
+    root.addSprite("trampoline/tent", {edge - 0.7f, kHorizon + 0.05f}, kTentOrder).object().setScale({-0.7f, 0.7f});
+    addBand(root, "trampoline/bunting", kHorizon + 1.6f, {.order = kBuntingOrder});
+}
+
+void addHelp(Object& root, TrampolineGame& game) {
+    HintHand& hand = addHintHand(root, {0, kDrumY - 0.4f}, 0.8f, kHandOrder);
+    hand.rub({-1.6f, kDrumY - 0.4f}, {1.6f, kDrumY - 0.4f});
+    hand.setActive(false);
+    game.hand = hand.object();
+}
+
+void buildScene(Object& root) {
+    mainCamera().size = kCameraSize;
+    addFair(root);
+
+    auto& game = addGame<TrampolineGame>(
+        root, {.failPanel = true, .progressBar = true, .countDown = true, .lives = TrampolineGame::kLives});
+    game.mainCam = mainCamera().add<TrampolineCamera>();
+    const bool squarer = screen::shape() < 1.5f;
+    game.balloonGroupsNormal = balloonGroups("tall", squarer);
+    game.balloonGroupsWide = balloonGroups("wide", squarer);
+    addField(root, game);
+    game.mainDrum = addMainDrum(root);
+    Ref<Animator> sideDrums = addSideDrums(root, game);
+    game.player = addPlayer(root, game);
+    game.player->sideDrum = sideDrums;
+    addHelp(root, game);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("Trampoline", buildScene);
+}
+
+}  // namespace playnest::trampoline
