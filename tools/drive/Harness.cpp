@@ -48,6 +48,9 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     // An earlier harness of this process may have left these behind.
     GenericStats::hasStripe = false;
     forgetTutorialsOfThisRun();
+    for (const players::Entry& game : players::all()) {
+        if (game.forgetRun) game.forgetRun();
+    }
     MainMenuPageHandler::hasRandomSlided = false;
     GenericStats::LastAdShowTime = -1;
     SceneData::NextLevel.clear();
