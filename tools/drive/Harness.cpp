@@ -117,6 +117,10 @@ bool Harness::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void Harness::runInRealTime(float seconds) {
+    window().run(*app_, std::chrono::duration<double>(seconds));
+}
+
 void Harness::down(Vec2 pixel, int finger) {
     fingers_.insert(finger);
     input::fingerDown(finger, pixel);
