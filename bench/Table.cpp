@@ -1,6 +1,7 @@
 // Prints the speed and memory table, at 540x960 on software GL. Each scene is measured in a process of its own (this
 // program again, with the scene's name), so that nothing is loaded yet and the peak of memory is the scene's.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,6 +37,9 @@ constexpr int kSceneChanges = 200;
 constexpr int kFramesPerDrawing = 12;
 constexpr float kIdleSeconds = 8;
 constexpr auto kTourMode = "--tour";
+constexpr auto kStillMode = "--still";
+constexpr float kSettlingSeconds = 3;
+constexpr float kStillSeconds = 10;
 constexpr auto kLoadMode = "--load";
 
 const fs::path self = fs::read_symlink("/proc/self/exe");
@@ -79,6 +83,35 @@ Json measureScene(const std::string& scene) {
     const Harness::Stats stats = app.stats();
     const double frameMs = std::reduce(drawMs.begin(), drawMs.end()) / drawMs.size() + stats.logicMsP99;
     return {{"logic", stats.logicMsP99}, {"fps", 1000 / frameMs}, {"peak", peakMiB(getpid())}};
+}
+
+/// Of the time since the last call, in percent of one core: the logic, the drawing and the driver's threads.
+double shareOfACore() {
+    static auto last = std::pair{Clock::now(), 0.0};
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    const double busy = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const auto now = Clock::now();
+    const double share = 100 * (busy - last.second) / (millisecondsSince(last.first) / 1000);
+    last = {now, busy};
+    return share;
+}
+
+/// What a screen that waits for the child costs, run as the app's window runs it: a paused game, with its help closed
+/// first, or any other scene as it opens.
+Json measureStill(const std::string& scene) {
+    Harness app;
+    open(app, scene);
+    if (findObject("HelpPanelClose")) {
+        app.wait(kSettlingSeconds);
+        app.tap("HelpPanelClose");
+    }
+    if (findObject("PauseButton")) app.tap("PauseButton");
+    app.runInRealTime(kSettlingSeconds);
+    shareOfACore();
+    app.runInRealTime(kStillSeconds);
+    return {{"share", shareOfACore()}};
 }
 
 /// Goes round all the scenes. The first rounds fill the caches; growth is counted over whole rounds after them.
@@ -202,6 +235,8 @@ int main(int argc, char** argv) {
         printTable();
     } else if (argc == 3 && argv[1] == std::string_view(kLoadMode)) {
         fmt::print("{}\n", measureLoad(argv[2]).dump());
+    } else if (argc == 3 && argv[1] == std::string_view(kStillMode)) {
+        fmt::print("{}\n", measureStill(argv[2]).dump());
     } else {
         const std::string what = argv[1];
         fmt::print("{}\n", (what == kTourMode ? measureTour() : measureScene(what)).dump());

@@ -121,12 +121,14 @@ Window::Window(const Options& options)
       window_(createWindow(size_, options), SDL_DestroyWindow),
       renderer_(window_.get(), !options.offscreen) {}
 
-void Window::run(App& app) {
-    FramePacer pacer(FramePacer::Clock::now());
-    for (bool first = true; handleEvents(app); first = false) {
+void Window::run(App& app, std::optional<std::chrono::duration<double>> limit) {
+    const auto start = FramePacer::Clock::now();
+    const auto timeIsUp = [&] { return limit && FramePacer::Clock::now() - start >= *limit; };
+    FramePacer pacer(start);
+    for (bool first = true; !timeIsUp() && handleEvents(app); first = false) {
         for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) runFrame(app);
-        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) {
-            renderer_.draw();
+        // A frame that would show what the last one showed is not drawn again.
+        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) && renderer_.drawIfChanged()) {
             renderer_.present();
         }
         if (first) finishStarting();
@@ -156,6 +158,7 @@ bool Window::handleEvents(App& app) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.setFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app.setFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_.forgetDrawnFrame();
                 break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,8 +33,8 @@ public:
     float shape() const { return size_.shape(); }
     Renderer& renderer() { return renderer_; }
 
-    /// Runs the app in real time until the window is closed or the process is asked to end.
-    void run(App& app);
+    /// Runs the app in real time until the window is closed, the process is asked to end, or the time is up.
+    void run(App& app, std::optional<std::chrono::duration<double>> limit = {});
     /// Returns false if the app should quit.
     void finishStarting();
     bool handleEvents(App& app);

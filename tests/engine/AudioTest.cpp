@@ -149,6 +149,44 @@ TEST_F(AudioTest, TheMixFollowsTheSource) {
     EXPECT_LT(level(), kSilence);
 }
 
+TEST_F(AudioTest, AGroupsVolumeTakesHoldAtOnceOfWhatPlaysAndWhatStartsLater) {
+    audio::openLoopback();
+    AudioSource& tune = addSource("test/tone", true);
+    tune.group = SoundGroup::Music;
+    tune.volume = 0.5f;
+    AudioSource& effect = addSource("test/tone", true);
+    effect.volume = 0.25f;
+    playTogether(std::array{&tune, &effect});
+    const float both = level();
+    EXPECT_GT(both, 0.2f);
+
+    audio::setGroupVolume(SoundGroup::Music, 0);
+    EXPECT_NEAR(level(), both / 3, 0.01f) << "the effect alone";
+    audio::setGroupVolume(SoundGroup::Effects, 0);
+    EXPECT_LT(level(), kSilence);
+
+    // Started while their groups are silent, by sources and freely.
+    tune.playOneShot("test/tone", 1);
+    effect.playOneShot("test/tone", 1);
+    playSound("test/tone", 1);
+    playSound("test/tone", 1, 1, SoundGroup::Music);
+    EXPECT_LT(level(), kSilence);
+    EXPECT_TRUE(tune.isPlaying()) << "a silent group still plays";
+
+    peakOver(30);  // the one-shots end
+    audio::setGroupVolume(SoundGroup::Music, 0.5f);
+    EXPECT_NEAR(level(), both / 3, 0.01f) << "the tune at half";
+    audio::setGroupVolume(SoundGroup::Effects, 1);
+    EXPECT_NEAR(level(), both * 2 / 3, 0.01f);
+
+    tune.stopPlaying();
+    effect.stopPlaying();
+    audio::setGroupVolume(SoundGroup::Effects, 0);
+    playSound("test/tone", 1, 1, SoundGroup::Music);
+    EXPECT_GT(level(), 0.1f) << "a free sound of the music";
+    EXPECT_EQ(audio::groupVolume(SoundGroup::Music), 0.5f);
+}
+
 TEST_F(AudioTest, SoundsLeaveWithTheirSceneButFreeOnesPlayOn) {
     audio::openLoopback();
     addSource("test/tone", true).play();

@@ -306,6 +306,45 @@ TEST_F(PixelTest, AFanStretchesItsPictureOverARingThatFollowsItsObjects) {
     EXPECT_THAT(seen(260, 0), LooksLike(kWhite));
 }
 
+TEST_F(PixelTest, AFrameIsDrawnOnlyIfItLooksDifferentFromTheLastOneDrawn) {
+    Sprite& card = canvas->addSprite("ui/card");
+    Text& label = canvas->add<Text>("a", TextStyle{.size = 100});
+    Fill& block = root().addChild("Block").add<Fill>(Vec2(1), kRed);
+    EXPECT_TRUE(renderer->drawIfChanged());
+    EXPECT_FALSE(renderer->drawIfChanged());
+    frames(10);
+    EXPECT_FALSE(renderer->drawIfChanged()) << "logic that moves nothing";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a hundredth of a pixel",
+         [&] {
+             card.setPosition({0.01f, 0});
+         }},
+        {"a picture", [&] { card.setSprite("ui/panel"); }},
+        {"a colour",
+         [&] {
+             card.setColor({1, 1, 0.99f});
+         }},
+        {"a letter", [&] { label.text = "b"; }},
+        {"a new letter, where it was", [&] { label.text = "q"; }},
+        {"an object hidden", [&] { block.setActive(false); }},
+        {"a tween", [&] { card.tween().scale(2, 1); }},
+        {"the camera",
+         [&] {
+             mainCamera().setPosition({0.5f, 0});
+         }},
+        {"the background", [&] { mainCamera().background = kBlue; }},
+        {"a lost window", [&] { renderer->forgetDrawnFrame(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        frames(1);
+        EXPECT_TRUE(renderer->drawIfChanged()) << what;
+        EXPECT_FALSE(renderer->drawIfChanged()) << what;
+    }
+    EXPECT_THAT(seen(0, 0), LooksLike(kBlue)) << "drawing by force as ever";
+}
+
 TEST_F(PixelTest, AWideWindowGetsBars) {
     openWindow(1000, 480);
     root().add<Fill>(Vec2(100), kRed);

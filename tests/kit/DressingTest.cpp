@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/audio/AudioSystem.h"
 #include "kit/effects/Effects.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
@@ -121,6 +122,25 @@ TEST_F(DressingTest, EveryIconButtonSquashesWhilePausedAndComesBackWholeAfterHid
         frames(1);
         ASSERT_FALSE(button.active());
         EXPECT_THAT(faceOf(button).scale(), IsAt(1, 1));
+    }
+}
+
+TEST_F(DressingTest, AButtonPlaysTheTapItsOwnSoundOrNothing) {
+    Object& canvas = addCanvas(root());
+    Button& plain = addButton(canvas, "Plain", Vec2(kButtonSize), {-300, 0});
+    Button& own = addIconButton(canvas, "Own", Icon::Play, {.clickSound = "sfx/pop"});
+    Button& silent = addButton(canvas, "Silent", Vec2(kButtonSize), {300, 0});
+    setClickSound(silent, "");
+    frames(1);
+    audio::takeStarted();
+    for (const auto& [button, heard] :
+         {std::pair{&plain, std::vector<std::string>{kTapSound}}, {&own, {"sfx/pop"}}, {&silent, {}}}) {
+        input::fingerDown(0, button->position());
+        frames(1);
+        input::fingerUp(0);
+        frames(1);
+        EXPECT_EQ(audio::takeStarted(), heard) << button->name();
+        EXPECT_LT(faceOf(*button).scale().y, 1) << "it squashes all the same";
     }
 }
 

@@ -27,10 +27,17 @@ public:
     }
 };
 
+/// The progress record, the theme service and the shuffled colours last as long as the process.
+void forgetRun() {
+    UserProgress::forget();
+    ThemeController::forget();
+    RingsController::forgetShuffle();
+}
+
 }  // namespace
 
 void registerPlayer() {
-    players::add({.scene = "Game", .make = players::make<Filler>});
+    players::add({.scene = "Game", .make = players::make<Filler>, .forgetRun = forgetRun});
 }
 
 }  // namespace playnest::color_rings

@@ -1,6 +1,8 @@
 #include "AppTest.h"
 #include "platform/Settings.h"
 #include "shell/frame/GameFrame.h"
+#include "shell/services/Ads.h"
+#include "shell/services/GenericStats.h"
 
 namespace playnest {
 namespace {
@@ -165,6 +167,35 @@ TEST_F(GameFrameTest, AGameMayLeaveEventsOut) {
     round->lose();
     press("Replay");
     EXPECT_THAT(newEvents(), ElementsAre("GameFailed", "ReplayFromFinished"));
+}
+
+TEST_F(GameFrameTest, ARoundMayHideTheBannerAndShowsItAgainOnEveryWayHome) {
+    const auto bannerShows = [] { return GenericStats::GetAds()->placeholder->enabled(); };
+    play({.hidesBanner = [] { return false; }});
+    EXPECT_TRUE(bannerShows());
+    const float belowBanner = round->TopBar->localPosition().y;
+
+    // A home of its own, which does not show the banner as the main menu does.
+    scenes::add("Home", [](Object&) {});
+    for (const std::string way : {"the pause panel", "the end panel", "the back key"}) {
+        play({.home = "Home", .hidesBanner = [] { return true; }});
+        EXPECT_FALSE(bannerShows()) << way;
+        EXPECT_GT(round->TopBar->localPosition().y, belowBanner) << "the top bar stays at the top";
+        if (way == "the end panel") {
+            round->win();
+        } else {
+            app.back();
+        }
+        if (way == "the back key") {
+            app.wait(1);
+            app.back();
+        } else {
+            press("Home");
+        }
+        app.frames(1);
+        EXPECT_EQ(scenes::activeName(), "Home") << way;
+        EXPECT_TRUE(bannerShows()) << way;
+    }
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     // An earlier harness of this process may have left these behind.
     GenericStats::hasStripe = false;
     forgetTutorialsOfThisRun();
+    for (const players::Entry& game : players::all()) {
+        if (game.forgetRun) game.forgetRun();
+    }
     MainMenuPageHandler::hasRandomSlided = false;
     GenericStats::LastAdShowTime = -1;
     SceneData::NextLevel.clear();
@@ -112,6 +115,10 @@ bool Harness::waitUntil(const std::function<bool()>& condition, float seconds) {
         frame();
     }
     return true;
+}
+
+void Harness::runInRealTime(float seconds) {
+    window().run(*app_, std::chrono::duration<double>(seconds));
 }
 
 void Harness::down(Vec2 pixel, int finger) {

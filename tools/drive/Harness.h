@@ -62,6 +62,8 @@ public:
     void wait(float seconds);
     /// Runs frames until the condition holds; false if the time was up first.
     bool waitUntil(const std::function<bool()>& condition, float seconds);
+    /// Runs as the app's window does, in real time and drawing what it must, for measuring what that costs.
+    void runInRealTime(float seconds);
 
     /// @name One input, then one frame
     void down(Vec2 pixel, int finger = 0);

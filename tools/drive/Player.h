@@ -39,6 +39,9 @@ struct Entry {
     bool alwaysWins = true;
     /// `players::make<PacmanPlayer>`
     std::function<std::unique_ptr<Player>()> make;
+    /// Forgets what the game keeps for a whole run of the app (records read once, services, flags). A harness is a
+    /// new run, and calls it when it starts, so that it begins as a fresh app would in a process of its own.
+    std::function<void()> forgetRun = {};
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include <array>
 #include <deque>
 #include <future>
 #include <random>
@@ -24,6 +25,8 @@ struct Playing : audio::Voice {
     Role role = Role::Free;
     Ref<const AudioSource> source;
     float level = 1;
+    /// A free sound's own; one of a source follows the source's.
+    SoundGroup group = SoundGroup::Effects;
 };
 
 struct State {
@@ -40,6 +43,7 @@ struct State {
     std::future<std::unique_ptr<audio::Mixer>> opening;
     std::unique_ptr<audio::Mixer> mixer;
     int sceneLoad = 0;
+    std::array<float, 2> groupVolumes{1, 1};
 };
 
 State state;
@@ -86,16 +90,19 @@ bool checkSound(std::string_view sound) {
     return assets::hasSound(sound);
 }
 
-void begin(std::string_view sound, Role role, const AudioSource* source, float level, float pitch = 1) {
+float& volumeOf(SoundGroup group) {
+    return state.groupVolumes.at(static_cast<std::size_t>(group));
+}
+
+/// The gain is taken up at the end of the frame, with the source's and the group's volume.
+void begin(std::string_view sound, Role role, const AudioSource* source, float level, float pitch = 1,
+           SoundGroup group = SoundGroup::Effects) {
     if (!checkSound(sound) || (source && !source->active())) return;
     std::string file = chooseFile(sound);
     const double length = lengthOfFile(file);
-    const audio::Voice voice{.id = ++state.lastId,
-                             .file = std::move(file),
-                             .length = length,
-                             .gain = std::max(level, 0.0f),
-                             .pitch = std::max(pitch, kLowestPitch)};
-    state.playing.push_back({voice, role, source, level});
+    const audio::Voice voice{
+        .id = ++state.lastId, .file = std::move(file), .length = length, .pitch = std::max(pitch, kLowestPitch)};
+    state.playing.push_back({voice, role, source, level, group});
     state.started.emplace_back(sound);
     if (state.started.size() > kMaxRecorded) state.started.pop_front();
 }
@@ -116,11 +123,14 @@ Playing* clipOf(const AudioSource* source) {
     return nullptr;
 }
 
-void takeSourceSettings(Playing& sound) {
-    if (!sound.source) return;
-    sound.gain = std::max(sound.level * sound.source->volume, 0.0f);
-    sound.pitch = std::max(sound.source->pitch, kLowestPitch);
-    sound.loop = sound.role == Role::Clip && sound.source->loop;
+void takeSettings(Playing& sound) {
+    if (sound.source) {
+        sound.group = sound.source->group;
+        sound.pitch = std::max(sound.source->pitch, kLowestPitch);
+        sound.loop = sound.role == Role::Clip && sound.source->loop;
+    }
+    const float sourceVolume = sound.source ? sound.source->volume : 1;
+    sound.gain = std::max(sound.level * sourceVolume * volumeOf(sound.group), 0.0f);
 }
 
 void adoptOpenedDevice() {
@@ -199,11 +209,19 @@ void playTogether(std::span<AudioSource* const> sources) {
     for (AudioSource* source : sources) source->play();
 }
 
-void playSound(std::string_view sound, float level, float pitch) {
-    begin(sound, Role::Free, nullptr, level, pitch);
+void playSound(std::string_view sound, float level, float pitch, SoundGroup group) {
+    begin(sound, Role::Free, nullptr, level, pitch, group);
 }
 
 namespace audio {
+
+void setGroupVolume(SoundGroup group, float volume) {
+    volumeOf(group) = volume;
+}
+
+float groupVolume(SoundGroup group) {
+    return volumeOf(group);
+}
 
 void openDevice() {
     if (!logging::verbose()) quietenSoundLibraries();
@@ -228,7 +246,7 @@ void close() {
 void endFrame() {
     adoptOpenedDevice();
     silenceIf([](const Playing& sound) { return sound.role != Role::Free && !sound.source; });
-    for (Playing& sound : state.playing) takeSourceSettings(sound);
+    for (Playing& sound : state.playing) takeSettings(sound);
     if (state.mixer) updateMixer();
     advanceClock();
 }

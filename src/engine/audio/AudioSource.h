@@ -11,6 +11,9 @@ namespace playnest {
 /// The volume of an effect, unless there is a reason for another.
 inline constexpr float kEffectVolume = 0.5f;
 
+/// What kind of sound it is, for a switch that turns all of a kind down at once.
+enum class SoundGroup { Effects, Music };
+
 /// Plays baked sounds, also at time scale 0. Deactivating or destroying it silences all that it plays. A sound with
 /// several takes plays one of them by chance each time, never the same twice running.
 class AudioSource : public Component {
@@ -24,6 +27,8 @@ public:
     bool loop;
     float volume;
     float pitch = 1;
+    /// Its clip and its one-shots take this group's volume too. It may change while they play.
+    SoundGroup group = SoundGroup::Effects;
     /// Plays whenever its object is activated.
     bool autoPlay = false;
 
@@ -46,6 +51,17 @@ public:
 void playTogether(std::span<AudioSource* const> sources);
 
 /// Plays a sound that belongs to no object, and that a scene change does not cut off.
-void playSound(std::string_view sound, float level = kEffectVolume, float pitch = 1);
+void playSound(std::string_view sound, float level = kEffectVolume, float pitch = 1,
+               SoundGroup group = SoundGroup::Effects);
+
+namespace audio {
+
+/// Scales every sound of the group, those that play now and those that start later, from the end of this frame:
+/// 0 silences them (they still play, by the engine's clock), and 1, as at first, leaves them as they are. It holds
+/// across scenes, until the sound is closed.
+void setGroupVolume(SoundGroup group, float volume);
+float groupVolume(SoundGroup group);
+
+}  // namespace audio
 
 }  // namespace playnest

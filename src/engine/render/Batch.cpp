@@ -1,8 +1,26 @@
 #include "engine/render/Batch.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace playnest {
+namespace {
+
+bool operator==(const SDL_Color& one, const SDL_Color& other) {
+    return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
+}
+
+bool operator==(const SDL_Rect& one, const SDL_Rect& other) {
+    return one.x == other.x && one.y == other.y && one.w == other.w && one.h == other.h;
+}
+
+/// Byte for byte: a vertex is floats and bytes without a gap, and a float that differs in any way counts as a change.
+bool sameVertices(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+}
+
+}  // namespace
 
 SDL_BlendMode premultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -15,15 +33,30 @@ SDL_Color premultiplied(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 
-SdlPtr<SDL_Texture> makeTexture(SDL_Renderer* renderer, int width, int height) {
+SdlPtr<SDL_Texture> Batch::makeTexture(int width, int height) const {
     SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (texture) {
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     } else {
         logging::error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
     }
     return texture;
+}
+
+void Batch::writeTexture(SDL_Texture* texture, const SDL_Rect* area, const void* texels, int pitch) {
+    SDL_UpdateTexture(texture, area, texels, pitch);
+    ++textureWrites_;
+}
+
+void Batch::begin(SDL_Color background) {
+    frame_.background = background;
+    frame_.calls.clear();
+    frame_.vertices.clear();
+    frame_.indices.clear();
+    frame_.exists = true;
+    firstVertex_ = 0;
+    firstIndex_ = 0;
 }
 
 void Batch::use(SDL_Texture* texture, bool opaque) {
@@ -50,25 +83,60 @@ void Batch::quad(const std::array<Vec2, 4>& corners, const Rect& uv, SDL_Color c
 }
 
 int Batch::vertex(Vec2 at, SDL_Color color, Vec2 uv) {
-    vertices_.push_back({{at.x, at.y}, color, {uv.x, uv.y}});
-    return static_cast<int>(vertices_.size()) - 1;
+    frame_.vertices.push_back({{at.x, at.y}, color, {uv.x, uv.y}});
+    return static_cast<int>(frame_.vertices.size()) - 1 - firstVertex_;
 }
 
 void Batch::flush() {
     const SDL_Rect clip{int(clip_.min.x), int(clip_.min.y), int(clip_.size().x), int(clip_.size().y)};
-    if (!indices_.empty() && !SDL_RectEmpty(&clip)) {
-        const SDL_BlendMode blend = opaque_ ? SDL_BLENDMODE_NONE : premultipliedBlend();
-        if (texture_) {
-            SDL_SetTextureBlendMode(texture_, blend);
+    const Call call{.texture = texture_,
+                    .opaque = opaque_,
+                    .clip = clip,
+                    .firstVertex = firstVertex_,
+                    .vertexCount = static_cast<int>(frame_.vertices.size()) - firstVertex_,
+                    .firstIndex = firstIndex_,
+                    .indexCount = static_cast<int>(frame_.indices.size()) - firstIndex_};
+    if (call.indexCount > 0 && !SDL_RectEmpty(&clip)) {
+        frame_.calls.push_back(call);
+    } else {
+        frame_.vertices.resize(firstVertex_);
+        frame_.indices.resize(firstIndex_);
+    }
+    firstVertex_ = static_cast<int>(frame_.vertices.size());
+    firstIndex_ = static_cast<int>(frame_.indices.size());
+}
+
+bool Batch::same(const Frame& one, const Frame& other) {
+    const auto sameCall = [](const Call& a, const Call& b) {
+        return a.texture == b.texture && a.opaque == b.opaque && a.clip == b.clip && a.firstVertex == b.firstVertex &&
+               a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    };
+    return one.exists && other.exists && one.background == other.background &&
+           std::ranges::equal(one.calls, other.calls, sameCall) && one.indices == other.indices &&
+           sameVertices(one.vertices, other.vertices);
+}
+
+bool Batch::repeatsLastSubmitted() const {
+    return textureWrites_ == writesAtSubmit_ && same(frame_, submitted_);
+}
+
+void Batch::submit() {
+    const SDL_Color background = frame_.background;
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    for (const Call& call : frame_.calls) {
+        const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
+        if (call.texture) {
+            SDL_SetTextureBlendMode(call.texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+        SDL_RenderSetClipRect(renderer_, &call.clip);
+        SDL_RenderGeometry(renderer_, call.texture, &frame_.vertices[call.firstVertex], call.vertexCount,
+                           &frame_.indices[call.firstIndex], call.indexCount);
     }
-    vertices_.clear();
-    indices_.clear();
+    std::swap(frame_, submitted_);
+    writesAtSubmit_ = textureWrites_;
 }
 
 }  // namespace playnest

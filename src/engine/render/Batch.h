@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,14 +23,20 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 /// Source over destination, for colours that are already multiplied by their alpha.
 SDL_BlendMode premultipliedBlend();
 SDL_Color premultiplied(Color color);
-/// A smoothly filtered RGBA texture with no content yet; null, and an error in the log, if it cannot be made.
-SdlPtr<SDL_Texture> makeTexture(SDL_Renderer* renderer, int width, int height);
 
-/// Gathers triangles, in the pixels of the window, for as long as they can be drawn in one call.
+/// Gathers a frame's triangles, in the pixels of the window, into as few calls as it can, and hands them to the
+/// renderer only when asked. So a frame that would look the same as the one last handed over can be left out.
 class Batch {
 public:
     explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    /// A smoothly filtered RGBA texture with no content yet; null, and an error in the log, if it cannot be made.
+    SdlPtr<SDL_Texture> makeTexture(int width, int height) const;
+    /// Writes texels into a texture. A frame after such a write never counts as unchanged.
+    void writeTexture(SDL_Texture* texture, const SDL_Rect* area, const void* texels, int pitch);
+
+    /// Starts a frame on a window cleared to that colour.
+    void begin(SDL_Color background);
     /// What the next triangles are filled with; null for plain colour. Opaque ones are drawn without blending.
     void use(SDL_Texture* texture, bool opaque = false);
     void clipTo(const Rect& pixels);
@@ -39,16 +46,49 @@ public:
     void quad(const std::array<Vec2, 4>& corners, const Rect& uv, SDL_Color color);
     /// Returns the vertex's index, which holds until the next flush.
     int vertex(Vec2 at, SDL_Color color, Vec2 uv = {0, 0});
-    void triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+    void triangle(int a, int b, int c) { frame_.indices.insert(frame_.indices.end(), {a, b, c}); }
+    /// Ends a call: what comes next is drawn over it.
     void flush();
 
+    /// Whether the frame, flushed, is the same as the last one submitted, with no texture written since.
+    bool repeatsLastSubmitted() const;
+    /// Hands the frame to the renderer.
+    void submit();
+    /// Makes the next frame count as changed, for a window whose picture has been lost.
+    void forgetSubmitted() { submitted_ = {}; }
+
 private:
+    /// One call to the renderer. Its indices count from its first vertex.
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        SDL_Rect clip{};
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+    };
+
+    struct Frame {
+        SDL_Color background{};
+        std::vector<Call> calls;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        /// False before the first.
+        bool exists = false;
+    };
+
+    static bool same(const Frame& one, const Frame& other);
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     Rect clip_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    /// Where the call being gathered begins.
+    int firstVertex_ = 0;
+    int firstIndex_ = 0;
+    Frame frame_;
+    Frame submitted_;
+    std::uint64_t textureWrites_ = 0;
+    std::uint64_t writesAtSubmit_ = 0;
 };
 
 }  // namespace playnest

@@ -41,7 +41,7 @@ Glyphs::Glyph Glyphs::pack(const GlyphImage& image, int em) {
     texels.reserve(image.coverage.size());
     for (const Uint8 alpha : image.coverage) texels.push_back({alpha, alpha, alpha, alpha});
     const SDL_Rect area{at.x, at.y, image.width, image.height};
-    SDL_UpdateTexture(sheets_.back().get(), &area, texels.data(), image.width * sizeof(SDL_Color));
+    batch_.writeTexture(sheets_.back().get(), &area, texels.data(), image.width * sizeof(SDL_Color));
 
     // Half a texel in from the edge, filtering never reaches the neighbours.
     const Rect inner{{0.5f, image.height - 0.5f}, {image.width - 0.5f, 0.5f}};
@@ -56,7 +56,7 @@ glm::ivec2 Glyphs::reserve(glm::ivec2 size) {
         rowHeight_ = 0;
     }
     if (sheets_.empty() || cursor_.y + size.y > kSheetSide) {
-        sheets_.push_back(makeTexture(renderer_, kSheetSide, kSheetSide));
+        sheets_.push_back(batch_.makeTexture(kSheetSide, kSheetSide));
         cursor_ = {0, 0};
         rowHeight_ = 0;
     }

@@ -20,7 +20,7 @@ public:
         Rect uv;
     };
 
-    explicit Glyphs(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Glyphs(Batch& batch) : batch_(batch) {}
 
     /// A letter fit to be shown at an em of so many pixels. With an `outline` (in ems), its outline alone.
     const Glyph& get(char32_t code, float emPixels, float outline);
@@ -31,7 +31,7 @@ private:
     Glyph pack(const GlyphImage& image, int em);
     glm::ivec2 reserve(glm::ivec2 size);
 
-    SDL_Renderer* renderer_;
+    Batch& batch_;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs_;
     std::vector<SdlPtr<SDL_Texture>> sheets_;
     glm::ivec2 cursor_{0};

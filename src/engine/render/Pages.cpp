@@ -42,8 +42,6 @@ void halve(SDL_Color* texels, glm::ivec2& size) {
 
 }  // namespace
 
-Pages::Pages(SDL_Renderer* renderer) : renderer_(renderer) {}
-
 SDL_Texture* Pages::textureFor(const PageInfo& page, float detail) {
     const std::optional<SDL_Texture*> loaded = findLoaded(page, detail);
     return loaded ? *loaded : load({&page, smallestLevel(detail, kCrispTexel)});
@@ -94,8 +92,8 @@ SDL_Texture* Pages::load(Key key) {
     SdlPtr<SDL_Texture>& texture = loaded_[key];
     if (packed && ZSTD_decompress(texels_.get(), bytes, packed.get(), packedSize) == bytes) {
         for (int reached = stored; reached < level; ++reached) halve(texels_.get(), size);
-        texture = makeTexture(renderer_, size.x, size.y);
-        SDL_UpdateTexture(texture.get(), nullptr, texels_.get(), size.x * sizeof(SDL_Color));
+        texture = batch_.makeTexture(size.x, size.y);
+        batch_.writeTexture(texture.get(), nullptr, texels_.get(), size.x * sizeof(SDL_Color));
     } else {
         logging::error("Cannot read {}", path);
     }

@@ -12,7 +12,7 @@ namespace playnest {
 /// The atlas pages that are loaded. `detail` is how many pixels of the window a texel of level 0 covers.
 class Pages {
 public:
-    explicit Pages(SDL_Renderer* renderer);
+    explicit Pages(Batch& batch) : batch_(batch) {}
 
     /// The level to draw with, loaded now if need be. Null if its file cannot be read.
     SDL_Texture* textureFor(const PageInfo& page, float detail);
@@ -32,7 +32,7 @@ private:
     std::optional<SDL_Texture*> findLoaded(const PageInfo& page, float detail) const;
     SDL_Texture* load(Key key);
 
-    SDL_Renderer* renderer_;
+    Batch& batch_;
     std::map<Key, SdlPtr<SDL_Texture>> loaded_;
     /// With the greatest detail that asked for each.
     std::map<Key, float> expected_;

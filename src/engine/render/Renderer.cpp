@@ -95,8 +95,8 @@ struct Renderer::Parts {
     SDL_Window* window;
     SdlPtr<SDL_Renderer> renderer;
     Batch batch{renderer.get()};
-    Pages pages{renderer.get()};
-    Glyphs glyphs{renderer.get()};
+    Pages pages{batch};
+    Glyphs glyphs{batch};
     Painter painter{batch, pages, glyphs};
     int preparedScene = 0;
     Rect picture;
@@ -111,9 +111,7 @@ struct Renderer::Parts {
 
     void clear(Color background) {
         const bool hasBars = picture.size() != Vec2(outputSize());
-        const SDL_Color color = premultiplied(hasBars ? kBarColor : background);
-        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, color.a);
-        SDL_RenderClear(renderer.get());
+        batch.begin(premultiplied(hasBars ? kBarColor : background));
         if (!hasBars) return;
         batch.clipTo(picture);
         painter.setting = {};
@@ -164,6 +162,22 @@ Renderer::Renderer(SDL_Window* window, bool vsync) : parts_(new Parts{window, op
 Renderer::~Renderer() = default;
 
 void Renderer::draw() {
+    paint();
+    parts_->batch.submit();
+}
+
+bool Renderer::drawIfChanged() {
+    paint();
+    if (parts_->batch.repeatsLastSubmitted()) return false;
+    parts_->batch.submit();
+    return true;
+}
+
+void Renderer::forgetDrawnFrame() {
+    parts_->batch.forgetSubmitted();
+}
+
+void Renderer::paint() {
     Parts& parts = *parts_;
     const Camera& camera = mainCamera();
     parts.picture = pictureIn(parts.outputSize());

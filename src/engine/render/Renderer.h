@@ -18,6 +18,11 @@ public:
 
     /// Draws the scene as it is now, between bars if the window has another shape than the screen.
     void draw();
+    /// The same, unless the picture would be the very one that was drawn last: a still screen costs next to nothing.
+    /// Returns whether it drew, and so whether there is anything to present.
+    bool drawIfChanged();
+    /// For a window whose picture has been lost: the next frame is drawn whatever it shows.
+    void forgetDrawnFrame();
     void present();
 
     /// @name Reading back. Call these between draw() and present().
@@ -32,6 +37,9 @@ public:
 
 private:
     struct Parts;
+
+    /// Lays the frame out in the batch, without drawing it yet.
+    void paint();
     std::unique_ptr<Parts> parts_;
 };
 

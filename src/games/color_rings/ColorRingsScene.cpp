@@ -31,6 +31,9 @@ constexpr float kDinoScale = 0.75f;
 constexpr float kDinoHeight = 3.1f * kDinoScale;
 constexpr float kDinoX = 1.75f;
 
+/// Taller screens keep the banner, and move the interface below it.
+constexpr float kShortestShapeWithBanner = 1.8f;
+
 constexpr Vec2 kScorePlace{-330, 0};
 constexpr Vec2 kScoreSize{330, 130};
 
@@ -104,8 +107,13 @@ Layout layOut() {
             .pieceCentre = {kPieceX, boardBottom - kPieceReserve / 2 - spare * 0.2f}};
 }
 
+bool hidesBanner() {
+    return screen::shape() < kShortestShapeWithBanner;
+}
+
 GameController_Rings& addController(Object& root) {
-    auto& game = addGame<GameController_Rings>(root, {.winPanel = WinPanel::Counted, .helpPanel = true});
+    auto& game = addGame<GameController_Rings>(
+        root, {.winPanel = WinPanel::Counted, .helpPanel = true, .hidesBanner = hidesBanner});
     game.setName(GameController_Rings::kGameId);
     game.bricksCount = kBoardCells;
     game.colorsProbabilities = kColorWeights;

@@ -4,13 +4,9 @@
 #include <numeric>
 
 #include "kit/effects/Effects.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::color_rings {
 namespace {
-
-/// Taller screens keep the banner, and move the interface below it.
-constexpr float kShortestShapeWithBanner = 1.8f;
 
 constexpr int kOneColorBonus = 10;
 /// Above this score a sixth colour comes in.
@@ -28,10 +24,6 @@ constexpr Vec2 kScorePunch{0.3f, 0.3f};
 constexpr float kMergeBurstScale = 0.7f;
 constexpr Vec2 kNestBounce{0.08f, 0.08f};
 constexpr float kNestBounceSeconds = 0.35f;
-
-bool keepsBanner() {
-    return screen::shape() >= kShortestShapeWithBanner;
-}
 
 /// Rounds half to even, as the board's coordinates do.
 int roundToEven(float value) {
@@ -64,9 +56,7 @@ int GameController_Rings::starsFor(int score) {
 }
 
 void GameController_Rings::created() {
-    if (!keepsBanner()) movable.clear();
     setUp();
-    if (!keepsBanner()) GenericStats::HideBanner();
 }
 
 void GameController_Rings::start() {
@@ -374,16 +364,6 @@ Sequence GameController_Rings::ShowEndPanel(float delay, int stars) {
     audioSource->playOneShot("sfx/applause");
     // The one game without levels whose record is kept under a level, "1".
     showCountPanel(stars, score(), Count::Points, {.level = "1"});
-}
-
-void GameController_Rings::onPauseEvent(const std::string& value) {
-    GameFrame::onPauseEvent(value);
-    if (value == "Home") GenericStats::ShowBanner();
-}
-
-void GameController_Rings::onEndPanelAction(const std::string& value) {
-    GameFrame::onEndPanelAction(value);
-    if (value == "Home") GenericStats::ShowBanner();
 }
 
 }  // namespace playnest::color_rings

@@ -101,9 +101,6 @@ public:
     void ShowHelpPanel();
     void CloseHelpPanel();
 
-    void onPauseEvent(const std::string& value) override;
-    void onEndPanelAction(const std::string& value) override;
-
 private:
     void paint(const ThemePreset& theme);
     std::vector<Ref<Sprite>> hollows_;

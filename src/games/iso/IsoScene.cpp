@@ -107,6 +107,7 @@ IsoGuide::Way addWay(IsoGame& game, IsoGuide& guide, Side side) {
     const Color color = left ? palette::berry : palette::sun;
 
     Button& button = addButton(game.Hud, left ? "JumpLeft" : "JumpRight", kHopButtonSize);
+    setClickSound(button, "");  // the hop is heard
     anchor(button.object(), anchors::Bottom, kHopButtonPlace * mirror);
     button.onClick.subscribe(&game, left ? &IsoGame::JumpLeft : &IsoGame::JumpRight);
     Sprite& disc = faceOf(button).addSprite("iso/button").setSkin(color);

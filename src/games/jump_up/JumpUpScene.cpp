@@ -200,7 +200,8 @@ Button& addJumpButton(JumpUpGame& game, Side side) {
                                    {.at = kJumpButtonPlace * Vec2(inward(side), 1),
                                     .anchor = left ? anchors::BottomLeft : anchors::BottomRight,
                                     .color = left ? palette::orange : palette::mint,
-                                    .size = kJumpButtonSize});
+                                    .size = kJumpButtonSize,
+                                    .clickSound = ""});  // the jump is heard
     button.onClick.subscribe(&game, left ? &JumpUpGame::JumpLeft : &JumpUpGame::JumpRight);
     return button;
 }

@@ -153,6 +153,7 @@ HintHand& addHopButton(Object& row, int steps, JumpOneTwoGame& game) {
     const bool one = steps == 1;
     const Vec2 at = kHopButtonPlace * Vec2(one ? -1 : 1, 1);
     Button& button = addButton(row, one ? "JumpOne" : "JumpTwo", kHopButtonSize, at);
+    setClickSound(button, "");  // the hop is heard
     button.onClick.subscribe(&game, one ? &JumpOneTwoGame::JumpOne : &JumpOneTwoGame::JumpTwo);
     Object& face = faceOf(button);
     face.addSprite("ui/card").setSize(kHopButtonSize).setSkin(one ? palette::mint : palette::orange);

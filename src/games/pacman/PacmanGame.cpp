@@ -1,7 +1,5 @@
 #include "games/pacman/PacmanGame.h"
 
-#include "shell/services/GenericStats.h"
-
 namespace playnest::pacman {
 namespace {
 
@@ -19,9 +17,7 @@ bool hidesBanner() {
 }
 
 void PacmanGame::created() {
-    if (hidesBanner()) movable.clear();
     setUp();
-    if (hidesBanner()) GenericStats::HideBanner();
 }
 
 void PacmanGame::start() {
@@ -96,16 +92,6 @@ Sequence PacmanGame::fail() {
     co_await seconds(kSecondsBeforeEnd);
     audioSource->playOneShot("sfx/lose");
     showFailPanel();
-}
-
-void PacmanGame::onPauseEvent(const std::string& value) {
-    GameFrame::onPauseEvent(value);
-    if (value == "Home") GenericStats::ShowBanner();
-}
-
-void PacmanGame::onEndPanelAction(const std::string& value) {
-    GameFrame::onEndPanelAction(value);
-    if (value == "Home") GenericStats::ShowBanner();
 }
 
 }  // namespace playnest::pacman

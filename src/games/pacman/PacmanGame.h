@@ -27,8 +27,6 @@ public:
     void created() override;
     void start() override;
     void update() override;
-    void onPauseEvent(const std::string& value) override;
-    void onEndPanelAction(const std::string& value) override;
 
 private:
     void CloseHelpPanel();

@@ -232,7 +232,8 @@ void buildScene(Object& root) {
                                             .progressBar = true,
                                             .levelLabel = "Level ",
                                             .helpPanel = true,
-                                            .lives = PacmanGame::kLives});
+                                            .lives = PacmanGame::kLives,
+                                            .hidesBanner = hidesBanner});
     for (int stage = 1; stage <= kStageCount; ++stage) {
         game.stages.push_back({"Stage", [stage](Object& object) { buildStage(object, loadMaze(stage)); }});
     }

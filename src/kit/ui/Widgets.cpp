@@ -42,6 +42,8 @@ IconLook lookOf(Icon icon) {
 
 class Squash : public Component {
 public:
+    std::string clickSound = kTapSound;
+
     explicit Squash(Button& button) : button_(button) {
         button.onDown.subscribe(this, [this](Vec2) { press(); });
         button.onUp.subscribe(this, [this](Vec2) { springBack(); });
@@ -56,7 +58,7 @@ public:
 private:
     void press() {
         if (!button_->interactable) return;
-        playSound("sfx/tap");
+        playSound(clickSound);
         killTweens(this);
         tween().scale(kSquashed, kSquashSeconds).unscaled();
     }
@@ -86,6 +88,10 @@ Object& faceOf(const Button& button) {
     return *Ref<Object>(button.find("Face"));
 }
 
+void setClickSound(const Button& button, std::string sound) {
+    faceOf(button).get<Squash>()->clickSound = std::move(sound);
+}
+
 Button& addIconButton(NodeArg parent, std::string name, Icon icon, const IconButtonOptions& options) {
     Button& button = addButton(parent, std::move(name), Vec2(options.size));
     anchor(button, options.anchor, options.at);
@@ -93,6 +99,7 @@ Button& addIconButton(NodeArg parent, std::string name, Icon icon, const IconBut
     Sprite& base = faceOf(button).addSprite("ui/button").setSkin(options.color.value_or(look.color));
     base.setScale(options.size / kButtonSize);
     base.addSprite(look.sprite);
+    setClickSound(button, options.clickSound);
     return button;
 }
 

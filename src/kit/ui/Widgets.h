@@ -11,6 +11,8 @@ enum class Icon { Home, Replay, Next, Play, Pause, Back, Left, Right, Close, Par
 
 /// The least size of anything that a child must hit.
 inline constexpr float kButtonSize = 160;
+/// What a press of a button plays, unless it is given another sound or none.
+inline constexpr const char* kTapSound = "sfx/tap";
 
 struct IconButtonOptions {
     /// From the anchor.
@@ -20,11 +22,16 @@ struct IconButtonOptions {
     /// Each icon has its usual colour.
     std::optional<Color> color = {};
     float size = kButtonSize;
+    /// Empty for a button whose click already makes a sound of its own.
+    std::string clickSound = kTapSound;
 };
 
 /// A button with a Box and an empty child "Face" to draw on. The face squashes under a finger, also at time scale 0,
 /// so the button's own scale is free for tweens. A press plays "sfx/tap".
 Button& addButton(NodeArg parent, std::string name, Vec2 size, Vec2 at = {0, 0});
+/// Makes a press of such a button play another sound, or none if it is empty: a hop button whose hop is heard
+/// anyway would otherwise sound twice.
+void setClickSound(const Button& button, std::string sound);
 /// The same for an object that exists already, such as the copy of a template.
 Button& makeButton(Object& object, Vec2 size);
 /// The child of such a button that holds its pictures.

@@ -96,8 +96,12 @@ void GameFrame::addPanels() {
 
 void GameFrame::setUp() {
     if (sends(Note::Visit)) GenericStats::NoteSceneVisit(scenes::activeName());
-    GenericStats::adjustUIElements(movable, 0);
     GenericStats::RequestIntersitial();
+    if (options_.hidesBanner && options_.hidesBanner()) {
+        GenericStats::HideBanner();
+    } else {
+        GenericStats::adjustUIElements(movable, 0);
+    }
     if (LevelLabel) LevelLabel->text = options_.levelLabel + std::to_string(StageIndex);
 }
 
@@ -109,7 +113,7 @@ void GameFrame::startTimer() {
 void GameFrame::onBackKey() {
     if (scenes::loadPending()) return;
     if (isPaused()) {
-        leaveFor(options_.home);
+        goHome();
     } else {
         onPause();
     }
@@ -136,7 +140,8 @@ void GameFrame::onPauseEvent(const std::string& value) {
     }
     if (value == "Play") return closePause();
     GenericStats::ShowInterstitial();
-    leaveFor(value == "Home" ? options_.home : scenes::activeName());
+    if (value == "Home") return goHome();
+    leaveFor(scenes::activeName());
 }
 
 void GameFrame::closePause() {
@@ -229,7 +234,8 @@ void GameFrame::onEndPanelAction(const std::string& value) {
     if (value != "Home" && value != "Replay" && value != "Next") return;
     if (sends(Note::EndWord)) noteEndWord(value);
     if (value == "Next") return goNext();
-    leaveFor(value == "Home" ? options_.home : scenes::activeName());
+    if (value == "Home") return goHome();
+    leaveFor(scenes::activeName());
 }
 
 void GameFrame::noteEndWord(const std::string& word) const {
@@ -248,6 +254,12 @@ void GameFrame::goNext() {
     }
     const bool again = options_.levelCount > 0 || options_.nextReplays;
     leaveFor(again ? scenes::activeName() : GlobalMenuData().GetNextScene(scenes::activeName()));
+}
+
+void GameFrame::goHome() {
+    leaveFor(options_.home);
+    // The menus keep room for the banner on every shape.
+    if (options_.hidesBanner) GenericStats::ShowBanner();
 }
 
 void GameFrame::leaveFor(const std::string& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -65,6 +66,9 @@ struct FrameOptions {
     /// "Next" plays this game again.
     bool nextReplays = false;
     bool endPanelStopsTime = true;
+    /// Asked once, at set-up: whether the round hides the banner, on a screen too short to spare its room. The top bar
+    /// then stays at the top. A game with such a rule shows the banner again when it leaves for "Home", on any shape.
+    std::function<bool()> hidesBanner = {};
 };
 
 /// The frame around a round: set-up, the top bar, the back key, pause, the one outcome, the end panels and their words.
@@ -120,7 +124,8 @@ public:
     void fitOut(FrameOptions options);
 
 protected:
-    /// Notes the visit, moves `movable` below the banner, preloads an interstitial and writes the level label.
+    /// Notes the visit, preloads an interstitial, moves `movable` below the banner or hides the banner, and writes the
+    /// level label.
     void setUp();
     /// Adds `inGameTimer` and starts it.
     void startTimer();
@@ -153,6 +158,7 @@ private:
     void noteEndWord(const std::string& word) const;
     void closePause();
     void goNext();
+    void goHome();
     void leaveFor(const std::string& scene);
 
     friend std::optional<Outcome> shownEndPanel();

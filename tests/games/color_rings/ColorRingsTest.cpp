@@ -11,13 +11,6 @@ constexpr int _ = emptyColor;
 /// A round on an empty board, with the help seen long ago.
 class ColorRings : public AppTest {
 protected:
-    /// What the game keeps for the run of the app is the run's own.
-    ColorRings() {
-        UserProgress::forget();
-        ThemeController::forget();
-        RingsController::forgetShuffle();
-    }
-
     void openBoard() {
         platform::settings().setInt(GameController_Rings::kTutorialKey, GameController_Rings::kTutorialShowings);
         app.open("Game");
@@ -303,6 +296,15 @@ TEST(GameStateRings, IsWrittenInItsOwnOrderAndReadsOnlyFromARecord) {
          {"{", "null", "[1,2]", "7", R"({"score":"high"})", R"({"rings":[{"State":[1]}]})", R"({"rings":{}})"}) {
         EXPECT_FALSE(GameStateRings::fromJson(notARecord)) << notARecord;
     }
+}
+
+TEST_F(ColorRings, ANewRunOfTheAppReadsItsProgressAfresh) {
+    openBoard();
+    UserProgress::Current().coins = 7;
+    ASSERT_TRUE(UserProgress::Current().GetGameState(GameController_Rings::kGameId));
+    restart();
+    EXPECT_EQ(UserProgress::Current().coins, 0);
+    EXPECT_FALSE(UserProgress::Current().GetGameState(GameController_Rings::kGameId));
 }
 
 TEST_F(ColorRings, AStoredTextThatIsNoRecordReadsAsMissingAndIsWrittenAnew) {
