@@ -85,6 +85,10 @@ TEST_P(OnEveryShape, ThePlayerWinsEveryLevel) {
     for (int level = 1; level <= std::max(game().levels, 1); ++level) {
         app.open(game().scene, levelOrNone(level));
         const std::optional<Outcome> outcome = app.autoplay();
+        if (game().goal) {
+            EXPECT_TRUE(app.goalReached()) << "level " << level;
+            continue;
+        }
         EXPECT_TRUE(game().alwaysWins ? outcome == Outcome::Won : outcome.has_value()) << "level " << level;
     }
 }
@@ -118,7 +122,8 @@ TEST_P(OnEveryShape, MashingBreaksNothingAndTheRoundStillEnds) {
         // A finger that rests on "Replay" begins another round as it lifts.
         if (scenes::loadCount() == round) app.autoplay(0);
         if (scenes::loadCount() == round) {
-            ASSERT_TRUE(app.autoplay()) << "level " << SceneData::NextLevel << ", opened at " << began << " s";
+            ASSERT_TRUE(app.autoplay() || app.goalReached())
+                << "level " << SceneData::NextLevel << ", opened at " << began << " s";
             app.wait(1);
         }
         ASSERT_LE(outcomes() - outcomesBefore, 1);

@@ -36,10 +36,18 @@ private:
     }
 };
 
+/// The whole band: every egg has hatched and every singer sings.
+bool bandPlays() {
+    const SingGame* game = findFirst<SingGame>();
+    return game && std::ranges::all_of(game->platforms, [](const Ref<SingPlatform>& platform) {
+               return platform && platform->dinoShown && platform->dino && platform->dino->dinoActive;
+           });
+}
+
 }  // namespace
 
 void registerPlayer() {
-    players::add({.scene = "Sing", .make = players::make<Bandleader>});
+    players::add({.scene = "Sing", .make = players::make<Bandleader>, .goal = bandPlays});
 }
 
 }  // namespace playnest::sing

@@ -187,13 +187,18 @@ std::optional<Outcome> Harness::autoplay(float seconds) {
     }
     const std::int64_t lastFrame = frameCount() + framesIn(seconds);
     liftFingers();
-    while (!endPanel() && frameCount() < lastFrame) {
+    while (!endPanel() && !goalReached() && frameCount() < lastFrame) {
         const players::Entry* entry = players::find(scenes::activeName());
         if (!entry) break;
         Hands(*this, lastFrame).play(*entry);
         liftFingers();
     }
     return endPanel();
+}
+
+bool Harness::goalReached() const {
+    const players::Entry* entry = players::find(scenes::activeName());
+    return entry && entry->goal && entry->goal();
 }
 
 Window& Harness::window() {

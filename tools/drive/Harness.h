@@ -80,8 +80,10 @@ public:
     void drag(Vec2 from, Vec2 to, float seconds = 0.5f);
     bool isDown(int finger) const { return fingers_.contains(finger); }
 
-    /// Lets the scene's test player play on from here, until an end panel shows or the time is up.
+    /// Lets the scene's test player play on from here, until an end panel shows, its goal holds or the time is up.
     std::optional<Outcome> autoplay(float seconds = kAutoplaySeconds);
+    /// Whether the scene is a toy with no end whose player's goal holds.
+    bool goalReached() const;
 
     /// @name Looking
     /// Draws a frame, and waits until it is done.

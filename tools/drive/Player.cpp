@@ -60,6 +60,7 @@ void Hands::play(const players::Entry& entry) {
         const auto ready = std::ranges::find_if(buttons, takesPresses);
         return ready == buttons.end() ? app_.frames(1) : app_.tap(screenPointOf(**ready));
     }
+    goal_ = entry.goal;
     try {
         for (const std::unique_ptr<Player> player = entry.make();;) {
             const std::int64_t before = frameCount();
@@ -72,7 +73,8 @@ void Hands::play(const players::Entry& entry) {
 }
 
 void Hands::checkForInterruption() const {
-    if (frameCount() >= lastFrame_ || scenes::loadCount() != sceneLoad_ || app_.endPanel() || !closeButtons().empty()) {
+    if (frameCount() >= lastFrame_ || scenes::loadCount() != sceneLoad_ || app_.endPanel() || !closeButtons().empty() ||
+        (goal_ && goal_())) {
         throw Interrupted();
     }
 }

@@ -42,6 +42,9 @@ struct Entry {
     /// Forgets what the game keeps for a whole run of the app (records read once, services, flags). A harness is a
     /// new run, and calls it when it starts, so that it begins as a fresh app would in a process of its own.
     std::function<void()> forgetRun = {};
+    /// For a toy that has no end: what its player brings about. The player stops once it holds, and the tests that
+    /// every game passes take it in place of a won round.
+    std::function<bool()> goal = {};
 };
 
 template <class T>
@@ -120,6 +123,7 @@ private:
     Harness& app_;
     std::int64_t lastFrame_;
     int sceneLoad_ = scenes::loadCount();
+    std::function<bool()> goal_;
     std::map<int, Vec2> places_;
 };
 
