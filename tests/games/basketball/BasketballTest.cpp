@@ -1,0 +1,86 @@
+#include "AppTest.h"
+#include "games/basketball/BasketballGame.h"
+
+namespace playnest::basketball {
+namespace {
+
+struct Basketball : AppTest {
+    void SetUp() override {
+        app.open("Basketball");
+        game = findFirst<BasketballGameController>();
+    }
+
+    /// Swipes up from the bottom and lets go at a share of the screen.
+    void throwTo(Vec2 share) {
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        const Vec2 release = share * screen::size();
+        app.down({release.x, screen::height() * 0.2f});
+        app.move(release);
+        app.up();
+    }
+
+    Ref<BasketballGameController> game;
+};
+
+TEST_F(Basketball, TheStarsCountTheBalls) {
+    const struct {
+        int balls, stars;
+    } cases[] = {{11, 3}, {20, 3}, {21, 2}, {26, 2}, {30, 2}, {31, 1}, {60, 1}};
+    for (const auto& [balls, stars] : cases) EXPECT_EQ(BasketballGameController::starsFor(balls), stars) << balls;
+}
+
+TEST_F(Basketball, TheMissedLineHidesForNoneAndNeverShowsLessThanNone) {
+    UiBasketballPanelAddOn& addOn = *game->PanelAddOn;
+    addOn.SetThrowsMissed(15);
+    EXPECT_TRUE(addOn.ThrowsMissed->active());
+    EXPECT_EQ(addOn.ThrowsMissed->text, "Throws missed: 15");
+    // A ball that came into the hoop twice would make this -1.
+    for (const int count : {0, -1}) {
+        addOn.SetThrowsMissed(count);
+        EXPECT_FALSE(addOn.ThrowsMissed->active()) << count;
+    }
+}
+
+TEST_F(Basketball, AReleaseAtTheBottomCentreThrowsStraightAtTheBaseImpulseAndASwipeBeforeTheBallIsIgnored) {
+    app.wait(0.5f);
+    app.down({540, 400});
+    app.up();
+    EXPECT_FALSE(game->Ball->useGravity);
+    EXPECT_EQ(game->BallsGenerated, 1);
+
+    throwTo({0.5f, 0});
+    app.frames(1);
+    EXPECT_TRUE(game->Ball->useGravity);
+    EXPECT_NEAR(game->Ball->velocity.x, 0, 0.01f);
+    EXPECT_NEAR(game->Ball->velocity.z, 7, 0.05f);
+    EXPECT_NEAR(game->Ball->velocity.y, 6 - 9.81f / 60, 0.05f);
+    EXPECT_EQ(game->BallsGenerated, 2);
+    EXPECT_FALSE(game->CanThrow);
+}
+
+TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
+    throwTo({0.5f, 0});
+    ASSERT_TRUE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
+    EXPECT_EQ(game->PointCount, 0);
+    EXPECT_THAT(app.sounds(), testing::Contains(testing::StartsWith("basketball/bounce")));
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 4.5f));
+
+    throwTo({0.5f, 0.6f});
+    ASSERT_TRUE(app.waitUntil([&] { return game->PointCount == 1; }, 2));
+    EXPECT_THAT(app.sounds(), testing::Contains("basketball/point"));
+    EXPECT_EQ(game->Rabbit->Rabbit1Animation->current(), "Happy");
+    EXPECT_FALSE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
+}
+
+TEST_F(Basketball, TenBasketsWinWithTheThrowsCountedAndNoVisitSent) {
+    ASSERT_EQ(app.autoplay(), Outcome::Won);
+    EXPECT_EQ(game->PointCount, 10);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+    EXPECT_EQ(app.eventCount("GameOpened"), 0);
+    EXPECT_EQ(timeScale(), 1);
+    const int missed = game->BallsGenerated - 1 - game->PointCount;
+    EXPECT_EQ(game->PanelAddOn->ThrowsMissed->active(), missed > 0);
+}
+
+}  // namespace
+}  // namespace playnest::basketball
