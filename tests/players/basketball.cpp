@@ -5,11 +5,12 @@ namespace playnest::basketball {
 namespace {
 
 /// Where on the screen, as shares from the bottom left, a release sends the ball through a hoop that stands at `poleX`.
-/// The ball flies for about 1.2 s, and every share of the width moves it sideways by 3 units a second.
+/// Released high, the ball comes down off the board; it flies for about 1.25 s, and every share of the width moves it
+/// sideways by 3 units a second.
 Vec2 releaseFor(float poleX) {
-    constexpr float kFlightSeconds = 1.19f;
+    constexpr float kFlightSeconds = 1.25f;
     constexpr float kSideways = 3;
-    constexpr float kHeightShare = 0.6f;
+    constexpr float kHeightShare = 0.8f;
     return {0.5f + poleX / (kSideways * kFlightSeconds), kHeightShare};
 }
 

@@ -70,8 +70,7 @@ void BasketBallRabbitController::GiveBall() {
         BallBody->velocity = BallBody->angularVelocity = Vec3(0);
         Ball->setPosition3(BallInitPosition);
         Ball->setActive(true);
-        tween().wait(0.1f).then(
-            [this] { tween().moveX(static_cast<float>(dir) * kOffCourt, kRunInSeconds); });
+        tween().wait(0.1f).then([this] { tween().moveX(static_cast<float>(dir) * kOffCourt, kRunInSeconds); });
     });
 }
 

@@ -37,6 +37,8 @@ constexpr float kCarriedBallScale = 0.9f;
 constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
 
 constexpr float kBackdropZ = 30;
+/// The middle of the painted floor, which runs from in front of the ball to behind the pole.
+constexpr float kCourtZ = 4;
 constexpr float kBackdropScale = 9;
 constexpr float kSwipeAreaTop = 0.82f;
 
@@ -58,8 +60,11 @@ Sprite& addFlat(Object& parent, std::string_view sprite, Vec3 at) {
 }
 
 void addCourt(Object& root) {
-    root.addChild("Backdrop").setPosition3({0, kFloorY, kBackdropZ}).setScale(kBackdropScale).addSprite("basketball/park");
-    addFlat(root, "basketball/court", {0, kFloorY, kHoopZ - 4});
+    root.addChild("Backdrop")
+        .setPosition3({0, kFloorY, kBackdropZ})
+        .setScale(kBackdropScale)
+        .addSprite("basketball/park");
+    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ});
     Object& floor = addSolid(root, "Floor", {0, kFloorY - 0.5f, 0});
     floor.add<BoxCollider3d>(Vec3{40, 1, 60}).bounciness = 0.5f;
 }
@@ -120,7 +125,8 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
     run.sway("FootLeft", 30).sway("FootRight", 30, 1, 0.5f).sway("EarLeft", 10, 2).sway("EarRight", 10, 2, 0.5f);
     run.event(0, [voice] { voice->DoSpeed(); });
     Clip back = Clip("BackInPlace", 0.4f).then("Idle").moveY("Body", {{0, 0}, {0.2f, 0.2f}, {0.4f, 0}});
-    Clip happy = Clip("Happy", 2.2f).then("Idle").moveY("Body", {{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.8f, 0.5f}, {1.1f, 0}});
+    Clip happy =
+        Clip("Happy", 2.2f).then("Idle").moveY("Body", {{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.8f, 0.5f}, {1.1f, 0}});
     happy.rotate("ArmLeft", {{0, 0}, {0.2f, 150}, {1.8f, 150}, {2.2f, 0}});
     happy.rotate("ArmRight", {{0, 0}, {0.2f, -150}, {1.8f, -150}, {2.2f, 0}});
     happy.sway("EarLeft", 18, 4).sway("EarRight", 18, 4, 0.5f).event(0.1f, [voice] { voice->DoHit(); });
@@ -200,9 +206,8 @@ void buildScene(Object& root) {
     camera.object().setPosition3(kCameraAt);
     addCourt(root);
 
-    auto& game = addGame<BasketballGameController>(root, {.progressBar = true,
-                                                          .leftOut = {Note::Visit},
-                                                          .endPanelStopsTime = false});
+    auto& game = addGame<BasketballGameController>(
+        root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
     Object& pole = addHoop(root, game);
     addBall(root, game);
     game.Rabbit = addRabbit(root, game.Ball->object(), pole);
