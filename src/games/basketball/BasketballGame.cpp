@@ -32,6 +32,10 @@ constexpr float kFireworksWait = 3.5f;
 constexpr float kBoardSoundFull = 3, kRimSoundFull = 20, kNetSoundFull = 10, kGroundSoundFull = 30;
 constexpr std::array kGroundSounds{"basketball/bounce-1", "basketball/bounce-2"};
 
+/// The hint swipes up from the ball to where a release sends it off the board and in.
+constexpr float kHintReleaseShare = 0.8f;
+constexpr float kHintSeconds = 0.6f;
+
 /// Degrees a second about the view's axis, to turn the ball's picture as it spins.
 constexpr float kPictureSpin = 0.5f;
 
@@ -100,6 +104,18 @@ void BasketballGameController::start() {
     setUp();
 }
 
+void BasketballGameController::update() {
+    const bool waiting = CanThrow && timeScale() > 0;
+    const bool show = waiting && (!hasThrown_ || patience_.runsOut(waiting));
+    if (show == Hand->active()) return;
+    Hand->setActive(show);
+    if (!show) return;
+    // The hand moves in its canvas, whose middle is the screen's.
+    const Vec2 middle = Hud->position();
+    const Vec2 ball = mainCamera().seenOnScreen(Ball->pose().origin) - middle;
+    Hand->drag(ball, Vec2{ball.x, screen::height() * kHintReleaseShare - middle.y}, kHintSeconds);
+}
+
 Sequence BasketballGameController::StartGame() {
     ++BallsGenerated;
     co_await seconds(1);
@@ -124,6 +140,7 @@ void BasketballGameController::OnBallThrow(Vec3 release) {
     if (!CanThrow || isOver()) return;
     audioSource->playOneShot("basketball/throw");
     CanThrow = false;
+    hasThrown_ = true;
     BallSounds->OnFlored.unsubscribe(this);
     BallSounds->OnFlored.subscribe(this, &BasketballGameController::OnBallFlored);
     Ball->useGravity = true;

@@ -2,6 +2,8 @@
 
 #include "engine/physics3d/Physics3d.h"
 #include "games/basketball/BasketballRabbit.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
 #include "shell/frame/GameFrame.h"
 
 namespace playnest::basketball {
@@ -70,6 +72,8 @@ public:
     Ref<Object> ScoreFx;
     Ref<UiBasketballPanelAddOn> PanelAddOn;
     Ref<Object> ButtonBack;
+    /// Swipes up from the ball for the first throw, and again for a child who waits.
+    Ref<HintHand> Hand;
 
     bool hasScored = false;
     bool CanThrow = false;
@@ -80,6 +84,7 @@ public:
     float aspect = 1;
 
     void start() override;
+    void update() override;
 
     void OnBallThrow(Vec3 release);
     void OnPoint();
@@ -97,6 +102,8 @@ private:
     Sequence handOver();
     void tiltCamera();
     Vec3 cameraRest{0};
+    Patience patience_{3};
+    bool hasThrown_ = false;
 };
 
 }  // namespace playnest::basketball

@@ -147,9 +147,17 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
         .addClip(push);
 }
 
+/// The rabbit waits at the left edge of the view, whatever its shape.
+float rabbitX() {
+    constexpr float kFromEdge = 0.5f;
+    const float distance = kRabbitAt.z - kCameraAt.z;
+    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(distance);
+    return std::max(kRabbitAt.x, kFromEdge - halfWidth);
+}
+
 BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) {
     Object& object = root.addChild("Rabbit");
-    object.setPosition3(kRabbitAt);
+    object.setPosition3({rabbitX(), kRabbitAt.y, kRabbitAt.z});
     auto& rabbit = object.add<BasketBallRabbitController>();
     auto& sounds = object.add<BasketballRabbitAnimation>();
     sounds.aSource = object.add<AudioSource>();
@@ -215,6 +223,8 @@ void buildScene(Object& root) {
     game.ScoreFx = addDormantEffect(game.Hud, Effect::StarBurst, {.scale = 2});
     game.PanelAddOn = addMissedLine(game);
     game.ButtonBack = game.TopBar->find("PauseButton");
+    game.Hand = addHintHand(game.Hud);
+    game.Hand->setActive(false);
 }
 
 }  // namespace
