@@ -70,6 +70,24 @@ TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
     EXPECT_FALSE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
 }
 
+TEST_F(Basketball, ThePoleMovesAfterTheThirdBasketAndEveryOddOneAfterIt) {
+    const Ref<Object> pole = findObject("Pole");
+    std::vector<bool> moved;
+    for (int basket = 1; basket <= 7; ++basket) {
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        const float before = pole->x();
+        game->CanThrow = false;  // as a throw leaves it
+        game->OnPoint();
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 7));
+        moved.push_back(pole->x() != before);
+        EXPECT_LE(std::abs(pole->x()), 1.5f);
+        // The hoop and its sensor go with it.
+        EXPECT_EQ(findObject("BasketballRim")->x(), pole->x());
+        EXPECT_EQ(findObject("Hoop")->x(), pole->x());
+    }
+    EXPECT_THAT(moved, testing::ElementsAre(false, false, true, false, true, false, true));
+}
+
 TEST_F(Basketball, TenBasketsWinWithTheThrowsCountedAndNoVisitSent) {
     ASSERT_EQ(app.autoplay(), Outcome::Won);
     EXPECT_EQ(game->PointCount, 10);
