@@ -126,7 +126,7 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
     run.event(0, [voice] { voice->DoSpeed(); });
     Clip back = Clip("BackInPlace", 0.4f).then("Idle").moveY("Body", {{0, 0}, {0.2f, 0.2f}, {0.4f, 0}});
     Clip happy =
-        Clip("Happy", 2.2f).then("Idle").moveY("Body", {{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.8f, 0.5f}, {1.1f, 0}});
+        Clip("Happy", 2.2f).then("Idle").moveY("Body", {{0, 0}, {0.25f, 2}, {0.5f, 0}, {0.8f, 1.4f}, {1.1f, 0}});
     happy.rotate("ArmLeft", {{0, 0}, {0.2f, 150}, {1.8f, 150}, {2.2f, 0}});
     happy.rotate("ArmRight", {{0, 0}, {0.2f, -150}, {1.8f, -150}, {2.2f, 0}});
     happy.sway("EarLeft", 18, 4).sway("EarRight", 18, 4, 0.5f).event(0.1f, [voice] { voice->DoHit(); });
