@@ -126,9 +126,9 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
     run.event(0, [voice] { voice->DoSpeed(); });
     Clip back = Clip("BackInPlace", 0.4f).then("Idle").moveY("Body", {{0, 0}, {0.2f, 0.2f}, {0.4f, 0}});
     Clip happy =
-        Clip("Happy", 2.2f).then("Idle").moveY("Body", {{0, 0}, {0.25f, 2}, {0.5f, 0}, {0.8f, 1.4f}, {1.1f, 0}});
-    happy.rotate("ArmLeft", {{0, 0}, {0.2f, 150}, {1.8f, 150}, {2.2f, 0}});
-    happy.rotate("ArmRight", {{0, 0}, {0.2f, -150}, {1.8f, -150}, {2.2f, 0}});
+        Clip("Happy", 2.2f).then("Idle").moveY("Art", {{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.8f, 0.5f}, {1.1f, 0}});
+    happy.rotate("ArmLeft", {{0, 0}, {0.2f, -150}, {1.8f, -150}, {2.2f, 0}});
+    happy.rotate("ArmRight", {{0, 0}, {0.2f, 150}, {1.8f, 150}, {2.2f, 0}});
     happy.sway("EarLeft", 18, 4).sway("EarRight", 18, 4, 0.5f).event(0.1f, [voice] { voice->DoHit(); });
     Clip sad = Clip("Sad1", 2).then("Idle").rotate("Head", {{0, 0}, {0.4f, -12}, {1.6f, -12}, {2, 0}});
     sad.rotate("EarLeft", {{0, 0}, {0.4f, 55}, {1.6f, 55}, {2, 0}});
@@ -163,8 +163,8 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     sounds.aSource = object.add<AudioSource>();
 
     Object& figure = object.addChild("Figure");
+    figure.addSprite("basketball/rabbit-shadow").setScale(kRabbitArtScale);
     Object& art = figure.addChild("Art").setScale(kRabbitArtScale);
-    art.addSprite("basketball/rabbit-shadow");
     art.addSprite("basketball/rabbit-foot", px(-70, -20)).setName("FootLeft");
     art.addSprite("basketball/rabbit-foot", px(70, -20)).setName("FootRight");
     Object& body = art.addChild("Body", px(0, -30));
