@@ -137,7 +137,7 @@ Sequence BasketballGameController::handOver() {
 }
 
 void BasketballGameController::OnBallThrow(Vec3 release) {
-    if (!CanThrow || isOver()) return;
+    if (!CanThrow) return;
     audioSource->playOneShot("basketball/throw");
     CanThrow = false;
     hasThrown_ = true;

@@ -70,6 +70,27 @@ TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
     EXPECT_FALSE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
 }
 
+TEST_F(Basketball, ABallThatFallsThroughTheHoopCountsOnceHoweverItRattlesAndOneBesideItNever) {
+    // How far from the hoop's middle the ball is dropped, and the baskets that this may give.
+    const struct {
+        float offset;
+        int fewest, most;
+    } drops[] = {{0, 1, 1}, {0.2f, 1, 1}, {0.36f, 0, 1}, {-0.4f, 0, 1}, {0.45f, 0, 1}, {0.55f, 0, 1}, {0.9f, 0, 0}};
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+    const Vec3 hoop = findObject("BasketballRim")->pose().origin;
+    for (const auto& [offset, fewest, most] : drops) {
+        SCOPED_TRACE(offset);
+        game->CanThrow = false;
+        const int before = game->PointCount;
+        game->Ball->velocity = game->Ball->angularVelocity = Vec3(0);
+        game->Ball->setPosition3(hoop + Vec3{offset, 1, 0.1f});
+        game->Ball->useGravity = true;
+        app.wait(3);
+        EXPECT_GE(game->PointCount - before, fewest);
+        EXPECT_LE(game->PointCount - before, most);
+    }
+}
+
 TEST_F(Basketball, ThePoleMovesAfterTheThirdBasketAndEveryOddOneAfterIt) {
     const Ref<Object> pole = findObject("Pole");
     std::vector<bool> moved;
