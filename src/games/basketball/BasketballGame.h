@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/physics3d/Physics3d.h"
+#include "games/basketball/BasketballRabbit.h"
+#include "kit/play/Patience.h"
+#include "kit/ui/HintHand.h"
+#include "shell/frame/GameFrame.h"
+
+namespace playnest::basketball {
+
+/// The screen below the top bar, where a swipe up throws the ball.
+class BasketBallTouchListener : public Component {
+public:
+    /// The longest hold that still changes the throw's third part.
+    static constexpr float kLongestHoldMs = 2000;
+
+    Ref<TouchArea> area;
+    /// Milliseconds of game time at the press.
+    float MouseDownTime = 0;
+    /// Raised on release with (x share − 0.5, y share from the bottom, 0.5 less the held share of two seconds).
+    Event<Vec3> OnThrow;
+
+    void start() override;
+};
+
+/// The trigger below the net: every ball that comes into it has gone through the hoop from above.
+class BasketBallPointListener : public Component {
+public:
+    Event<> OnPoint;
+
+    void start() override;
+};
+
+/// Plays the sound of whatever the ball hits, and says when it reaches the floor.
+class BasketBallBall : public Component {
+public:
+    Ref<Body3d> body;
+    Ref<AudioSource> aSource;
+    /// Lies on the floor under the ball.
+    Ref<Object> shadow;
+    Ref<Sprite> picture;
+    Event<> OnFlored;
+
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    void onCollision(const Contact3d& hit);
+};
+
+/// The line "Throws missed: n" on the end panel.
+class UiBasketballPanelAddOn : public Component {
+public:
+    Ref<Text> ThrowsMissed;
+
+    /// Hides the line for 0. A count below 0, as a ball that came into the hoop twice makes, counts as 0.
+    void SetThrowsMissed(int count);
+};
+
+/// Ten baskets win. The rabbit brings every ball, cheers a basket and, from the third on, moves the pole after every
+/// odd one. Nothing loses; the stars count the balls.
+class BasketballGameController : public GameFrame {
+public:
+    static constexpr int TargetPoints = 10;
+
+    Ref<Body3d> Ball;
+    Ref<BasketBallBall> BallSounds;
+    Ref<BasketBallTouchListener> TouchInput;
+    Ref<BasketBallRabbitController> Rabbit;
+    Ref<BasketBallPointListener> PointListener;
+    /// Activated on every basket.
+    Ref<Object> ScoreFx;
+    Ref<UiBasketballPanelAddOn> PanelAddOn;
+    Ref<Object> ButtonBack;
+    /// Swipes up from the ball for the first throw, and again for a child who waits.
+    Ref<HintHand> Hand;
+
+    bool hasScored = false;
+    bool CanThrow = false;
+    int PointCount = 0;
+    /// 1 for the first ball, and 1 more at every throw.
+    int BallsGenerated = 0;
+    /// Width divided by height.
+    float aspect = 1;
+
+    void start() override;
+    void update() override;
+
+    void OnBallThrow(Vec3 release);
+    void OnPoint();
+    void OnBallFlored();
+
+    /// Three stars for at most 20 balls, two for up to 30, one beyond.
+    static int starsFor(int ballsGenerated);
+
+private:
+    Sequence StartGame();
+    Sequence ResetBall();
+    Sequence DoCheer();
+    Sequence ShowEndPanel();
+    /// The rabbit gives the next ball and goes back to its place.
+    Sequence handOver();
+    void tiltCamera();
+    Vec3 cameraRest{0};
+    Patience patience_{3};
+    bool hasThrown_ = false;
+};
+
+}  // namespace playnest::basketball

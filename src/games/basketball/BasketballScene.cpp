@@ -1,0 +1,236 @@
+#include "games/basketball/BasketballGame.h"
+#include "kit/effects/Effects.h"
+#include "kit/ui/HintHand.h"
+#include "kit/ui/Widgets.h"
+
+namespace playnest::basketball {
+namespace {
+
+/// The court, in world units: x across, y up, z away from the camera. The floor is at kFloorY.
+constexpr Vec3 kCameraAt{0, 0.6f, -10};
+constexpr float kFieldOfView = 45;
+constexpr float kFloorY = -1.6f;
+constexpr Vec3 kBallAt{0, -0.5f, -5};
+constexpr float kBallRadius = 0.2f;
+
+constexpr float kHoopZ = 3.3f;
+constexpr float kRimY = 1.7f;
+constexpr float kRimRadius = 0.55f;
+constexpr float kRimThickness = 0.05f;
+/// The net narrows below the rim: a ball touches it only off the middle.
+constexpr float kNetY = kRimY - 0.35f;
+constexpr float kNetRadius = 0.45f;
+/// Below the net, where only a ball that came down through the hoop can be.
+constexpr float kSensorY = kRimY - 0.62f;
+constexpr Vec3 kSensorSize{0.4f, 0.12f, 0.4f};
+constexpr float kBoardZ = kHoopZ + kRimRadius + 0.15f;
+constexpr float kBoardY = kRimY + 0.55f;
+constexpr Vec3 kBoardSize{2.1f, 1.4f, 0.08f};
+constexpr float kPoleZ = kBoardZ + 0.35f;
+
+constexpr Vec3 kRabbitAt{-1.05f, kFloorY, -3.8f};
+constexpr float kHandOverZ = kBallAt.z - 0.3f;
+
+/// The rabbit's and the ball's pictures are drawn larger than they are seen, to stay sharp near the camera.
+constexpr float kRabbitArtScale = 0.35f;
+constexpr float kCarriedBallScale = 0.9f;
+constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
+
+constexpr float kBackdropZ = 30;
+/// The middle of the painted floor, which runs from in front of the ball to behind the pole.
+constexpr float kCourtZ = 4;
+constexpr float kBackdropScale = 9;
+constexpr float kSwipeAreaTop = 0.82f;
+
+/// The pictures turn on the court's floor: they lie in the x-z plane.
+constexpr Vec2 kOnTheFloor{90, 0};
+
+Object& addSolid(Object& parent, std::string name, Vec3 at) {
+    Object& object = parent.addChild(std::move(name));
+    object.setPosition3(at);
+    return object;
+}
+
+Sprite& addFlat(Object& parent, std::string_view sprite, Vec3 at) {
+    Object& object = parent.addChild(std::string(sprite));
+    object.setPosition3(at).setTilt(kOnTheFloor);
+    Sprite& picture = object.addSprite(sprite);
+    picture.facesCamera = false;
+    return picture;
+}
+
+void addCourt(Object& root) {
+    root.addChild("Backdrop")
+        .setPosition3({0, kFloorY, kBackdropZ})
+        .setScale(kBackdropScale)
+        .addSprite("basketball/park");
+    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ});
+    Object& floor = addSolid(root, "Floor", {0, kFloorY - 0.5f, 0});
+    floor.add<BoxCollider3d>(Vec3{40, 1, 60}).bounciness = 0.5f;
+}
+
+/// The pole and all that it carries, which move sideways with it.
+Object& addHoop(Object& root, BasketballGameController& game) {
+    Object& pole = root.addChild("Pole");
+    pole.setPosition3({0, kFloorY, kPoleZ});
+    pole.addSprite("basketball/pole");
+
+    Object& board = addSolid(pole, "BasketballBoard", {0, kBoardY, kBoardZ});
+    board.add<BoxCollider3d>(kBoardSize).bounciness = 0.45f;
+    board.addSprite("basketball/board");
+
+    Object& rim = addSolid(pole, "BasketballRim", {0, kRimY, kHoopZ});
+    rim.add<RingCollider3d>(kRimRadius, kRimThickness, 24).bounciness = 0.4f;
+    // Drawn in two halves, so that a ball going through is behind the front one.
+    addSolid(pole, "RimBack", {0, kRimY, kHoopZ + kRimRadius}).addSprite("basketball/rim-back");
+    addSolid(pole, "RimFront", {0, kRimY, kHoopZ - kRimRadius}).addSprite("basketball/rim-front");
+
+    Object& net = addSolid(pole, "BasketballNet", {0, kNetY, kHoopZ});
+    net.add<RingCollider3d>(kNetRadius, kRimThickness, 16).bounciness = 0.1f;
+    addSolid(pole, "NetPicture", {0, kRimY, kHoopZ - kRimRadius + 0.02f}).addSprite("basketball/net");
+
+    Object& sensor = addSolid(pole, "Hoop", {0, kSensorY, kHoopZ});
+    sensor.add<BoxCollider3d>(kSensorSize).isTrigger = true;
+    game.PointListener = sensor.add<BasketBallPointListener>();
+    return pole;
+}
+
+void addBall(Object& root, BasketballGameController& game) {
+    Object& shadow = root.addChild("BallShadow");
+    shadow.setPosition3({kBallAt.x, kFloorY + 0.01f, kBallAt.z}).setTilt(kOnTheFloor);
+    shadow.setScale(kBallPictureScale * 2).addSprite("basketball/shadow").facesCamera = false;
+
+    Object& object = root.addChild("TheBall");
+    object.setPosition3(kBallAt).setActive(false);
+    object.add<SphereCollider3d>(kBallRadius).bounciness = 0.6f;
+    Body3d& body = object.add<Body3d>();
+    body.useGravity = false;
+    body.mass = 1;
+    auto& ball = object.add<BasketBallBall>();
+    ball.body = body;
+    ball.aSource = object.add<AudioSource>();
+    ball.shadow = shadow;
+    ball.picture = object.addChild("Picture").setScale(kBallPictureScale).addSprite("basketball/ball");
+    game.Ball = body;
+    game.BallSounds = ball;
+}
+
+Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
+    const Ref<BasketballRabbitAnimation> voice = sounds;
+    Clip idle = Clip("Idle", 2.4f).loop().squash("Body", {{0, {1, 1}}, {1.2f, {1.03f, 0.97f}}, {2.4f, {1, 1}}});
+    idle.sway("Head", 3).sway("EarLeft", 6, 1).sway("EarRight", 6, 1, 0.3f);
+    Clip hop = Clip("ComeIn", 0.6f).then("Idle").moveY("Body", {{0, 0}, {0.3f, 0.4f}, {0.6f, 0}});
+    hop.sway("EarLeft", 14, 2).sway("EarRight", 14, 2, 0.25f).event(0.05f, [voice] { voice->DoReady(); });
+    Clip run = Clip("GoOff", 0.3f).loop().bob("Body", {0, 0.12f}, 2).sway("ArmLeft", 40).sway("ArmRight", 40, 1, 0.5f);
+    run.sway("FootLeft", 30).sway("FootRight", 30, 1, 0.5f).sway("EarLeft", 10, 2).sway("EarRight", 10, 2, 0.5f);
+    run.event(0, [voice] { voice->DoSpeed(); });
+    Clip back = Clip("BackInPlace", 0.4f).then("Idle").moveY("Body", {{0, 0}, {0.2f, 0.2f}, {0.4f, 0}});
+    Clip happy =
+        Clip("Happy", 2.2f).then("Idle").moveY("Art", {{0, 0}, {0.25f, 0.7f}, {0.5f, 0}, {0.8f, 0.5f}, {1.1f, 0}});
+    happy.rotate("ArmLeft", {{0, 0}, {0.2f, -150}, {1.8f, -150}, {2.2f, 0}});
+    happy.rotate("ArmRight", {{0, 0}, {0.2f, 150}, {1.8f, 150}, {2.2f, 0}});
+    happy.sway("EarLeft", 18, 4).sway("EarRight", 18, 4, 0.5f).event(0.1f, [voice] { voice->DoHit(); });
+    Clip sad = Clip("Sad1", 2).then("Idle").rotate("Head", {{0, 0}, {0.4f, -12}, {1.6f, -12}, {2, 0}});
+    sad.rotate("EarLeft", {{0, 0}, {0.4f, 55}, {1.6f, 55}, {2, 0}});
+    sad.rotate("EarRight", {{0, 0}, {0.4f, -55}, {1.6f, -55}, {2, 0}});
+    sad.squash("Body", {{0, {1, 1}}, {0.4f, {1.06f, 0.92f}}, {1.6f, {1.06f, 0.92f}}, {2, {1, 1}}});
+    sad.event(0.1f, [voice] { voice->DoMiss(); });
+    Clip push = Clip("MovePole", 1.6f).then("Idle").bob("Body", {0, 0.08f}, 4).sway("ArmLeft", 25, 3);
+    push.event(0.7f, [voice] { voice->DoMetalDrag(); });
+    return figure.add<Animator>()
+        .addClip(idle)
+        .addClip(hop)
+        .addClip(run)
+        .addClip(back)
+        .addClip(happy)
+        .addClip(sad)
+        .addClip(push);
+}
+
+/// The rabbit waits at the left edge of the view, whatever its shape.
+float rabbitX() {
+    constexpr float kFromEdge = 0.5f;
+    const float distance = kRabbitAt.z - kCameraAt.z;
+    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(distance);
+    return std::max(kRabbitAt.x, kFromEdge - halfWidth);
+}
+
+BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) {
+    Object& object = root.addChild("Rabbit");
+    object.setPosition3({rabbitX(), kRabbitAt.y, kRabbitAt.z});
+    auto& rabbit = object.add<BasketBallRabbitController>();
+    auto& sounds = object.add<BasketballRabbitAnimation>();
+    sounds.aSource = object.add<AudioSource>();
+
+    Object& figure = object.addChild("Figure");
+    figure.addSprite("basketball/rabbit-shadow").setScale(kRabbitArtScale);
+    Object& art = figure.addChild("Art").setScale(kRabbitArtScale);
+    art.addSprite("basketball/rabbit-foot", px(-70, -20)).setName("FootLeft");
+    art.addSprite("basketball/rabbit-foot", px(70, -20)).setName("FootRight");
+    Object& body = art.addChild("Body", px(0, -30));
+    body.addSprite("basketball/rabbit-arm", px(110, -200)).setName("ArmRight");
+    body.addSprite("basketball/rabbit-body");
+    Object& head = body.addChild("Head", px(0, -300));
+    head.addSprite("basketball/rabbit-ear", px(-60, -250)).setName("EarLeft").setLocalAngle(14);
+    head.addSprite("basketball/rabbit-ear", px(60, -250)).setName("EarRight").setLocalAngle(-14);
+    head.addSprite("basketball/rabbit-head");
+    body.addSprite("basketball/rabbit-arm", px(-110, -200)).setName("ArmLeft").setScale({-1, 1});
+    body.addChild("CarriedBall", px(0, -150)).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
+
+    rabbit.Figure = figure;
+    rabbit.Rabbit1Animation = addRabbitClips(figure, sounds);
+    rabbit.Ball = ball;
+    rabbit.BallBody = ball.get<Body3d>();
+    rabbit.Pole = pole;
+    rabbit.handOverDepth = kHandOverZ;
+    rabbit.poleDepth = kPoleZ - 0.6f;
+    rabbit.floorHeight = kFloorY;
+    return rabbit;
+}
+
+BasketBallTouchListener& addSwipeArea(Object& hud) {
+    Object& object = hud.addChild("SwipeArea");
+    object.add<Box>(Vec2{screen::kWidth, screen::height() * kSwipeAreaTop}, anchors::Bottom);
+    anchor(object, anchors::Bottom);
+    auto& listener = object.add<BasketBallTouchListener>();
+    listener.area = object.add<TouchArea>();
+    return listener;
+}
+
+UiBasketballPanelAddOn& addMissedLine(BasketballGameController& game) {
+    constexpr Vec2 kLineAt{0, -395};
+    Object& board = *game.EndGame->PanelHolder->find("Board");
+    auto& addOn = board.add<UiBasketballPanelAddOn>();
+    addOn.ThrowsMissed = addLabel(board, "ThrowsMissed", "", kLineAt, 54, palette::ink);
+    addOn.ThrowsMissed->setActive(false);
+    return addOn;
+}
+
+void buildScene(Object& root) {
+    Camera& camera = mainCamera();
+    camera.perspective = true;
+    camera.fieldOfView = kFieldOfView;
+    camera.background = Color::hex(0x9fdcf7);
+    camera.object().setPosition3(kCameraAt);
+    addCourt(root);
+
+    auto& game = addGame<BasketballGameController>(
+        root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
+    Object& pole = addHoop(root, game);
+    addBall(root, game);
+    game.Rabbit = addRabbit(root, game.Ball->object(), pole);
+    game.TouchInput = addSwipeArea(*game.Hud);
+    game.ScoreFx = addDormantEffect(game.Hud, Effect::StarBurst, {.scale = 2});
+    game.PanelAddOn = addMissedLine(game);
+    game.ButtonBack = game.TopBar->find("PauseButton");
+    game.Hand = addHintHand(game.Hud);
+    game.Hand->setActive(false);
+}
+
+}  // namespace
+
+void registerGame() {
+    scenes::add("Basketball", buildScene);
+}
+
+}  // namespace playnest::basketball

@@ -1,0 +1,123 @@
+#include "AppTest.h"
+#include "games/basketball/BasketballGame.h"
+
+namespace playnest::basketball {
+namespace {
+
+struct Basketball : AppTest {
+    void SetUp() override {
+        app.open("Basketball");
+        game = findFirst<BasketballGameController>();
+    }
+
+    /// Swipes up from the bottom and lets go at a share of the screen.
+    void throwTo(Vec2 share) {
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        const Vec2 release = share * screen::size();
+        app.down({release.x, screen::height() * 0.2f});
+        app.move(release);
+        app.up();
+    }
+
+    Ref<BasketballGameController> game;
+};
+
+TEST_F(Basketball, TheStarsCountTheBalls) {
+    const struct { int balls, stars; } cases[] = {{11, 3}, {20, 3}, {21, 2}, {26, 2}, {30, 2}, {31, 1}, {60, 1}};
+    for (const auto& [balls, stars] : cases) EXPECT_EQ(BasketballGameController::starsFor(balls), stars) << balls;
+}
+
+TEST_F(Basketball, TheMissedLineHidesForNoneAndNeverShowsLessThanNone) {
+    UiBasketballPanelAddOn& addOn = *game->PanelAddOn;
+    addOn.SetThrowsMissed(15);
+    EXPECT_TRUE(addOn.ThrowsMissed->activeSelf());
+    EXPECT_EQ(addOn.ThrowsMissed->text, "Throws missed: 15");
+    // A ball that came into the hoop twice would make this -1.
+    for (const int count : {0, -1}) {
+        addOn.SetThrowsMissed(count);
+        EXPECT_FALSE(addOn.ThrowsMissed->activeSelf()) << count;
+    }
+}
+
+TEST_F(Basketball, AReleaseAtTheBottomCentreThrowsStraightAtTheBaseImpulseAndASwipeBeforeTheBallIsIgnored) {
+    app.wait(0.5f);
+    app.down({540, 400});
+    app.up();
+    EXPECT_FALSE(game->Ball->useGravity);
+    EXPECT_EQ(game->BallsGenerated, 1);
+
+    throwTo({0.5f, 0});
+    app.frames(1);
+    EXPECT_TRUE(game->Ball->useGravity);
+    EXPECT_NEAR(game->Ball->velocity.x, 0, 0.01f);
+    EXPECT_NEAR(game->Ball->velocity.z, 7, 0.05f);
+    EXPECT_NEAR(game->Ball->velocity.y, 6, 0.4f);
+    EXPECT_EQ(game->BallsGenerated, 2);
+    EXPECT_FALSE(game->CanThrow);
+}
+
+TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
+    throwTo({0.5f, 0});
+    ASSERT_TRUE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
+    EXPECT_EQ(game->PointCount, 0);
+    EXPECT_THAT(app.sounds(), testing::Contains(testing::StartsWith("basketball/bounce")));
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 4.5f));
+
+    throwTo({0.5f, 0.8f});
+    ASSERT_TRUE(app.waitUntil([&] { return game->PointCount == 1; }, 2));
+    EXPECT_THAT(app.sounds(), testing::Contains("basketball/point"));
+    EXPECT_EQ(game->Rabbit->Rabbit1Animation->current(), "Happy");
+    EXPECT_FALSE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));
+}
+
+TEST_F(Basketball, ABallThatFallsThroughTheHoopCountsOnceHoweverItRattlesAndOneBesideItNever) {
+    // How far from the hoop's middle the ball is dropped, and the baskets that this may give.
+    const struct {
+        float offset;
+        int fewest, most;
+    } drops[] = {{0, 1, 1}, {0.2f, 1, 1}, {0.36f, 0, 1}, {-0.4f, 0, 1}, {0.45f, 0, 1}, {0.55f, 0, 1}, {0.9f, 0, 0}};
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+    const Vec3 hoop = findObject("BasketballRim")->pose().origin;
+    for (const auto& [offset, fewest, most] : drops) {
+        SCOPED_TRACE(offset);
+        game->CanThrow = false;
+        const int before = game->PointCount;
+        game->Ball->velocity = game->Ball->angularVelocity = Vec3(0);
+        game->Ball->setPosition3(hoop + Vec3{offset, 1, 0.1f});
+        game->Ball->useGravity = true;
+        app.wait(3);
+        EXPECT_GE(game->PointCount - before, fewest);
+        EXPECT_LE(game->PointCount - before, most);
+    }
+}
+
+TEST_F(Basketball, ThePoleMovesAfterTheThirdBasketAndEveryOddOneAfterIt) {
+    const Ref<Object> pole = findObject("Pole");
+    std::vector<bool> moved;
+    for (int basket = 1; basket <= 7; ++basket) {
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        const float before = pole->x();
+        game->CanThrow = false;  // as a throw leaves it
+        game->OnPoint();
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 7));
+        moved.push_back(pole->x() != before);
+        EXPECT_LE(std::abs(pole->x()), 1.5f);
+        // The hoop and its sensor go with it.
+        EXPECT_EQ(findObject("BasketballRim")->x(), pole->x());
+        EXPECT_EQ(findObject("Hoop")->x(), pole->x());
+    }
+    EXPECT_THAT(moved, testing::ElementsAre(false, false, true, false, true, false, true));
+}
+
+TEST_F(Basketball, TenBasketsWinWithTheThrowsCountedAndNoVisitSent) {
+    ASSERT_EQ(app.autoplay(), Outcome::Won);
+    EXPECT_EQ(game->PointCount, 10);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+    EXPECT_EQ(app.eventCount("GameOpened"), 0);
+    EXPECT_EQ(timeScale(), 1);
+    const int missed = game->BallsGenerated - 1 - game->PointCount;
+    EXPECT_EQ(game->PanelAddOn->ThrowsMissed->activeSelf(), missed > 0);
+}
+
+}  // namespace
+}  // namespace playnest::basketball
