@@ -19,16 +19,19 @@ void BlockJumpCamera::initCamera(const Object& LeftWall, const Object& RightWall
     minX = corner.x + LeftWall.x() + kWallMargin;
     maxX = RightWall.x() - corner.x - kWallMargin;
     minY = corner.y + BottomWall.y();
+    floor_ = Player->y();
     setPosition(aim(0));
 }
 
 void BlockJumpCamera::lateUpdate() {
+    // A fall is followed at once, a rise only on landing.
+    floor_ = Player->isJumping ? std::min(floor_, Player->y()) : Player->y();
     const Vec2 target = aim(std::copysign(kCameraLead, Player->scale().x));
     setPosition(approach(position(), target, kCameraRate));
 }
 
 Vec2 BlockJumpCamera::aim(float lead) const {
-    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, Player->y() + kLift)};
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, floor_ + lift)};
 }
 
 void BlockJumpGame::start() {

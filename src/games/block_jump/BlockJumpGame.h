@@ -6,13 +6,13 @@
 
 namespace playnest::block_jump {
 
-/// Looks ahead of the dinosaur, and never past the walls.
+/// Looks ahead of the dinosaur, and never past the walls. It rises when the dinosaur lands higher, not with each jump,
+/// so that a jump shows nothing that standing hides.
 class BlockJumpCamera : public Component {
 public:
-    /// How far above the dinosaur the camera aims.
-    static constexpr float kLift = 2;
-
-    Ref<Object> Player;
+    Ref<BlockJumpPlayer> Player;
+    /// How far above the dinosaur's floor the camera aims.
+    float lift = 2;
 
     void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);
     void lateUpdate() override;
@@ -21,6 +21,7 @@ private:
     Vec2 aim(float lead) const;
 
     float minX = 0, maxX = 0, minY = 0;
+    float floor_ = 0;
 };
 
 /// A dinosaur walks through a level of blocks, and a tap makes it jump. Reaching its friend wins; two hits lose.

@@ -53,6 +53,53 @@ TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
     }
 }
 
+/// What hurts, and the friend, wherever any of it is on the screen.
+std::vector<const Node*> piecesOnTheScreen() {
+    std::vector<const Node*> pieces{&findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
+    const auto add = [&](const auto& all, auto picture) {
+        for (const auto* piece : all) pieces.push_back(picture(*piece));
+    };
+    add(findAll<BlockJumpCanon>(), [](const auto& it) { return it.CanonGraphics.get(); });
+    add(findAll<BlockJumpPlant>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); });
+    const Rect screenRect{Vec2(0), {screen::kWidth, screen::height()}};
+    std::erase_if(pieces,
+                  [&](const Node* piece) { return !piece->active() || !in_view::rectOf(*piece).overlaps(screenRect); });
+    return pieces;
+}
+
+/// The last level holds every piece, on four floors six blocks apart. Wherever the dinosaur stands or jumps, what
+/// shows of them shows whole, below the top bar: a floor two up is in sight whole, or what stands on it is not.
+TEST_F(BlockJump, NothingOfTheLastLevelShowsBehindTheTopBar) {
+    constexpr int kFloors = 4, kWidth = 42, kStep = 3;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        claimTutorial("BlockJumpTutorial");
+        app.open("BlockJump", 12);
+        dino = findFirst<BlockJumpPlayer>();
+        const Vec2 start = dino->position();
+        for (int floor = 0; floor < kFloors; ++floor) {
+            for (int column = 1; column < kWidth; column += kStep) {
+                dino->isBlinking = true;
+                dino->setPosition({(column + 0.5f) * kBlockSize, start.y + floor * 6 * kBlockSize});
+                app.wait(1);
+                if (std::abs(dino->y() - (start.y + floor * 6 * kBlockSize)) > 0.1f) continue;  // no floor there
+                if (floor == 0) {
+                    tap();
+                    app.wait(0.4f);
+                }
+                for (const Node* piece : piecesOnTheScreen()) {
+                    EXPECT_TRUE(in_view::isBelowTopBar(*piece))
+                        << "with the dinosaur at block " << column << " of floor " << floor;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BlockJump, AHandShowsAsAHazardComesNearAChildWhoHasNotTapped) {
     play(".S.........c...........c..........");
     const HintHand& hand = *scenes::root().getAll<HintHand>().front();
