@@ -6,12 +6,12 @@
 
 namespace playnest::block_jump {
 
-/// Looks ahead of the dinosaur, and never past the walls. It rises when the dinosaur lands higher, not with each jump,
-/// so that a jump shows nothing that standing hides.
+/// Looks ahead of the dinosaur, and never past the walls. It rises when the dinosaur lands on a higher storey, not
+/// with each jump or step, so that what the view hides stays hidden.
 class BlockJumpCamera : public Component {
 public:
     Ref<BlockJumpPlayer> Player;
-    /// How far above the dinosaur's floor the camera aims.
+    /// How far above the dinosaur's place on the floor of its storey the camera aims.
     float lift = 2;
 
     void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);
@@ -19,6 +19,7 @@ public:
 
 private:
     Vec2 aim(float lead) const;
+    float storeyFloor() const;
 
     float minX = 0, maxX = 0, minY = 0;
     float floor_ = 0;

@@ -18,11 +18,10 @@ constexpr float kHalfViewWidth = 2.6f;
 constexpr float kSeenAbove = 5.1f;
 /// The camera's lift above the dinosaur for which `kSeenAbove` sizes the view.
 constexpr float kSizingLift = 2;
-/// Floors lie six blocks apart, and the friend is the tallest thing that stands on one.
-constexpr float kFloorRise = 6 * kBlockSize;
-constexpr float kTallestPiece = 2.4f * kBlockSize;
+/// The friend is the tallest thing that stands on a floor.
+constexpr float kTallestPiece = 2.6f * kBlockSize;
 /// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
-constexpr float kSeenBelow = 1;
+constexpr float kSeenBelow = 0.9f;
 /// What stands on a hidden floor stays above the screen; its blocks may show.
 constexpr float kHiddenMargin = 0.4f * kBlockSize;
 constexpr int kFrontOrder = 100;
@@ -220,8 +219,8 @@ float aimCamera(float barPixels) {
     const float clearShare = 1 - 2 * barPixels / screen::height();
     camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - kSizingLift) / clearShare);
     const float view = 2 * camera.size, bar = view * barPixels / screen::height();
-    const float showingTwoUp = 2 * kFloorRise + kTallestPiece + bar;
-    const float top = view - showingTwoUp >= kSeenBelow ? showingTwoUp : 2 * kFloorRise - kHiddenMargin;
+    const float showingTwoUp = 2 * kStoreyHeight + kTallestPiece + bar;
+    const float top = view - showingTwoUp >= kSeenBelow ? showingTwoUp : 2 * kStoreyHeight - kHiddenMargin;
     const float lift = top - camera.size - kPlayerSize.y / 2;
     // About where it will be at the start, so that the canyon is laid out for that view.
     camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, kPlayerSize.y / 2 + lift)});
