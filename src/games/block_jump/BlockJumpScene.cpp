@@ -23,7 +23,7 @@ constexpr float kTallestPiece = 2.6f * kBlockSize;
 /// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
 constexpr float kSeenBelow = 0.9f;
 /// What stands on a hidden floor stays above the screen; its blocks may show.
-constexpr float kHiddenMargin = 0.4f * kBlockSize;
+constexpr float kHiddenMargin = 0.15f * kBlockSize;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
