@@ -58,6 +58,23 @@ inline testing::AssertionResult isBelowTopBar(const Node& node) {
     return testing::AssertionFailure() << node.name() << " reaches " << top - edge << " px into the top bar";
 }
 
+/// Whether the node's pictures overlap none of the top bar's: it may show between them, where only the banner's
+/// strip lies above it.
+inline testing::AssertionResult isUncoveredByTopBar(const Node& node) {
+    constexpr float kSlack = 1;
+    const Rect rect = rectOf(node);
+    for (const Graphic* graphic : findFirst<GameFrame>()->TopBar->getAll<Graphic>()) {
+        if (!graphic->active() || !graphic->enabled()) continue;
+        const Rect bar = graphic->bounds();
+        const Vec2 overlap = glm::min(rect.max, bar.max) - glm::max(rect.min, bar.min);
+        if (overlap.x > kSlack && overlap.y > kSlack) {
+            return testing::AssertionFailure()
+                   << node.name() << " lies " << overlap.y << " px under the top bar's " << graphic->object().name();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 /// Whole on the screen, and below the top bar.
 inline testing::AssertionResult isInClearView(const Node& node) {
     if (testing::AssertionResult whole = isWholeOnScreen(node); !whole) return whole;

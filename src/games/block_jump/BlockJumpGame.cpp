@@ -1,4 +1,5 @@
 #include "games/block_jump/BlockJumpGame.h"
+#include "games/block_jump/BlockJumpLevel.h"
 
 namespace playnest::block_jump {
 namespace {
@@ -6,6 +7,8 @@ namespace {
 constexpr float kWallMargin = 0.2f;
 constexpr float kCameraLead = 1.25f;
 constexpr float kCameraRate = 5;
+/// A dinosaur this near a storey's floor, above or below it, stands on that storey.
+constexpr float kStoreySnap = 0.25f;
 
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr float kGreetingSeconds = 2;
@@ -19,16 +22,24 @@ void BlockJumpCamera::initCamera(const Object& LeftWall, const Object& RightWall
     minX = corner.x + LeftWall.x() + kWallMargin;
     maxX = RightWall.x() - corner.x - kWallMargin;
     minY = corner.y + BottomWall.y();
+    floor_ = Player->y();
     setPosition(aim(0));
 }
 
+float BlockJumpCamera::storeyFloor() const {
+    const float standing = Player->PlayerColider->size.y / 2;
+    return standing + std::floor((floor_ - standing) / kStoreyHeight + kStoreySnap) * kStoreyHeight;
+}
+
 void BlockJumpCamera::lateUpdate() {
+    // A fall is followed at once, a rise only on landing.
+    floor_ = Player->isJumping ? std::min(floor_, Player->y()) : Player->y();
     const Vec2 target = aim(std::copysign(kCameraLead, Player->scale().x));
     setPosition(approach(position(), target, kCameraRate));
 }
 
 Vec2 BlockJumpCamera::aim(float lead) const {
-    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, Player->y() + kLift)};
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, storeyFloor() + lift)};
 }
 
 void BlockJumpGame::start() {

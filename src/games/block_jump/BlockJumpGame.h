@@ -6,21 +6,23 @@
 
 namespace playnest::block_jump {
 
-/// Looks ahead of the dinosaur, and never past the walls.
+/// Looks ahead of the dinosaur, and never past the walls. It rises when the dinosaur lands on a higher storey, not
+/// with each jump or step, so that what the view hides stays hidden.
 class BlockJumpCamera : public Component {
 public:
-    /// How far above the dinosaur the camera aims.
-    static constexpr float kLift = 2;
-
-    Ref<Object> Player;
+    Ref<BlockJumpPlayer> Player;
+    /// How far above the dinosaur's place on the floor of its storey the camera aims.
+    float lift = 2;
 
     void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);
     void lateUpdate() override;
 
 private:
     Vec2 aim(float lead) const;
+    float storeyFloor() const;
 
     float minX = 0, maxX = 0, minY = 0;
+    float floor_ = 0;
 };
 
 /// A dinosaur walks through a level of blocks, and a tap makes it jump. Reaching its friend wins; two hits lose.

@@ -25,6 +25,11 @@ constexpr float kStartHeight = 0.37f;
 /// Narrow, so that the dinosaur is well on the block when it acts.
 constexpr Vec2 kSignReach{0.06f, 0.2f};
 /// Smaller than the pictures: a near miss is a miss.
+/// The sheet draws the hazards this much larger than the tutorial does, to be seen at once; parts fixed to them are
+/// placed by it.
+constexpr float kHazardArt = 1.35f;
+/// The bat less, as it flies high over some floors, close under the top bar.
+constexpr float kBatArt = 1.2f;
 constexpr Vec2 kHazardSize{0.26f, 0.42f};
 constexpr float kFlierRadius = 0.2f;
 constexpr float kFlightHeight = 0.48f;
@@ -121,7 +126,7 @@ Object& addPricklyPlant(Object& holder, std::string name, std::string_view sprit
 
 void addSnappingPlant(Object& holder) {
     Object& plant = addPricklyPlant(holder, "Plant", "block_jump/plant");
-    plant.addSprite("block_jump/plant-head", px(30, -92), kEnemyOrder).setName("Head");
+    plant.addSprite("block_jump/plant-head", px(30, -92) * kHazardArt, kEnemyOrder).setName("Head");
     plant.add<Animator>().addClip(Clip("Snap", 1).loop().rotate("Head", {{0, 0}, {0.7f, -34}, {0.8f, 0}}));
 }
 
@@ -164,10 +169,10 @@ void addBat(Object& holder, float way) {
     auto& bat = addRoamer<BlockJumpBat>(holder, way, kFlightHeight);
     bat.Graphics->setName("Bat").add<CircleCollider>(kFlierRadius).asTrigger();
     Object& figure = bat.Graphics->addChild("Figure");
-    figure.addSprite("block_jump/bat-wing", px(34, 0), kEnemyOrder).setName("Right");
+    figure.addSprite("block_jump/bat-wing", px(34, 0) * kBatArt, kEnemyOrder).setName("Right");
     figure.addChild("Mirror")
         .setScale({-1, 1})
-        .addSprite("block_jump/bat-wing", px(34, 0), kEnemyOrder)
+        .addSprite("block_jump/bat-wing", px(34, 0) * kBatArt, kEnemyOrder)
         .setName("Left");
     figure.addSprite("block_jump/bat", {0, 0}, kEnemyOrder);
     bat.Graphics->add<Animator>().addClip(

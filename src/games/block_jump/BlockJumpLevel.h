@@ -8,6 +8,8 @@ inline constexpr float kBlockSize = 0.62f;
 /// The top of the floor is at height 0, and the view never goes lower than this.
 inline constexpr float kStageBottom = -2.5f;
 inline constexpr int kPlayerOrder = 50;
+/// Floors lie six blocks apart, steps between them: the camera frames a storey at a time.
+inline constexpr float kStoreyHeight = 6 * kBlockSize;
 
 /// Builds a BlockJumpStage from a grid, one character to a block, whose last row is the floor. Lines that begin with
 /// ';' are comments.

@@ -16,6 +16,14 @@ constexpr int kLevelCount = 12;
 constexpr float kHalfViewWidth = 2.6f;
 /// Below the top bar, the view reaches this far above the dinosaur: over the hazards on the floor above its own.
 constexpr float kSeenAbove = 5.1f;
+/// The camera's lift above the dinosaur for which `kSeenAbove` sizes the view.
+constexpr float kSizingLift = 2;
+/// The friend is the tallest thing that stands on a floor.
+constexpr float kTallestPiece = 2.6f * kBlockSize;
+/// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
+constexpr float kSeenBelow = 0.9f;
+/// What stands on a hidden floor stays above the screen; its blocks may show.
+constexpr float kHiddenMargin = 0.15f * kBlockSize;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
@@ -204,12 +212,19 @@ std::vector<Template> levels() {
 }
 
 /// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.
-void aimCamera(float barPixels) {
+/// The screen's top either shows the floor two up whole, where the view is that tall, or hides what stands on it:
+/// nothing shows half behind the top bar. Returns how far above the dinosaur's floor the camera aims.
+float aimCamera(float barPixels) {
     Camera& camera = mainCamera();
     const float clearShare = 1 - 2 * barPixels / screen::height();
-    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - BlockJumpCamera::kLift) / clearShare);
+    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - kSizingLift) / clearShare);
+    const float view = 2 * camera.size, bar = view * barPixels / screen::height();
+    const float showingTwoUp = 2 * kStoreyHeight + kTallestPiece + bar;
+    const float top = view - showingTwoUp >= kSeenBelow ? showingTwoUp : 2 * kStoreyHeight - kHiddenMargin;
+    const float lift = top - camera.size - kPlayerSize.y / 2;
     // About where it will be at the start, so that the canyon is laid out for that view.
-    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, 2.35f)});
+    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, kPlayerSize.y / 2 + lift)});
+    return lift;
 }
 
 void buildScene(Object& root) {
@@ -221,12 +236,14 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
-    aimCamera(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    const float lift = aimCamera(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
     Camera& camera = mainCamera();
     addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
     game.Levels = levels();
     game.Player = addPlayer(root);
-    camera.add<BlockJumpCamera>().Player = game.Player->object();
+    auto& follower = camera.add<BlockJumpCamera>();
+    follower.Player = game.Player;
+    follower.lift = lift;
     game.Player->onLifeLost.subscribe(&game, [&game] { game.showLives(game.Player->Lives); });
     addTutorial(*game.Help->HelpPanelImage);
 

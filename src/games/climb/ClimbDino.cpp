@@ -29,7 +29,10 @@ constexpr float kFlipHeight = 2;
 constexpr float kHalfFlipSeconds = 0.2f;
 
 constexpr float kLowestTargetY = -12;
+/// How far above the dinosaur the camera aims. A squarer screen's view is shorter, and its top bar deeper, so it aims
+/// further ahead to show a burr as long before it comes.
 constexpr float kLookAhead = 1;
+constexpr float kSquarerLookAhead = 1.6f;
 constexpr float kFollowRate = 5;
 
 }  // namespace
@@ -69,7 +72,8 @@ void ClimbAccButton::showIndex() {
 
 void ClimbDinoCamera::lateUpdate() {
     if (!doFollow) return;
-    setY(approach(y(), std::max(target->y(), kLowestTargetY) + kLookAhead, kFollowRate));
+    const float ahead = screen::isSquarer() ? kSquarerLookAhead : kLookAhead;
+    setY(approach(y(), std::max(target->y(), kLowestTargetY) + ahead, kFollowRate));
 }
 
 void ClimbDinoCamera::shakeShort() {

@@ -23,6 +23,8 @@ constexpr Vec2 kPitCentre{0, -1.15f};
 constexpr float kSquarerPitStretch = 1.3f;
 constexpr Vec2 kSpotPitch{1.65f, 1.27f};
 constexpr float kSandRowPitch = 1.02f;
+/// Half the width of the widest drift, at its largest stretch and tilt.
+constexpr float kDriftHalfWidth = 1.15f;
 constexpr Vec2 kShowcasePlace{0.68f, 1.75f};
 constexpr float kShowcasePitch = 0.8f;
 constexpr float kToolRowY = -4.15f;
@@ -129,11 +131,12 @@ void addSand(Object& layout, Vec2 at) {
     sand.puffEffect = addDormantEffect(object, Effect::DustPuff, {.color = kSandColor});
 }
 
-/// Rows of drifts from the far side of the pit to the near one, each spread over its width.
+/// Rows of drifts from the far side of the pit to the near one, each spread over its width and whole on the screen.
 Template sandLayout(std::string name, std::array<int, 4> rows) {
     return {std::move(name), [rows](Object& layout) {
                 layout.setPosition(kPitCentre);
-                const float reach = 2.75f * pitStretch() - 0.9f;
+                const float onScreen = mainCamera().halfExtent().x - kDriftHalfWidth;
+                const float reach = std::min(2.75f * pitStretch() - 0.9f, onScreen);
                 for (float y = 1.5f * kSandRowPitch; const int count : rows) {
                     for (int i = 0; i < count; ++i) addSand(layout, {blend(-reach, reach, i / (count - 1.0f)), y});
                     y -= kSandRowPitch;

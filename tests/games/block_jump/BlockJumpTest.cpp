@@ -53,6 +53,70 @@ TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
     }
 }
 
+/// What hurts, and the friend, wherever any of it is on the screen.
+std::vector<const Node*> piecesOnTheScreen() {
+    std::vector<const Node*> pieces{&findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
+    const auto add = [&](const auto& all, auto picture) {
+        for (const auto* piece : all) pieces.push_back(picture(*piece));
+    };
+    add(findAll<BlockJumpCanon>(), [](const auto& it) { return it.CanonGraphics.get(); });
+    add(findAll<BlockJumpPlant>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); });
+    add(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); });
+    const Rect screenRect{Vec2(0), {screen::kWidth, screen::height()}};
+    std::erase_if(pieces,
+                  [&](const Node* piece) { return !piece->active() || !in_view::rectOf(*piece).overlaps(screenRect); });
+    return pieces;
+}
+
+/// Places on top of the level's blocks, three blocks apart.
+std::vector<Vec2> placesToStand(float standing) {
+    std::vector<Vec2> places;
+    for (const Object* platform : findAllTagged("BlockPlatform")) {
+        const Rect area = Rect::around(platform->position(), platform->get<BoxCollider>()->size);
+        for (float x = area.min.x + kBlockSize / 2; x < area.max.x; x += 3 * kBlockSize) {
+            places.emplace_back(x, area.max.y + standing);
+        }
+    }
+    return places;
+}
+
+/// A bat that flies high over the floor above, to be walked under there. At 4:3 the top bar is too deep to show it
+/// whole from the storey below while the floor two up stays hidden, and it may show a little under the hearts.
+bool isHighFlierAbove(const Node& piece, Vec2 place) {
+    constexpr float kHighFlight = 8 * kBlockSize;
+    return piece.name() == "Bat" && piece.position().y - place.y > kHighFlight;
+}
+
+/// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces shows half under the top
+/// bar: a floor two up is in sight whole, or what stands on it is not.
+TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        claimTutorial("BlockJumpTutorial");
+        for (int level = 1; level <= 12; ++level) {
+            app.open("BlockJump", level);
+            dino = findFirst<BlockJumpPlayer>();
+            for (const Vec2 place : placesToStand(dino->PlayerColider->size.y / 2)) {
+                dino->isBlinking = true;
+                dino->setPosition(place);
+                app.wait(1);
+                if (std::abs(dino->y() - place.y) > 0.1f) continue;  // The block is in a wall or a step.
+                dino->Jump();
+                app.wait(0.4f);
+                for (const Node* piece : piecesOnTheScreen()) {
+                    if (shape.height == 720 && isHighFlierAbove(*piece, place)) continue;
+                    EXPECT_TRUE(in_view::isUncoveredByTopBar(*piece))
+                        << "level " << level << ", from (" << place.x / kBlockSize << ", " << place.y / kBlockSize
+                        << ") blocks";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BlockJump, AHandShowsAsAHazardComesNearAChildWhoHasNotTapped) {
     play(".S.........c...........c..........");
     const HintHand& hand = *scenes::root().getAll<HintHand>().front();

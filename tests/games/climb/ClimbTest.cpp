@@ -1,5 +1,8 @@
+#include <map>
+
 #include "AppTest.h"
 #include "Toddler.h"
+#include "games/InView.h"
 #include "games/climb/ClimbGame.h"
 #include "platform/Settings.h"
 
@@ -73,6 +76,36 @@ TEST_F(Climb, EveryCourseIsWellMadeAndCanBeWon) {
         for (std::size_t i = 1; i < obstacles.size(); ++i) EXPECT_GT(obstacles[i]->y() - obstacles[i - 1]->y(), 4);
         EXPECT_EQ(app.autoplay(), Outcome::Won);
         EXPECT_EQ(dino->lives, 2) << "careful play should never be trapped";
+    }
+}
+
+/// Seconds between a burr showing whole below the top bar and its coming level with the dinosaur's head, on every
+/// shape, for the first burrs of a climb at its usual pace: as long on a tablet as on a phone.
+TEST_F(Climb, EveryBurrIsSeenClearOfTheTopBarInTimeToChangeSides) {
+    constexpr float kLeastSeconds = 1;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        startClimbing();
+        for (Collider* collider : dino->object().getAll<Collider>()) collider->setEnabled(false);  // Passes them all.
+        std::map<const ClimbObstacle*, double> seen;
+        int passed = 0;
+        app.waitUntil(
+            [&] {
+                for (const ClimbObstacle* obstacle : findAll<ClimbObstacle>()) {
+                    const Node& burr = *obstacle->object().find("burr");
+                    if (!seen.contains(obstacle) && in_view::isInClearView(burr)) seen[obstacle] = unscaledClock();
+                    const float head = in_view::rectOf(*dino->figure).max.y;
+                    if (seen.contains(obstacle) && seen[obstacle] > 0 && in_view::rectOf(burr).min.y <= head) {
+                        EXPECT_GE(unscaledClock() - seen[obstacle], kLeastSeconds) << "burr " << passed;
+                        seen[obstacle] = -1;
+                        ++passed;
+                    }
+                }
+                return passed >= 4;
+            },
+            40);
+        EXPECT_GE(passed, 4);
     }
 }
 

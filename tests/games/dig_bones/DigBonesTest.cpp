@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "drive/Player.h"
+#include "games/InView.h"
 #include "games/dig_bones/DigbonesGame.h"
 
 namespace playnest::dig_bones {
@@ -61,6 +62,17 @@ struct DigBones : AppTest {
     Ref<DigbonesFindparts> search;
     Ref<DigbonesPuzzle> puzzle;
 };
+
+/// The wide layout on a squarer screen, the tall one on a phone.
+TEST_F(DigBones, EveryDriftIsWholeOnEveryShape) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        app.open("DigBones");
+        app.wait(0.1f);
+        for (const auto* sand : findAll<DigbonesDirtScratch>()) EXPECT_TRUE(in_view::isWholeOnScreen(*sand->graphic));
+    }
+}
 
 TEST_F(DigBones, TheFourthTouchClearsADriftAndTheReleaseAfterTheTwelfthEndsTheBrushingOnce) {
     const auto sands = findAll<DigbonesDirtScratch>();

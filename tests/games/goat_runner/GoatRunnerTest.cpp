@@ -21,10 +21,11 @@ struct GoatRunner : AppTest {
     }
 
     /// Starts the run on a course of the test's own, whose rows are given from the far end.
-    void runOn(const std::string& rows) {
+    void runOn(const std::string& rows, int speed = 3) {
         open();
         game->Stage->destroy();
-        game->Stage = instantiate<GoatRunnerStage>(stageTemplate("Test", "levelSpeed 3 " + rows), game);
+        game->Stage =
+            instantiate<GoatRunnerStage>(stageTemplate("Test", fmt::format("levelSpeed {} ", speed) + rows), game);
         runner->maxSpeed = game->Stage->getLevelSpeed();
         ASSERT_TRUE(app.waitUntil([&] { return runner->hasStarted; }, 6));
     }
@@ -74,6 +75,24 @@ TEST_F(GoatRunner, EveryLaneStaysWholeInSightFromTheOuterOnes) {
                 EXPECT_LE(rect.max.x, screen::kWidth) << "from x " << runner->x();
             }
         }
+    }
+}
+
+/// A stone in an outer lane comes in at the top, by the pause button; at the fastest pace it still shows whole below
+/// the top bar long before it is level with the runner.
+TEST_F(GoatRunner, AStoneShowsClearOfTheTopBarInTimeToChangeLanes) {
+    constexpr float kLeastSeconds = 1;
+    constexpr int kFastest = 6;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        runOn("####O " + times(30, "#####"), kFastest);
+        const Object& stone = *findTagged(kStoneTag);
+        const Node& rock = *stone.find("Rock");
+        ASSERT_TRUE(app.waitUntil([&] { return in_view::isInClearView(rock); }, 20));
+        const double seen = unscaledClock();
+        ASSERT_TRUE(app.waitUntil([&] { return stone.y() <= runner->y(); }, 20));
+        EXPECT_GE(unscaledClock() - seen, kLeastSeconds);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/iso/IsoGame.h"
 #include "games/iso/IsoScenery.h"
 
@@ -50,6 +51,35 @@ struct Iso : AppTest {
     Ref<IsoPlayer> dino;
     std::vector<IsoBlock*> path;
 };
+
+/// Whether the pictures of the two rectangles overlap by more than a pixel.
+bool overlap(Rect a, Rect b) {
+    const Vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return shared.x > 1 && shared.y > 1;
+}
+
+/// The path runs down the screen: the next six blocks show between the top bar and the hop buttons.
+TEST_F(Iso, TheNextBlocksShowClearOfTheTopBarAndTheHopButtonsOnEveryShape) {
+    constexpr int kAhead = 6, kHops = 8;  // Level 1 has fifteen blocks.
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        openWith({});
+        const Rect buttons[] = {in_view::rectOf(*findObject("JumpLeft")), in_view::rectOf(*findObject("JumpRight"))};
+        for (int hops = 0; hops < kHops; ++hops) {
+            app.wait(1);  // the camera has caught up
+            ASSERT_EQ(dino->currentBlock, hops);
+            for (int ahead = 1; ahead <= kAhead; ++ahead) {
+                const Node& block = *path[dino->currentBlock + ahead]->BlockGraphics;
+                EXPECT_TRUE(in_view::isUncoveredByTopBar(block)) << "block " << ahead << " ahead";
+                for (const Rect button : buttons) {
+                    EXPECT_FALSE(overlap(in_view::rectOf(block), button)) << "block " << ahead << " ahead";
+                }
+            }
+            hop();
+        }
+    }
+}
 
 TEST_F(Iso, ALevelThatCannotBeDealtIsRejectedWithAnError) {
     for (const char* text : {"segments 1 trees 0 blocks green trampoline", "segments 2 trees 0 blocks ice lava",

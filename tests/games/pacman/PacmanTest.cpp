@@ -50,14 +50,16 @@ TEST(PacmanSwipe, NeedsMoreThanTwentyPixelsMostlyAlongOneAxis) {
         EXPECT_EQ(swipeDirection(way, PacmanGame::SWIPE_THRESHOLD), direction) << way.x << "," << way.y;
 }
 
-TEST_F(Pacman, TheNearHedgeIsWholeOnEveryShape) {
+TEST_F(Pacman, TheNearHedgeIsWholeAndTheFarOneClearOfTheTopBarOnEveryShape) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
         restart({.height = shape.height});
         for (int level = 1; level <= kStageCount; ++level) {
             app.open("Pacman", level);
             app.wait(0.1f);
-            EXPECT_GE(in_view::rectOf(*findObject("Hedges")).min.y, -0.5f) << "level " << level;
+            const Object& hedges = *findObject("Garden")->find("Hedges");
+            EXPECT_GE(in_view::rectOf(hedges).min.y, -0.5f) << "level " << level;
+            EXPECT_TRUE(in_view::isUncoveredByTopBar(hedges)) << "level " << level;
         }
     }
 }
