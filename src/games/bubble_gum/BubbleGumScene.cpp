@@ -13,7 +13,7 @@ constexpr float kDinoScale = 1.5f;
 constexpr Vec2 kRingPlace{0, 0.6f};
 /// From the feet of a rex at scale 1 to its lips.
 constexpr float kMouthAboveFeet = 1.93f;
-constexpr Vec2 kDinoPlace{0, kRingPlace.y - kMouthAboveFeet * kDinoScale};
+constexpr Vec2 kDinoPlace{0, kRingPlace.y - kMouthAboveFeet* kDinoScale};
 constexpr int kDinoOrder = 0;
 constexpr int kBorderOrder = 20;
 constexpr int kBubbleOrder = 30;
@@ -24,7 +24,7 @@ constexpr float kFirstRing = 0.72f;
 constexpr Vec2 kExpressionPlace{-1.95f, -3.1f};
 constexpr Vec2 kComboPlace{1.95f, -3.1f};
 constexpr float kPictureScale = 1;
-constexpr float kLeavesOpenSeconds = 1.6f;
+constexpr float kLeavesOpenSeconds = 2.1f;
 
 Object& addBorder(Object& ring, const char* name, const char* sprite, float scale, int order) {
     Object& border = ring.addChild(name);
@@ -36,8 +36,11 @@ Object& addBorder(Object& ring, const char* name, const char* sprite, float scal
 BubbleGumPlayer& addPlayer(Object& root) {
     Object& object = root.addChild("Player", kDinoPlace);
     auto& player = object.add<BubbleGumPlayer>();
-    player.dino = addDino(object, {.species = Species::Rex, .view = View::Front, .skin = palette::mint,
-                                   .scale = kDinoScale, .order = kDinoOrder});
+    player.dino = addDino(object, {.species = Species::Rex,
+                                   .view = View::Front,
+                                   .skin = palette::mint,
+                                   .scale = kDinoScale,
+                                   .order = kDinoOrder});
     player.pout = player.dino->hang(DinoSocket::Mouth, "bubble_gum/pout").object();
     return player;
 }
@@ -64,7 +67,7 @@ Animator& addLeaves(Object& root, BubblegumGame& game) {
             .setName(name)
             .setScale({leaf.scale, std::abs(leaf.scale)})
             .setLocalAngle(leaf.angle);
-        open.moveX(name, {{0, -side * 2.2f}, {kLeavesOpenSeconds, 0, Ease::OutQuad}});
+        open.moveX(name, {{0, -side * 3.4f}, {0.5f, -side * 3.4f}, {kLeavesOpenSeconds, 0, Ease::OutQuad}});
         shake.sway(name, 8, 3, 0.1f * index);
     }
     open.event(kLeavesOpenSeconds, [&game] { game.ActivateBubbleGame(); }).then("Rest");
@@ -84,12 +87,13 @@ void fillHelp(Object& picture) {
     Object& star = picture.addSprite("ui/star", {0, 80}).object();
     star.setName("Star");
     picture.addSprite("ui/hand", {0, -330}).setName("Hand");
-    picture.add<Animator>().addClip(Clip("Show", 4)
-                                        .loop()
-                                        .scale("Hand", {{0, 1}, {0.3f, 0.8f}, {2.4f, 0.8f}, {2.6f, 1}})
-                                        .scale("Bubble", {{0, 0}, {0.3f, 0}, {2.4f, 0.57f}, {2.5f, 0.57f}, {3.4f, 0.57f}})
-                                        .move("Bubble", {{2.5f, {0, 80}}, {3.6f, {0, 700}}})
-                                        .scale("Star", {{2.5f, 0}, {2.9f, 1.2f, Ease::OutBack}, {3.6f, 1.2f}, {3.8f, 0}}));
+    picture.add<Animator>().addClip(
+        Clip("Show", 4)
+            .loop()
+            .scale("Hand", {{0, 1}, {0.3f, 0.8f}, {2.4f, 0.8f}, {2.6f, 1}})
+            .scale("Bubble", {{0, 0}, {0.3f, 0}, {2.4f, 0.57f}, {2.5f, 0.57f}, {3.4f, 0.57f}})
+            .move("Bubble", {{2.5f, {0, 80}}, {3.6f, {0, 700}}})
+            .scale("Star", {{2.5f, 0}, {2.9f, 1.2f, Ease::OutBack}, {3.6f, 1.2f}, {3.8f, 0}}));
 }
 
 void buildScene(Object& root) {
@@ -104,8 +108,9 @@ void buildScene(Object& root) {
     game.dashBorder1 = addBorder(ring, "DashBorder1", "bubble_gum/ring-dash", kFirstRing, kBorderOrder);
     game.dashBorder2 = addBorder(ring, "DashBorder2", "bubble_gum/ring-dash", kFirstRing - 0.125f, kBorderOrder);
     game.firmBorder = addBorder(ring, "FirmBorder", "bubble_gum/ring-firm", kFirstRing - 0.05f, kBorderOrder);
-    game.firmBorder->add<Animator>().addClip(Clip("Rest", 1)).addClip(
-        Clip("DoPoint", 0.4f).scale("", {{0, 1}, {0.15f, 1.12f, Ease::OutQuad}, {0.4f, 1}}).then("Rest"));
+    game.firmBorder->add<Animator>()
+        .addClip(Clip("Rest", 1))
+        .addClip(Clip("DoPoint", 0.4f).scale("", {{0, 1}, {0.15f, 1.12f, Ease::OutQuad}, {0.4f, 1}}).then("Rest"));
 
     game.stick = game.player->dino->hang(DinoSocket::HandRight, "bubble_gum/stick").object();
     game.stick->setActive(false);

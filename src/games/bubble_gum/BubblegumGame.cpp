@@ -6,6 +6,9 @@
 namespace playnest::bubble_gum {
 namespace {
 
+constexpr float kSadShake = 12;
+constexpr float kSadShakeSeconds = 0.6f;
+
 constexpr float kBingoTolerance = 0.025f;
 constexpr int kMostCombo = 5;
 constexpr float kPressableShare = 0.7f;
@@ -30,7 +33,7 @@ constexpr float kShakeSeconds = 0.4f;
 constexpr float kShakeAmount = 0.05f;
 constexpr float kShakeDecrease = 10;
 constexpr float kLeavesShakeDelay = 0.2f;
-constexpr float kBurstEffectScale = 0.5f;
+constexpr float kBurstEffectScale = 1.2f;
 
 constexpr float kCheerDelay = 1.5f;
 constexpr float kEndPanelDelay = 5.5f;
@@ -65,8 +68,8 @@ void BubbleGumPlayer::faceSmile() {
 
 void BubbleGumPlayer::faceSad() {
     pout->setActive(false);
-    dino->setFace(DinoFace::Ouch);
-    dino->play(DinoClip::Hit);
+    dino->setFace(DinoFace::Sad);
+    tween(dino->joint(DinoJoint::Head)).punchAngle(kSadShake, kSadShakeSeconds);
 }
 
 void BubblegumGame::created() {
@@ -157,7 +160,8 @@ void BubblegumGame::burst(Ref<Object> judged) {
     comboIndex = 0;
     player->faceSad();
     spawnEffect(object(), Effect::Poof, {.at = toLocal(judged->position()), .scale = kBurstEffectScale});
-    spawnEffect(object(), Effect::Confetti, {.at = toLocal(judged->position()), .color = palette::blush});
+    spawnEffect(object(), Effect::Confetti,
+                {.at = toLocal(judged->position()), .scale = kBurstEffectScale, .color = palette::blush});
     after(kLeavesShakeDelay, [this] { LeavesAnimator->setTrigger("onBubble"); });
     shakeCamera(kShakeSeconds, kShakeAmount, kShakeDecrease);
     judged->destroy();
@@ -260,7 +264,8 @@ void BubblegumGame::halt() {
 void BubblegumGame::resume() {
     // Only a bubble that is still to be judged may be blown again; during the opening, the help panel and the scoring
     // step there is none.
-    after(kResumeDelay, [this] { canClick = newBubble && !gameCompleted; }, "resume");
+    after(
+        kResumeDelay, [this] { canClick = newBubble && !gameCompleted; }, "resume");
 }
 
 }  // namespace playnest::bubble_gum

@@ -10,9 +10,15 @@ TEST(BubbleGumRules, TheFirmBandIsABingoAndTheDashedBandOnePointBothEndsIncluded
         float bubble;
         Verdict verdict;
     } cases[] = {
-        {kFirm, Verdict::Bingo},          {kFirm + 0.025f, Verdict::Bingo}, {kFirm - 0.025f, Verdict::Bingo},
-        {kOuter, Verdict::Fly},           {kInner, Verdict::Fly},           {kOuter + 0.001f, Verdict::Fail},
-        {kInner - 0.001f, Verdict::Fail}, {1.5f, Verdict::Fail},            {0, Verdict::Fail},
+        {kFirm, Verdict::Bingo},
+        {kFirm + 0.025f, Verdict::Bingo},
+        {kFirm - 0.025f, Verdict::Bingo},
+        {kOuter, Verdict::Fly},
+        {kInner, Verdict::Fly},
+        {kOuter + 0.001f, Verdict::Fail},
+        {kInner - 0.001f, Verdict::Fail},
+        {1.5f, Verdict::Fail},
+        {0, Verdict::Fail},
     };
     for (const auto& [bubble, verdict] : cases) {
         EXPECT_EQ(judge(bubble, kOuter, kInner, kFirm), verdict) << bubble;
