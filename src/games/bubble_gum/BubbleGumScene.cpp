@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kCameraSize = 5.5f;
 constexpr float kHorizon = -1.2f;
-constexpr float kDinoScale = 1.5f;
+constexpr float kDinoScale = 1.75f;
 /// The middle of the ring, in front of the mouth.
 constexpr Vec2 kRingPlace{0, 0.6f};
 /// From the feet of a rex at scale 1 to its lips.
@@ -21,8 +21,8 @@ constexpr int kPictureOrder = 60;
 constexpr int kLeavesOrder = 80;
 /// The borders before the first success: a middling ring.
 constexpr float kFirstRing = 0.72f;
-constexpr Vec2 kExpressionPlace{-1.95f, -3.1f};
-constexpr Vec2 kComboPlace{1.95f, -3.1f};
+constexpr Vec2 kExpressionPlace{-2, -3.3f};
+constexpr Vec2 kComboPlace{2, -3.3f};
 constexpr float kPictureScale = 1;
 constexpr float kLeavesOpenSeconds = 2.1f;
 
@@ -131,6 +131,9 @@ void buildScene(Object& root) {
     game.add<BoxCollider>(mainCamera().view().size() * 2.0f).asPressable();
     game.LeavesAnimator = addLeaves(root, game);
     fillHelp(*game.Help->HelpPanelImage);
+    const Vec2 holdAt{0, mainCamera().view().min.y + 1.6f};
+    game.hand = addHintHand(root, holdAt).hold(holdAt).object();
+    game.hand->setActive(false);
 }
 
 }  // namespace

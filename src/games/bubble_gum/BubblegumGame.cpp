@@ -120,6 +120,10 @@ void BubblegumGame::AddBubble() {
     canClick = true;
 }
 
+void BubblegumGame::update() {
+    hand->setActive(canClick && !hasBlown && timeScale() > 0);
+}
+
 bool BubblegumGame::inPlayArea() const {
     return input::pointer().y <= kPressableShare * screen::height() && timeScale() > 0;
 }
@@ -129,6 +133,7 @@ void BubblegumGame::pressed() {
     mouseDown = canClick && newBubble;
     if (!mouseDown) return;
     if (!std::exchange(isBlowing, true)) audioSource->playOneShot("bubble_gum/blow", 1);
+    hasBlown = true;
     player->faceBlow();
     tween(newBubble).scale(maxScale, timeToScale);
 }

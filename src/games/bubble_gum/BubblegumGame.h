@@ -51,6 +51,8 @@ public:
     Template bubble, effectBingo;
     Ref<Animator> LeavesAnimator;
     Ref<Object> expression, comboExpression;
+    /// Holds a finger down in the play area until the child first blows.
+    Ref<Object> hand;
     Ref<Sprite> expressionSprite, comboExpressionSprite;
     std::vector<std::string> perfect, expressions, perfectExpressions, perfectExpressionsSounds, comboExpressions;
     /// Where the dinosaur stands once it has come in.
@@ -70,11 +72,13 @@ public:
     bool mouseDown = false;
     bool addTutorial = false;
     bool canScale = false;
+    bool hasBlown = false;
 
     void created() override;
     void start() override;
     void pressed() override;
     void released() override;
+    void update() override;
 
     /// Called by the leaves once they have opened.
     void ActivateBubbleGame();

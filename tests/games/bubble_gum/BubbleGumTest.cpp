@@ -130,6 +130,7 @@ TEST_F(BubbleGum, ThirtyPointsWinOnceWithStarsByTheBursts) {
     closeHelpAndWaitForABubble();
     ASSERT_EQ(app.autoplay(), Outcome::Won);
     EXPECT_GE(game->points, BubblegumGame::maxPoints);
+    EXPECT_LE(game->numBursts, 2) << "a good player earns three stars";
     EXPECT_EQ(app.eventCount("GameFinished"), 1);
     EXPECT_EQ(timeScale(), 0);
 }
