@@ -25,6 +25,7 @@ constexpr Vec2 kExpressionPlace{-2, -3.3f};
 constexpr Vec2 kComboPlace{2, -3.3f};
 constexpr float kPictureScale = 1;
 constexpr float kLeavesOpenSeconds = 2.1f;
+constexpr float kLeavesSoundAt = 0.5f;
 
 Object& addBorder(Object& ring, const char* name, const char* sprite, float scale, int order) {
     Object& border = ring.addChild(name);
@@ -70,10 +71,11 @@ Animator& addLeaves(Object& root, BubblegumGame& game) {
         open.moveX(name, {{0, -side * 3.4f}, {0.5f, -side * 3.4f}, {kLeavesOpenSeconds, 0, Ease::OutQuad}});
         shake.sway(name, 8, 3, 0.1f * index);
     }
-    open.event(kLeavesOpenSeconds, [&game] { game.ActivateBubbleGame(); }).then("Rest");
+    open.event(kLeavesSoundAt, [] { playSound("bubble_gum/leaves"); })
+        .event(kLeavesOpenSeconds, [&game] { game.ActivateBubbleGame(); })
+        .then("Rest");
     auto& animator = leaves.add<Animator>();
     animator.addClip(open).addClip(Clip("Rest", 4).loop()).addClip(shake.then("Rest"));
-    leaves.add<AudioSource>().playOneShot("bubble_gum/leaves");
     return animator;
 }
 
@@ -122,9 +124,9 @@ void buildScene(Object& root) {
     game.expressionSprite = game.expression->addSprite("ui/heart", {0, 0}, kPictureOrder);
     game.comboExpression = root.addChild("ComboExpression", kComboPlace).setScale(kPictureScale).setActive(false);
     game.comboExpressionSprite = game.comboExpression->addSprite("bubble_gum/combo-2", {0, 0}, kPictureOrder);
-    game.expressions = {"ui/heart", "ui/star", "ui/check"};
+    game.expressions = {"ui/heart", "ui/check"};
     game.perfect = {"bubble_gum/perfect-1", "bubble_gum/perfect-2", "bubble_gum/perfect-3"};
-    game.perfectExpressions = {"ui/trophy", "ui/crown", "ui/rays"};
+    game.perfectExpressions = {"ui/trophy", "ui/crown", "ui/star"};
     game.perfectExpressionsSounds = {"bubble_gum/bingo-1", "bubble_gum/bingo-2", "bubble_gum/bingo-3"};
     game.comboExpressions = {"bubble_gum/combo-2", "bubble_gum/combo-3", "bubble_gum/combo-4", "bubble_gum/combo-5"};
 
