@@ -29,7 +29,7 @@ constexpr float kLeavesSoundAt = 0.5f;
 
 Object& addBorder(Object& ring, const char* name, const char* sprite, float scale, int order) {
     Object& border = ring.addChild(name);
-    border.addSprite(sprite, {0, 0}, order);
+    border.addSprite(sprite, {0, 0}, order).setName("Line");
     border.setScale(scale);
     return border;
 }
@@ -112,7 +112,7 @@ void buildScene(Object& root) {
     game.firmBorder = addBorder(ring, "FirmBorder", "bubble_gum/ring-firm", kFirstRing - 0.05f, kBorderOrder);
     game.firmBorder->add<Animator>()
         .addClip(Clip("Rest", 1))
-        .addClip(Clip("DoPoint", 0.4f).scale("", {{0, 1}, {0.15f, 1.12f, Ease::OutQuad}, {0.4f, 1}}).then("Rest"));
+        .addClip(Clip("DoPoint", 0.4f).scale("Line", {{0, 1}, {0.15f, 1.12f, Ease::OutQuad}, {0.4f, 1}}).then("Rest"));
 
     game.stick = game.player->dino->hang(DinoSocket::HandRight, "bubble_gum/stick").object();
     game.stick->setActive(false);
