@@ -21,8 +21,9 @@ constexpr int kPictureOrder = 60;
 constexpr int kLeavesOrder = 80;
 /// The borders before the first success: a middling ring.
 constexpr float kFirstRing = 0.72f;
-constexpr Vec2 kExpressionPlace{-2, -3.3f};
-constexpr Vec2 kComboPlace{2, -3.3f};
+/// The pictures stand low on either side, this far in from the edges of the view.
+constexpr float kPictureInset = 0.8f;
+constexpr float kPictureY = -3.3f;
 constexpr float kPictureScale = 1;
 constexpr float kLeavesOpenSeconds = 2.1f;
 constexpr float kLeavesSoundAt = 0.5f;
@@ -120,9 +121,11 @@ void buildScene(Object& root) {
     game.bubble = {"Bubble", [](Object& bubble) { bubble.addSprite("bubble_gum/bubble", {0, 0}, kBubbleOrder); }};
     game.effectBingo = {"BingoEffect", [](Object& effect) { addEffect(effect, Effect::StarBurst, {.sound = true}); }};
 
-    game.expression = root.addChild("Expression", kExpressionPlace).setScale(kPictureScale).setActive(false);
+    const float pictureX = mainCamera().view().max.x - kPictureInset;
+    game.expression = root.addChild("Expression", {-pictureX, kPictureY}).setScale(kPictureScale).setActive(false);
     game.expressionSprite = game.expression->addSprite("ui/heart", {0, 0}, kPictureOrder);
-    game.comboExpression = root.addChild("ComboExpression", kComboPlace).setScale(kPictureScale).setActive(false);
+    game.comboExpression =
+        root.addChild("ComboExpression", {pictureX, kPictureY}).setScale(kPictureScale).setActive(false);
     game.comboExpressionSprite = game.comboExpression->addSprite("bubble_gum/combo-2", {0, 0}, kPictureOrder);
     game.expressions = {"ui/heart", "ui/check"};
     game.perfect = {"bubble_gum/perfect-1", "bubble_gum/perfect-2", "bubble_gum/perfect-3"};
