@@ -72,13 +72,22 @@ TEST_F(BubbleGum, APauseBeforeTheFirstBubbleLeavesNothingToBlow) {
     EXPECT_FALSE(game->canClick);
     EXPECT_FALSE(game->newBubble);
     closeHelpAndWaitForABubble();
+
+    // With a bubble waiting, "Play" makes it pressable again half a second later.
+    pauseAndPlay();
+    EXPECT_FALSE(game->canClick);
+    app.wait(0.55f);
+    EXPECT_TRUE(game->canClick);
 }
 
 TEST_F(BubbleGum, BingosInARowScoreMoreAndAPauseWhileScoringJudgesNoBubbleTwice) {
     closeHelpAndWaitForABubble();
+    const float firmSize = game->firmBorder->scale().x;
     blowToBingo();
     EXPECT_EQ(game->points, 2);
     EXPECT_FALSE(game->comboExpression->active());
+    app.wait(0.3f);
+    EXPECT_EQ(game->firmBorder->scale().x, firmSize) << "the bingo's pulse leaves the judged size alone";
 
     // Paused in the scoring step, the judged bubble cannot be blown and judged again.
     pauseAndPlay();
