@@ -38,9 +38,9 @@ private:
 }  // namespace
 
 void registerPlayer() {
-    players::add({.scene = "OddGame",
-                  .make = players::make<OddSpotter>,
-                  .forgetRun = [] { OddController::ShouldShowHelp = true; }});
+    players::add({.scene = "OddGame", .make = players::make<OddSpotter>, .forgetRun = [] {
+                      OddController::ShouldShowHelp = true;
+                  }});
 }
 
 }  // namespace playnest::odd_game

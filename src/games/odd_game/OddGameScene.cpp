@@ -13,8 +13,8 @@ constexpr int kMonsterOrder = 0;
 constexpr int kFrontOrder = 50;
 
 /// Two columns of three, staggered a little so that they do not stand like soldiers.
-constexpr std::array<Vec2, 6> kPlaces{{{-1.3f, 2.55f}, {1.3f, 2.35f}, {-1.3f, 0.15f}, {1.3f, -0.05f}, {-1.3f, -2.25f},
-                                       {1.3f, -2.45f}}};
+constexpr std::array<Vec2, 6> kPlaces{
+    {{-1.3f, 2.55f}, {1.3f, 2.35f}, {-1.3f, 0.15f}, {1.3f, -0.05f}, {-1.3f, -2.25f}, {1.3f, -2.45f}}};
 constexpr float kArtScale = 0.82f;
 /// Wider than the pictures, for small fingers.
 constexpr float kReach = 0.85f;
@@ -63,9 +63,8 @@ void buildScene(Object& root) {
     mainCamera().size = kCameraSize;
     addPlayground(root);
 
-    auto& game = addGame<OddController>(root, {.progressBar = true,
-                                               .leftOut = {Note::Visit},
-                                               .endPanelStopsTime = false});
+    auto& game =
+        addGame<OddController>(root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
     auto& grid = game.addChild("Grid").add<OddGrid>();
     for (const Vec2 place : kPlaces) grid.positions.push_back(grid.addChild("Place", place));
     game.allGrid = {grid};

@@ -97,8 +97,7 @@ std::vector<std::string> problemsWith(const std::vector<std::string>& allSprites
         problems.push_back(fmt::format("there are {} monsters, and a game needs {}", allSprites.size(), needed));
     }
     if (oddSprites.size() < allSprites.size()) {
-        problems.push_back(
-            fmt::format("{} monsters have no second variant", allSprites.size() - oddSprites.size()));
+        problems.push_back(fmt::format("{} monsters have no second variant", allSprites.size() - oddSprites.size()));
     }
     for (std::size_t k = 0; k < std::min(allSprites.size(), oddSprites.size()); ++k) {
         if (allSprites[k] == oddSprites[k]) {

@@ -9,6 +9,33 @@ TEST(OddStars, FallWithTheWrongTaps) {
     for (const auto& [wrong, stars] : cases) EXPECT_EQ(OddController::starsFor(wrong), stars) << wrong;
 }
 
+using OddContent = AppTest;
+
+TEST_F(OddContent, BadPicturesAreNamed) {
+    std::vector<std::string> first, second;
+    for (int k = 1; k <= 11; ++k) {
+        first.push_back(fmt::format("odd_game/monster-{}", k));
+        second.push_back(fmt::format("odd_game/monster-{}-odd", k));
+    }
+    EXPECT_THAT(problemsWith(first, second, 11), testing::IsEmpty());
+    const auto with = [](std::vector<std::string> list, std::size_t at, std::string name) {
+        list[at] = std::move(name);
+        return list;
+    };
+    const struct {
+        std::vector<std::string> first, second;
+        const char* problem;
+    } cases[] = {
+        {{first.begin(), first.end() - 1}, second, "there are 10 monsters, and a game needs 11"},
+        {first, {second.begin(), second.end() - 2}, "2 monsters have no second variant"},
+        {first, with(second, 3, first[3]), "both variants of 'odd_game/monster-4' are one picture"},
+        {with(first, 0, "odd_game/nobody"), second, "there is no picture 'odd_game/nobody'"},
+    };
+    for (const auto& [monsters, variants, problem] : cases) {
+        EXPECT_THAT(problemsWith(monsters, variants, 11), testing::ElementsAre(problem));
+    }
+}
+
 struct OddGame : AppTest {
     void SetUp() override {
         app.open("OddGame");
@@ -26,12 +53,8 @@ struct OddGame : AppTest {
             3));
     }
 
-    Ref<OddMonster> odd() const {
-        return game->allMonsters[game->randOdd];
-    }
-    Ref<OddMonster> notOdd() const {
-        return game->allMonsters[game->randOdd == 0 ? 1 : 0];
-    }
+    Ref<OddMonster> odd() const { return game->allMonsters[game->randOdd]; }
+    Ref<OddMonster> notOdd() const { return game->allMonsters[game->randOdd == 0 ? 1 : 0]; }
     void tap(const OddMonster& monster) { app.tapWorld(monster.position()); }
 
     Ref<OddController> game;
