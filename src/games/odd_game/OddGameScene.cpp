@@ -5,6 +5,8 @@ namespace playnest::odd_game {
 namespace {
 
 constexpr float kCameraSize = 5.5f;
+/// A squarer screen has room to spare at the sides: it sees the monsters closer.
+constexpr float kSquarerCameraSize = 4.8f;
 constexpr float kHorizon = 1.2f;
 
 constexpr int kMatOrder = -60;
@@ -21,7 +23,8 @@ constexpr float kReach = 0.85f;
 constexpr float kShadowScale = 1.3f;
 constexpr Vec2 kShadowAt{0, -0.62f};
 
-constexpr Vec2 kHostPlace{0, -5.25f};
+/// Above the bottom of the view.
+constexpr float kHostLift = 0.25f;
 constexpr float kHostScale = 0.42f;
 constexpr float kHelpHandScale = 0.6f;
 
@@ -60,7 +63,7 @@ std::vector<std::string> variants(std::string_view ending) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
+    mainCamera().size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
     addPlayground(root);
 
     auto& game =
@@ -72,9 +75,11 @@ void buildScene(Object& root) {
     game.monsterPrefab = {"Monster", buildMonster};
     game.allSprites = variants("");
     game.oddSprites = variants("-odd");
-    game.host = addDino(
-        root,
-        {.species = Species::Rex, .view = View::Front, .at = kHostPlace, .scale = kHostScale, .order = kHostOrder});
+    game.host = addDino(root, {.species = Species::Rex,
+                               .view = View::Front,
+                               .at = {0, mainCamera().view().min.y + kHostLift},
+                               .scale = kHostScale,
+                               .order = kHostOrder});
     game.handObj = addHintHand(root).setActive(false);
     game.HelpHand = root.addSprite("ui/hand", {0, 0}, kHintOrder).setScale(kHelpHandScale).object();
     game.HelpHand->setActive(false);
