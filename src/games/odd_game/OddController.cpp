@@ -142,6 +142,9 @@ Sequence OddController::WaitBeforeRestartStage() {
 Sequence OddController::ShowHand(Vec2 position) {
     co_await seconds(kHintAfter);
     if (!std::exchange(firstTime, false)) co_return;
+    // A child who found the odd one by now needs no hand pointing at it as it leaves.
+    const Ref<OddMonster> odd = allMonsters[randOdd];
+    if (!odd || !odd->isActive) co_return;
     handObj->setPosition(position + kHintBeside);
     handObj->setActive(true);
     co_await seconds(kHintSeconds);

@@ -141,6 +141,15 @@ TEST_F(OddGame, TheHelpHandShowsOnceARunAndTheHintOnEveryVisit) {
     EXPECT_FALSE(game->HelpHand->activeSelf());
     app.wait(1.1f);
     EXPECT_TRUE(game->handObj->activeSelf());
+
+    // A child quicker than the hint is not shown the way to a monster that is leaving.
+    app.open("OddGame");
+    game = findFirst<OddController>();
+    waitForStage();
+    tap(*odd());
+    app.wait(1);
+    EXPECT_FALSE(game->handObj->activeSelf());
+    EXPECT_FALSE(game->firstTime);
 }
 
 }  // namespace
