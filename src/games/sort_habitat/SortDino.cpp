@@ -20,6 +20,8 @@ constexpr float kWobble = 20;
 constexpr float kHomeAfter = 0.9f;
 constexpr float kHomeSeconds = 0.1f;
 constexpr int kHeldOrder = 100;
+/// Just above the sea's picture, below its animals.
+constexpr int kLightOrder = -49;
 
 }  // namespace
 
@@ -36,6 +38,36 @@ SortScenePosition* SortingScene::GetNextFree() {
 void SortingScene::start() {
     ShuffleHelper::shuffle(positions);
     for (const auto& spot : positions) spot->isFree = true;
+}
+
+void SortingSeaScene::start() {
+    const int count = rng::integer(4, 7);
+    for (int i = 0; i < count; ++i) run(light());
+}
+
+/// One light after another, for ever: each grows in, shines a while and goes.
+Sequence SortingSeaScene::light() {
+    while (true) {
+        const Vec2 at{rng::real(-2.2f, 2.2f), rng::real(-0.9f, 0.6f)};
+        const float size = rng::real(0.1f, 0.4f);
+        Object& glow = addChild("Light", at);
+        glow.addSprite(lightInSea, {0, 0}, kLightOrder).setColor({1, 1, 1, 0.6f});
+        glow.setScale(0);
+        co_await seconds(rng::real(1, 3));
+        co_await tween(glow).scale(size, 2).ease(Ease::OutSine);
+        co_await seconds(rng::real(3, 5));
+        co_await tween(glow).scale(0, 1);
+        glow.destroy();
+    }
+}
+
+void SortCloudsScript::start() {
+    initPosition = localPosition();
+    run(drift());
+}
+
+Sequence SortCloudsScript::drift() {
+    while (true) co_await tween().moveLocalX(initPosition.x + rng::real(-1.5f, 1.5f), rng::real(15, 45));
 }
 
 void SortDino::created() {

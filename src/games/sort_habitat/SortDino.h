@@ -21,6 +21,26 @@ public:
     void start() override;
 };
 
+/// Lights that come and go under the sea's surface.
+class SortingSeaScene : public Component {
+public:
+    std::string lightInSea = "fx/glow";
+    void start() override;
+
+private:
+    Sequence light();
+};
+
+/// A cloud that drifts to and fro in the sky habitat.
+class SortCloudsScript : public Component {
+public:
+    Vec2 initPosition{0};
+    void start() override;
+
+private:
+    Sequence drift();
+};
+
 /// An animal in the centre, which the child drags into the habitat where it lives. A right drop grows it, sends it to
 /// a free spot there and raises `onDinoInPlace`; a wrong one wobbles it back to its centre spot.
 class SortDino : public Draggable {

@@ -81,12 +81,24 @@ std::vector<Template> animals(std::initializer_list<Animal> list) {
     return templates;
 }
 
+/// Pale clouds that drift inside the sky's frame, behind its animals.
+void addClouds(Object& sky) {
+    for (const auto& [at, sprite] :
+         {std::pair(Vec2{-1.2f, 0.9f}, "scenery/cloud-1"), std::pair(Vec2{1.1f, -0.2f}, "scenery/cloud-2")}) {
+        Object& cloud = sky.addChild("Cloud", at);
+        cloud.addSprite(sprite, {0, 0}, kHabitatOrder + 1).setColor({1, 1, 1, 0.35f}).setScale(0.5f);
+        cloud.add<SortCloudsScript>();
+    }
+}
+
 Template habitatTemplate(const char* kind) {
     return {kind, [kind](Object& object) {
                 object.addSprite(fmt::format("sort_habitat/{}", kind), {0, 0}, kHabitatOrder);
                 auto& scene = object.add<SortingScene>();
                 for (const Vec2 at : kSpots)
                     scene.positions.push_back(object.addChild("Spot", at).add<SortScenePosition>());
+                if (std::string_view(kind) == "Sea") object.add<SortingSeaScene>();
+                if (std::string_view(kind) == "Sky") addClouds(object);
                 object.add<BoxCollider>(kHabitatSize).asTrigger();
                 object.add<Body>(BodyType::Kinematic);
             }};
