@@ -11,7 +11,8 @@ constexpr float kHorizon = 3;
 constexpr int kHabitatOrder = -50;
 constexpr int kCentreOrder = -45;
 constexpr int kAnimalOrder = 0;
-constexpr int kFrontOrder = 50;
+/// The plants at the bottom corners stand behind the habitats, so that no spot is hidden.
+constexpr int kFrontOrder = kHabitatOrder - 1;
 
 constexpr float kTopHabitatY = 2.45f;
 constexpr float kBottomHabitatY = -2.95f;
