@@ -148,7 +148,7 @@ void SortDino::placeIn(SortingScene& habitat) {
     tween()
         .scale(rest, kShrinkSeconds)
         .ease(Ease::OutExpo)
-        .delay(kGrowAfter + kShrinkAfter)
+        .delay(kGrowAfter + kGrowSeconds + kShrinkAfter)
         .then([this, to, playPlaced] {
             tween().move(to, kToSpotSeconds).ease(Ease::OutExpo).then([this, playPlaced] {
                 if (!playPlaced) run(PlayAnimalSound());

@@ -53,7 +53,7 @@ TEST_F(SortHabitat, TwoHabitatsAndTheirAnimalsOnlyAndWrongDropsWobbleBack) {
     for (int i = 1; i <= 20; ++i) app.move(mainCamera().worldToScreen(glm::mix(home, own, i / 20.0f)));
     for (int i = 1; i <= 10; ++i) app.move(mainCamera().worldToScreen(own + Vec2(0, (own.y > 0 ? 1 : -1) * 0.2f * i)));
     app.up();
-    app.wait(2.5f);
+    app.wait(3);
     EXPECT_EQ(game->currentDinos, 15);
 }
 
@@ -64,7 +64,7 @@ TEST_F(SortHabitat, SixteenRightDropsWinOnceAndTheAnimalsLeftAreRefused) {
         const Ref<SortDino> animal = readyAnimal();
         const int before = game->currentDinos;
         drag(animal->position(), homeOf(*animal)->position());
-        ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == before - 1; }, 2)) << "drop " << drops;
+        ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == before - 1; }, 3)) << "drop " << drops;
         ++drops;
     }
     EXPECT_EQ(drops, 16);
@@ -90,7 +90,7 @@ TEST_F(SortHabitat, AnAnimalWithNoFreeSpotStaysWhereItWasDropped) {
     for (const auto& spot : home->get<SortingScene>()->positions) spot->isFree = false;
     const Vec2 dropAt = home->position() + Vec2(0.3f, 0.2f);
     drag(animal->position(), dropAt);
-    ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == 15; }, 2));
+    ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == 15; }, 3));
     EXPECT_LT(glm::distance(animal->position(), dropAt), 0.1f);
 }
 
