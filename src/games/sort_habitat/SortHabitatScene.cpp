@@ -6,6 +6,9 @@ namespace playnest::sort_habitat {
 namespace {
 
 constexpr float kCameraSize = 5.5f;
+/// A squarer screen sees the habitats closer, and they stand a little lower, clear of the top bar.
+constexpr float kSquarerCameraSize = 5;
+constexpr float kSquarerDrop = 0.2f;
 constexpr float kHorizon = 3;
 
 constexpr int kHabitatOrder = -50;
@@ -106,10 +109,12 @@ Template habitatTemplate(const char* kind) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
+    const bool squarer = screen::isSquarer();
+    mainCamera().size = squarer ? kSquarerCameraSize : kCameraSize;
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .frontOrder = kFrontOrder, .props = false});
 
     auto& game = addGame<SortGameController>(root);
+    if (squarer) game.setPosition({0, -kSquarerDrop});
     game.groundPrefab = habitatTemplate("Ground");
     game.waterPrefab = habitatTemplate("Sea");
     game.skyPrefab = habitatTemplate("Sky");
