@@ -1,0 +1,115 @@
+#include "games/odd_game/OddMonster.h"
+
+#include "kit/effects/Effects.h"
+
+namespace playnest::odd_game {
+namespace {
+
+constexpr float kLeastStartAngle = 45;
+constexpr float kMostStartAngle = 90;
+constexpr float kShowSeconds = 0.5f;
+
+constexpr float kRightSeconds = 0.5f;
+constexpr float kRightGrowth = 1.3f;
+/// The found monster cheers this long before the stage moves on.
+constexpr float kCelebrationSeconds = 1.5f;
+
+constexpr float kShakeAngle = 10;
+constexpr float kShakeLeg = 0.2f;
+constexpr float kShakeSettle = 0.1f;
+
+constexpr float kHideSeconds = 0.5f;
+constexpr float kHideDrop = 0.5f;
+constexpr int kLeastHideAngle = 30;
+constexpr int kMostHideAngle = 70;
+constexpr float kBurstScale = 0.8f;
+
+}  // namespace
+
+void OddMonster::SetSprite(const std::string& sprite) {
+    monsterImg->setSprite(sprite);
+}
+
+void OddMonster::SetOdd(const std::string& sprite) {
+    SetSprite(sprite);
+    isOdd = true;
+}
+
+void OddMonster::start() {
+    setLocalAngle(rng::real(kLeastStartAngle, kMostStartAngle));
+}
+
+void OddMonster::ShowMonster(float delay, float rot) {
+    monsterImg->setLocalAngle(rot);
+    tween().rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+    tween().scale(1, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+}
+
+void OddMonster::released() {
+    if (!canClick) return;
+    canClick = false;
+    if (isOdd) {
+        RightMonster();
+    } else {
+        ShakeMonster();
+    }
+}
+
+void OddMonster::RightMonster() {
+    isActive = false;
+    OnFound();
+    audioSource->playOneShot("odd_game/right");
+    spawnEffect(*this, Effect::StarBurst, {.scale = kBurstScale});
+    spawnEffect(*this, Effect::Sparkle, {.scale = kBurstScale});
+    tween(monsterImg).rotateLocal(0, kRightSeconds).ease(Ease::OutExpo);
+    tween(monsterImg).scale(kRightGrowth * monsterImg->scale().x, kRightSeconds).ease(Ease::OutBack).then([this] {
+        tween(monsterImg).wait(kCelebrationSeconds).then([this] { OnRightSelected(); });
+    });
+}
+
+void OddMonster::ShakeMonster() {
+    OnWrongSelected();
+    audioSource->playOneShot("odd_game/wrong");
+    // Each leg starts as the one before ends. The tweens die with the monster, so one that leaves mid-shake is safe.
+    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo);
+    tween().rotateLocal(kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(kShakeLeg);
+    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(2 * kShakeLeg);
+    tween().rotateLocal(0, kShakeSettle).ease(Ease::OutExpo).delay(3 * kShakeLeg).then([this] {
+        // A stage that ended meanwhile has stopped its taps for good.
+        if (!tapsOver_) canClick = true;
+    });
+}
+
+void OddMonster::HideMonster() {
+    const float angle =
+        x() > 0 ? rng::integer(kLeastHideAngle, kMostHideAngle) : rng::integer(-kMostHideAngle, -kLeastHideAngle);
+    isActive = false;
+    stopTaps();
+    tween().moveY(y() - kHideDrop, kHideSeconds).ease(Ease::OutExpo);
+    tween().rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
+    tween().scale(0, kHideSeconds).ease(Ease::OutExpo);
+}
+
+std::vector<std::string> problemsWith(const std::vector<std::string>& allSprites,
+                                      const std::vector<std::string>& oddSprites, int needed) {
+    std::vector<std::string> problems;
+    if (std::ssize(allSprites) < needed) {
+        problems.push_back(fmt::format("there are {} monsters, and a game needs {}", allSprites.size(), needed));
+    }
+    if (oddSprites.size() < allSprites.size()) {
+        problems.push_back(fmt::format("{} monsters have no second variant", allSprites.size() - oddSprites.size()));
+    }
+    for (std::size_t k = 0; k < std::min(allSprites.size(), oddSprites.size()); ++k) {
+        if (allSprites[k] == oddSprites[k]) {
+            problems.push_back(fmt::format("both variants of '{}' are one picture", allSprites[k]));
+        }
+    }
+    for (const auto& list : {allSprites, oddSprites}) {
+        for (const std::string& sprite : list) {
+            if (!assets::hasSprite(sprite)) problems.push_back(fmt::format("there is no picture '{}'", sprite));
+        }
+    }
+    return problems;
+}
+
+}  // namespace playnest::odd_game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace playnest::odd_game {
+
+/// A monster of a stage. All of a stage show one picture but the odd one, which shows the other variant of it. A tap
+/// on the odd one cheers it; a tap on any other shakes it, and counts as wrong.
+class OddMonster : public Component {
+public:
+    /// The picture, which tilts and swells on its own.
+    Ref<Sprite> monsterImg;
+    Ref<AudioSource> audioSource;
+    Ref<Collider> collider;
+
+    /// Takes a tap. False while it shakes, once it is found, and once the stage is over.
+    bool canClick = true;
+    bool isOdd = false;
+    /// Cleared when it is found or leaves.
+    bool isActive = true;
+
+    /// Raised the moment the odd one is tapped.
+    Event<> OnFound;
+    /// Raised once the found one has cheered.
+    Event<> OnRightSelected;
+    Event<> OnWrongSelected;
+
+    void SetSprite(const std::string& sprite);
+    void SetOdd(const std::string& sprite);
+    /// Turns upright and grows in after `delay`, with its picture tilted by `rot` degrees.
+    void ShowMonster(float delay, float rot);
+    /// Drops, turns and shrinks away.
+    void HideMonster();
+    /// The stage is over: taps are no longer heard.
+    void stopTaps() {
+        tapsOver_ = true;
+        canClick = false;
+    }
+
+    void start() override;
+    void released() override;
+
+private:
+    void RightMonster();
+    void ShakeMonster();
+
+    bool tapsOver_ = false;
+};
+
+/// What the game's pictures lack, in words for the log: both variants of every monster, and enough monsters for a
+/// game. Empty if nothing does.
+std::vector<std::string> problemsWith(const std::vector<std::string>& allSprites,
+                                      const std::vector<std::string>& oddSprites, int needed);
+
+}  // namespace playnest::odd_game

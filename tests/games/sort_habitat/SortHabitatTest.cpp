@@ -1,0 +1,105 @@
+#include "AppTest.h"
+#include "games/sort_habitat/SortGameController.h"
+
+namespace playnest::sort_habitat {
+namespace {
+
+struct SortHabitat : AppTest {
+    void SetUp() override {
+        app.open("SortHabitat");
+        game = findFirst<SortGameController>();
+    }
+
+    Ref<SortDino> readyAnimal() const {
+        for (const auto& animal : game->gameCentralElements) {
+            if (animal && animal->canDrag) return animal;
+        }
+        return {};
+    }
+    void waitForAnimal() {
+        ASSERT_TRUE(app.waitUntil([&] { return readyAnimal(); }, 3));
+    }
+    Ref<Object> homeOf(const SortDino& animal) const {
+        return game->scene1->tag() == animal.tag() ? game->scene1 : game->scene2;
+    }
+    Ref<Object> otherThan(const SortDino& animal) const {
+        return game->scene1->tag() == animal.tag() ? game->scene2 : game->scene1;
+    }
+    void drag(Vec2 from, Vec2 to) { app.drag(mainCamera().worldToScreen(from), mainCamera().worldToScreen(to)); }
+
+    Ref<SortGameController> game;
+};
+
+TEST_F(SortHabitat, TwoHabitatsAndTheirAnimalsOnlyAndWrongDropsWobbleBack) {
+    ASSERT_NE(game->scene1->tag(), game->scene2->tag());
+    EXPECT_EQ(game->scene1->name(), game->scene1->tag() + "(Clone)");
+    waitForAnimal();
+    for (const auto& animal : game->gameCentralElements) {
+        ASSERT_TRUE(animal);
+        EXPECT_TRUE(animal->tag() == game->scene1->tag() || animal->tag() == game->scene2->tag());
+    }
+    const Ref<SortDino> animal = readyAnimal();
+    const Vec2 home = animal->position();
+    app.sounds();
+    drag(home, otherThan(*animal)->position());
+    EXPECT_THAT(app.sounds(), testing::Contains("sort_habitat/wrong"));
+    app.wait(1.1f);
+    EXPECT_NEAR(glm::distance(animal->position(), home), 0, 1e-3f);
+    EXPECT_EQ(game->currentDinos, 16);
+
+    // Over its own habitat and back out to the side: no other contact began, so it still counts.
+    const Vec2 own = homeOf(*animal)->position();
+    app.down(mainCamera().worldToScreen(home));
+    for (int i = 1; i <= 20; ++i) app.move(mainCamera().worldToScreen(glm::mix(home, own, i / 20.0f)));
+    for (int i = 1; i <= 10; ++i) app.move(mainCamera().worldToScreen(own + Vec2(0, (own.y > 0 ? 1 : -1) * 0.2f * i)));
+    app.up();
+    app.wait(3);
+    EXPECT_EQ(game->currentDinos, 15);
+}
+
+TEST_F(SortHabitat, SixteenRightDropsWinOnceAndTheAnimalsLeftAreRefused) {
+    int drops = 0;
+    while (!game->isOver()) {
+        waitForAnimal();
+        const Ref<SortDino> animal = readyAnimal();
+        const int before = game->currentDinos;
+        drag(animal->position(), homeOf(*animal)->position());
+        ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == before - 1; }, 3)) << "drop " << drops;
+        ++drops;
+    }
+    EXPECT_EQ(drops, 16);
+    // The two left in the centre take no more drops: a seventeenth would end the round again.
+    int left = 0;
+    for (const auto& animal : game->gameCentralElements) {
+        if (!animal || !animal->active() || std::abs(animal->y() - game->gameCenter->y()) > 0.5f) continue;
+        ++left;
+        EXPECT_FALSE(animal->canDrag);
+        drag(animal->position(), homeOf(*animal)->position());
+    }
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(game->currentDinos, 0);
+    app.wait(3.1f);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+}
+
+TEST_F(SortHabitat, AnAnimalWithNoFreeSpotStaysWhereItWasDropped) {
+    waitForAnimal();
+    const Ref<SortDino> animal = readyAnimal();
+    const Ref<Object> home = homeOf(*animal);
+    for (const auto& spot : home->get<SortingScene>()->positions) spot->isFree = false;
+    const Vec2 dropAt = home->position() + Vec2(0.3f, 0.2f);
+    drag(animal->position(), dropAt);
+    ASSERT_TRUE(app.waitUntil([&] { return game->currentDinos == 15; }, 3));
+    EXPECT_LT(glm::distance(animal->position(), dropAt), 0.1f);
+}
+
+TEST_F(SortHabitat, NothingComesWhenBothListsAreEmpty) {
+    game->scene1Dinos->clear();
+    game->scene2Dinos->clear();
+    app.wait(2);
+    for (const auto& animal : game->gameCentralElements) EXPECT_FALSE(animal);
+}
+
+}  // namespace
+}  // namespace playnest::sort_habitat
