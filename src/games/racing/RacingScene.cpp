@@ -18,11 +18,12 @@ constexpr int kStandingOrder = 0;
 constexpr float kRoadHalfWidth = 2.5f;
 constexpr float kVergeWidth = 10;
 /// The road's edges: the triggers lie beyond the outer lanes, where only a swerve off the road reaches.
-constexpr Vec2 kEdgeHalfSize{1, RacerStage::kSegmentLength / 2};
+constexpr Vec2 kEdgeSize{2, RacerStage::kSegmentLength};
 constexpr float kEdgeX = 3.3f;
 constexpr float kCarReach = 0.42f;
-constexpr Vec2 kRampHalfSize{0.5f, 0.7f};
+constexpr Vec2 kRampSize{1, 1.5f};
 constexpr float kRampY = 30;
+constexpr Vec2 kFinishSize{2 * kRoadHalfWidth + 3, 0.6f};
 constexpr float kTurboReach = 0.5f;
 constexpr float kEngineVolume = 0.2f;
 
@@ -62,18 +63,18 @@ void buildSegment(Object& segment) {
             .setTiled({kVergeWidth, length.y})
             .object()
             .setScale({side, 1});
-        segment.add<BoxCollider>(kEdgeHalfSize).asTrigger().at({side * kEdgeX, length.y / 2});
+        segment.add<BoxCollider>(kEdgeSize).asTrigger().at({side * kEdgeX, length.y / 2});
     }
     Object& ramp = segment.addChild("Ramp", {0, kRampY});
-    addFlat(ramp, "racing/ramp", {0, -kRampHalfSize.y}, kMarkingOrder);
-    ramp.add<BoxCollider>(kRampHalfSize).asTrigger();
+    addFlat(ramp, "racing/ramp", {0, -kRampSize.y / 2}, kMarkingOrder);
+    ramp.add<BoxCollider>(kRampSize).asTrigger();
     addRoadside(segment, seed);
 }
 
 void buildFinish(Object& finish) {
     addFlat(finish, "racing/finish", {0, 0}, kMarkingOrder);
     finish.addSprite("racing/arch", {0, 0.4f}, kStandingOrder);
-    finish.add<BoxCollider>(Vec2{kRoadHalfWidth + 1.5f, 0.3f}).asTrigger();
+    finish.add<BoxCollider>(kFinishSize).asTrigger();
 }
 
 Object& addSparks(Object& parent, std::string name, Vec2 at) {
