@@ -6,6 +6,8 @@ namespace playnest::racing {
 namespace {
 
 constexpr float kSquarerShape = 1.5f;
+/// Up to this shape the camera stands at its usual place.
+constexpr float kWidestShape = 16.0f / 9;
 constexpr float kLead = 2;
 constexpr float kNarrowest = -10;
 constexpr float kWidest = 60;
@@ -18,7 +20,8 @@ void RacerCamera::start() {
     camera = get<Camera>();
     cameraFoV = camera->fieldOfView;
     if (screen::shape() < kSquarerShape) camera->fieldOfView = cameraFoV = kSquarerFieldOfView;
-    localPosition_ = kCameraOffset;
+    // A narrower screen sees less across: stand further back, so that all three lanes and the edges stay in view.
+    localPosition_ = kCameraOffset * std::max(1.0f, screen::shape() / kWidestShape);
     follow();
 }
 

@@ -30,6 +30,17 @@ constexpr float kEngineVolume = 0.2f;
 constexpr float kButtonSize = 230;
 constexpr Vec2 kButtonPlace{190, 190};
 
+/// Fades out as the camera comes up to it, so that a tall thing over the road never fills the view.
+class FadesNearCamera : public Component {
+public:
+    static constexpr float kClear = 12, kGone = 6;
+
+    void lateUpdate() override {
+        const float ahead = mainCamera().toView(pose().origin).z;
+        setOpacity(std::clamp((ahead - kGone) / (kClear - kGone), 0.0f, 1.0f));
+    }
+};
+
 /// Flat on the road, in its plane.
 Sprite& addFlat(Object& parent, std::string_view sprite, Vec2 at, int order) {
     Sprite& flat = parent.addSprite(sprite, at, order);
@@ -73,7 +84,7 @@ void buildSegment(Object& segment) {
 
 void buildFinish(Object& finish) {
     addFlat(finish, "racing/finish", {0, 0}, kMarkingOrder);
-    finish.addSprite("racing/arch", {0, 0.4f}, kStandingOrder);
+    finish.addSprite("racing/arch", {0, 0.4f}, kStandingOrder).object().add<FadesNearCamera>();
     finish.add<BoxCollider>(kFinishSize).asTrigger();
 }
 
@@ -143,6 +154,9 @@ RacerCarController& addCar(Object& root) {
 constexpr float kHorizonAhead = 160;
 constexpr float kFieldStart = 2.6f;
 constexpr float kFieldWidth = 400;
+/// The kit's bands are 8 units wide.
+constexpr float kMountainsScale = 14, kMountainsWidth = 8 * kMountainsScale;
+constexpr float kHillsScale = 12, kHillsWidth = 8 * kHillsScale;
 
 /// Hills on the horizon and the meadow before them, which keep their distance as the car drives on.
 void addHorizon(Object& root, RacerCamera& camera) {
@@ -150,8 +164,11 @@ void addHorizon(Object& root, RacerCamera& camera) {
     // The meadow starts just ahead of the camera, where the bottom of the view meets the ground.
     addFlat(hills, "racing/field", {-kFieldWidth / 2, 0}, kGroundOrder)
         .setSize({kFieldWidth, kHorizonAhead - kFieldStart});
-    hills.addSprite("scenery/mountains", {0, 0}, kGroundOrder - 20).setScale(14);
-    hills.addSprite("scenery/hills-far", {0, -10}, kGroundOrder - 10).setScale(12);
+    // Side by side, so that they fill the width of the widest view.
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        hills.addSprite("scenery/mountains", {x * kMountainsWidth, 0}, kGroundOrder - 20).setScale(kMountainsScale);
+        hills.addSprite("scenery/hills-far", {x * kHillsWidth, -10}, kGroundOrder - 10).setScale(kHillsScale);
+    }
     mainCamera().onAimed.subscribe(hills, [&hills, &camera] {
         hills.setPosition({0, camera.rigPosition().y + RacerCamera::kCameraOffset.y + kHorizonAhead});
     });
