@@ -1,4 +1,5 @@
 #include "games/racing/RacerGame.h"
+#include "games/racing/RacerHint.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
 
@@ -211,8 +212,12 @@ void buildScene(Object& root) {
     stage.camera = camera;
     game.Stage = stage;
     addHorizon(root, camera);
-    addSideButton(game, true);
-    addSideButton(game, false);
+    auto& hint = game.add<RacerHint>();
+    hint.car = car;
+    hint.left = addSideButton(game, true);
+    hint.right = addSideButton(game, false);
+    hint.hand = addHintHand(game.Hud);
+    hint.hand->setActive(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/racing/RacerGame.h"
+#include "games/racing/RacerHint.h"
 #include "platform/Settings.h"
 
 namespace playnest::racing {
@@ -124,6 +125,22 @@ TEST_F(Racing, AnotherCarCountsACrashAndKnocksTheCarBack) {
     app.wait(0.6f);
     EXPECT_FALSE(body->FrontSparks->activeSelf());
     EXPECT_THAT(app.sounds(), testing::Contains("racing/spring"));
+}
+
+TEST_F(Racing, AHandShowsTheWayRoundTheFirstCarsInTheWay) {
+    startRacing();
+    const Ref<RacerHint> hint = game->get<RacerHint>();
+    game->Stage->stop("spawn");
+    for (int showing = 1; showing <= RacerHint::kShowings + 1; ++showing) {
+        auto& enemy = instantiate<RacerEnemy>(game->Stage->EnemyPrefabs[1], game->Stage, Vec2{0, car->y() + 8});
+        enemy.setName("Enemy");
+        app.frames(2);
+        EXPECT_EQ(hint->hand->activeSelf(), showing <= RacerHint::kShowings) << showing;
+        EXPECT_NEAR(hint->hand->x(), hint->right->x(), 1) << showing;
+        enemy.destroy();
+        app.frames(2);
+        EXPECT_FALSE(hint->hand->activeSelf());
+    }
 }
 
 // Slower cars come at most three at a time, and the first kind and every turbo keep to the left and middle lanes.
