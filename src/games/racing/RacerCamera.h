@@ -10,7 +10,7 @@ class RacerCarController;
 class RacerCamera : public Component {
 public:
     /// From the point that the rig follows to the camera, and how far the camera looks down.
-    static constexpr Vec3 kCameraOffset{0, -9, -4.6f};
+    static constexpr Vec3 kCameraOffset{0, -10, -5.1f};
     static constexpr float kTilt = -70;
     static constexpr float kSquarerFieldOfView = 57;
 

@@ -27,6 +27,7 @@ constexpr float kRampY = 30;
 constexpr Vec2 kFinishSize{2 * kRoadHalfWidth + 3, 0.6f};
 constexpr float kTurboReach = 0.5f;
 constexpr float kEngineVolume = 0.2f;
+constexpr float kTrailBehind = -0.2f;
 
 constexpr float kButtonSize = 230;
 constexpr Vec2 kButtonPlace{190, 190};
@@ -134,7 +135,7 @@ RacerCarController& addCar(Object& root) {
     body.add<CircleCollider>(kCarReach).asTrigger();
     auto& graphics = body.add<RaceCarGraphics>();
     graphics.audioSource = body.add<AudioSource>();
-    graphics.TrailGraphics = body.addChild("Trail", {0, -0.5f});
+    graphics.TrailGraphics = body.addChild("Trail", {0, kTrailBehind});
     graphics.TrailGraphics->addSprite("racing/flame", {0, 0}, kStandingOrder).setName("Flame");
     graphics.TrailGraphics->add<Animator>().addClip(
         Clip("Flicker", 0.16f).loop().squash("Flame", {{0, {1, 1}}, {0.08f, {0.85f, 1.3f}}, {0.16f, {1, 1}}}));
