@@ -66,16 +66,32 @@ void addRoadside(Object& segment, int seed) {
     segment.addSprite("racing/cone", {kRoadHalfWidth + 0.4f, RacerStage::kSegmentLength * 0.8f}, kStandingOrder);
 }
 
+/// The road and its verges over `length`, pinned at the far end so that the piece is drawn until the camera has
+/// passed all of it.
+void addRoad(Object& parent, float length) {
+    addFlat(parent, "racing/road", {0, length}, kRoadOrder).setTiled({2 * kRoadHalfWidth, length});
+    for (const float side : {-1.0f, 1.0f}) {
+        addFlat(parent, "racing/verge", {side * kRoadHalfWidth, length}, kVergeOrder)
+            .setTiled({kVergeWidth, length})
+            .object()
+            .setScale({side, 1});
+    }
+}
+
+/// Road behind the start, where the camera waits during the count-down, with the starting line.
+void addStartApron(Object& root) {
+    constexpr float kApronLength = 20;
+    constexpr float kStartLineY = 0.8f;
+    Object& apron = root.addChild("StartApron", {0, -kApronLength});
+    addRoad(apron, kApronLength);
+    addFlat(root, "racing/finish", {0, kStartLineY}, kMarkingOrder);
+}
+
 void buildSegment(Object& segment) {
     const int seed = rng::integer(0, 8);
     const Vec2 length{0, RacerStage::kSegmentLength};
-    // Pinned at the far end, so that a segment is drawn until the camera has passed all of it.
-    addFlat(segment, "racing/road", length, kRoadOrder).setTiled({2 * kRoadHalfWidth, length.y});
+    addRoad(segment, length.y);
     for (const float side : {-1.0f, 1.0f}) {
-        addFlat(segment, "racing/verge", {side * kRoadHalfWidth, length.y}, kVergeOrder)
-            .setTiled({kVergeWidth, length.y})
-            .object()
-            .setScale({side, 1});
         segment.add<BoxCollider>(kEdgeSize).asTrigger().at({side * kEdgeX, length.y / 2});
     }
     Object& ramp = segment.addChild("Ramp", {0, kRampY});
@@ -213,6 +229,7 @@ void buildScene(Object& root) {
     stage.camera = camera;
     game.Stage = stage;
     addHorizon(root, camera);
+    addStartApron(root);
     auto& hint = game.add<RacerHint>();
     hint.car = car;
     hint.left = addSideButton(game, true);
