@@ -39,6 +39,13 @@ void RaceCarGraphics::jump() {
     });
 }
 
+void RaceCarGraphics::cheer() {
+    constexpr float kHop = 0.25f;
+    constexpr float kHopSeconds = 0.3f;
+    constexpr int kHops = 12;
+    tween(figure).moveLocalY(kHop, kHopSeconds).ease(Ease::OutSine).loops(kHops, Loop::Yoyo);
+}
+
 void RaceCarGraphics::rollBack() {
     // A lane change cut short would otherwise finish under the roll-back and free the car between two lanes.
     laneTween_.kill();

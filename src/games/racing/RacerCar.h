@@ -15,6 +15,8 @@ public:
 
     Ref<Object> LSparks, RSparks, FrontSparks;
     Ref<Object> TrailGraphics;
+    /// The picture of the car and its driver.
+    Ref<Object> figure;
     /// "L" or "R": the side of the last lane change.
     std::string lastDit;
     /// A lane change, jump or roll-back is running; lane changes are refused.
@@ -33,6 +35,8 @@ public:
     void showTrail() { TrailGraphics->setActive(true); }
     void hideTrail() { TrailGraphics->setActive(false); }
     int getHitsNumber() const { return HitCounter; }
+    /// The driver bounces for joy in its seat.
+    void cheer();
 
     void dispatchWallCrash() { onWallCrash(); }
     void dispatchEnemyCrash() { onEnemyCrash(); }

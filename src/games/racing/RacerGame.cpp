@@ -55,6 +55,7 @@ Sequence RacerGame::ShowEndPanel() {
     addCoins();
     co_await seconds(kCelebrationWait);
     FXGameEnd->setActive(true);
+    Player->CarGraphics->cheer();
     co_await seconds(kEffectWait);
     showWinPanel(starsFor(Player->GetHitsNumber()));
 }

@@ -156,7 +156,7 @@ RacerCarController& addCar(Object& root) {
     graphics.TrailGraphics->add<Animator>().addClip(
         Clip("Flicker", 0.16f).loop().squash("Flame", {{0, {1, 1}}, {0.08f, {0.85f, 1.3f}}, {0.16f, {1, 1}}}));
     graphics.TrailGraphics->setActive(false);
-    body.addSprite("racing/car-player", {0, 0}, kStandingOrder).setName("Car");
+    graphics.figure = body.addSprite("racing/car-player", {0, 0}, kStandingOrder).setName("Car");
     body.add<Animator>().addClip(
         Clip("Rumble", 0.25f).loop().squash("Car", {{0, {1, 1}}, {0.12f, {1.03f, 0.97f}}, {0.25f, {1, 1}}}));
     graphics.LSparks = addSparks(body, "LSparks", {-0.55f, 0.1f});
