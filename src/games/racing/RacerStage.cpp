@@ -21,6 +21,7 @@ constexpr int kFinishSegment = 11;
 
 void RacerEnemy::start() {
     ++globalCount;
+    counted_ = true;
     run("screen", hasEnteredScreen());
 }
 

@@ -22,7 +22,7 @@ public:
 
     void start() override;
     void update() override;
-    void destroyed() override { --globalCount; }
+    void destroyed() override { globalCount -= std::exchange(counted_, false); }
     void triggerBegan(Collider& other) override;
 
     void TurnLeft(bool isFirst, float initDelay) { turn(-1, isFirst, initDelay); }
@@ -38,6 +38,8 @@ private:
     void secondMove(int side);
 
     RacerSteps steps_;
+    /// Whether it is in `globalCount`: only once it has started.
+    bool counted_ = false;
 };
 
 /// A turbo on the road: it bursts when the car drives through it.
