@@ -65,7 +65,7 @@ private:
 }  // namespace
 
 void registerPlayer() {
-    players::add({.scene = "Racing", .make = players::make<Driver>});
+    players::add({.scene = "Racing", .make = players::make<Driver>, .forgetRun = [] { RacerEnemy::globalCount = 0; }});
 }
 
 }  // namespace playnest::racing
