@@ -54,9 +54,10 @@ void SpacemanGame::update() {
 void SpacemanGame::flyToNextPlanet() {
     SpacemanSpotBase& target = *Platforms[PlatformIndex];
     const float lean = angleFromDiagonal(target.position());
-    tween(Player).rotate(target.x() > Player->x() ? -lean : lean - kLeftLean, kTiltSeconds).ease(Ease::OutSine).then([this] {
-        tween(Player).rotate(0, kUprightSeconds).ease(Ease::OutSine);
-    });
+    tween(Player)
+        .rotate(target.x() > Player->x() ? -lean : lean - kLeftLean, kTiltSeconds)
+        .ease(Ease::OutSine)
+        .then([this] { tween(Player).rotate(0, kUprightSeconds).ease(Ease::OutSine); });
     Player->startFying(false);
     is_locked = true;
     ++PlatformIndex;

@@ -36,7 +36,6 @@ float pushSign(float coordinate) {
     return coordinate < 0 ? -1.0f : 1.0f;
 }
 
-
 }  // namespace
 
 void SpacemanCamera::created() {
@@ -95,7 +94,7 @@ void SpacemanPlayer::startEnemyTouchAnimation() {
     killTweens(this);
     tween().move({kLostDrift, y()}, kLostSeconds).ease(Ease::OutSine);
     tween().scale(kLostScale, kLostSeconds).ease(Ease::OutSine);
-    tween().rotate(kLostTurns, kLostSeconds).ease(Ease::Linear);
+    tween().rotateBy(kLostTurns, kLostSeconds).ease(Ease::Linear);
     flyingEffect->stopEmitting();
     playerGraphics->play(DinoClip::Fall);
     audioSource->playOneShot("space_man/hit");
@@ -134,7 +133,7 @@ void SpacemanSpotBase::placeEnemies() {
 }
 
 void SpacemanSpotBase::startTurning() {
-    tween().rotate(rotationDirection * -360, rotationTime).ease(Ease::Linear).loops(kForever);
+    tween().rotateBy(rotationDirection * -360, rotationTime).ease(Ease::Linear).loops(kForever);
 }
 
 Sequence SpacemanSpotBase::stopTurning() {

@@ -55,11 +55,11 @@ Template alien(int look) {
                 alien.add<CircleCollider>(kAlienReach).asTrigger();
                 alien.addSprite(fmt::format("space_man/alien-{}", look), {0, 0}, kAlienOrder).setName("Figure");
                 // Each kind bounces at a pace of its own, so that a crowd does not march in step.
-                alien.add<Animator>().addClip(Clip("Bounce", 0.5f + 0.07f * look)
-                                                  .loop()
-                                                  .squash("Figure", {{0, {1, 1}},
-                                                                     {0.25f + 0.035f * look, {1.08f, 0.92f}},
-                                                                     {0.5f + 0.07f * look, {1, 1}}}));
+                alien.add<Animator>().addClip(
+                    Clip("Bounce", 0.5f + 0.07f * look)
+                        .loop()
+                        .squash("Figure",
+                                {{0, {1, 1}}, {0.25f + 0.035f * look, {1.08f, 0.92f}}, {0.5f + 0.07f * look, {1, 1}}}));
             }};
 }
 
@@ -81,8 +81,10 @@ void addPlanet(Object& stage, const StageLine& line, float y) {
     planet.starGraphics = kStar;
     Object& surface = object.addChild("Surface");
     planet.SpotRenderer = surface.add<Sprite>(kPlanetLooks[0], kPlanetOrder);
-    object.add<Animator>().addClip(Clip("Still", 0)).addClip(
-        Clip("SpacemanLanded", 0.5f).squash("Surface", {{0, {1, 1}}, {0.12f, {1.12f, 0.88f}}, {0.5f, {1, 1}}}));
+    object.add<Animator>()
+        .addClip(Clip("Still", 0))
+        .addClip(
+            Clip("SpacemanLanded", 0.5f).squash("Surface", {{0, {1, 1}}, {0.12f, {1.12f, 0.88f}}, {0.5f, {1, 1}}}));
 }
 
 void addLaser(Object& stage, const StageLine& line, float y) {
