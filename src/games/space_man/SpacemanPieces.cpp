@@ -31,6 +31,9 @@ constexpr float kStopTurningDelay = 1;
 constexpr float kBurstReach = 2;
 constexpr float kBurstSeconds = 0.5f;
 
+/// How long a laser's beacons warn of a shot.
+constexpr float kChargeSeconds = 0.8f;
+
 /// The sign of a burst's push; a coordinate of 0 pushes the positive way, as a number has to be chosen.
 float pushSign(float coordinate) {
     return coordinate < 0 ? -1.0f : 1.0f;
@@ -168,7 +171,10 @@ void SpacemanLaser::start() {
 
 Sequence SpacemanLaser::fire() {
     for (;;) {
-        co_await seconds(chillTime);
+        // The beacons throb before a shot, so that a child sees it coming.
+        co_await seconds(std::max(chillTime - kChargeSeconds, 0.0f));
+        if (auto* animator = get<Animator>()) animator->setTrigger("ChargeLaser");
+        co_await seconds(std::min(kChargeSeconds, static_cast<float>(chillTime)));
         audioSource->play();
         theCollider->setEnabled(true);
         switchedAt = gameClock();

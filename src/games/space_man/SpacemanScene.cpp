@@ -25,6 +25,8 @@ constexpr float kFarStarsParallax = 0.05f;
 constexpr float kNearStarsParallax = 0.3f;
 constexpr float kBodiesParallax = 0.15f;
 constexpr float kBodiesGap = 6;
+constexpr Color kFarTint{0.55f, 0.55f, 0.75f, 0.55f};
+constexpr float kFarScale = 0.7f;
 
 /// A tapping hand below the dinosaur, when it stands and the child waits.
 class TapHint : public Component {
@@ -97,8 +99,10 @@ void addSpace(Object& root, float top) {
     const int count = static_cast<int>((top - view.min.y) * kBodiesParallax / kBodiesGap) + 3;
     for (int i = 0; i < count; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        bodies.addSprite(kBodies[i % kBodies.size()], {side * view.size().x * 0.3f, kBodiesGap * (i - 0.3f)},
-                         kFarOrder + i % 2);
+        Sprite& body = bodies.addSprite(kBodies[i % kBodies.size()],
+                                        {side * view.size().x * 0.3f, kBodiesGap * (i - 0.3f)}, kFarOrder + i % 2);
+        // Dim and small, so that no far planet passes for one to fly to.
+        if (i % kBodies.size() % 3 != 0) body.setColor(kFarTint).setScale(kFarScale);
     }
     addPattern(root, "space_man/stars-near", kMiddleOrder, kNearStarsParallax);
     root.addSprite("space_man/launch-rock", kStartPoint - Vec2(0, kDinoMiddle), kRockOrder);

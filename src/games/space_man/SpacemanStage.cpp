@@ -94,16 +94,21 @@ void addLaser(Object& stage, const StageLine& line, float y) {
     laser.fireTime = line.number("fire", laser.fireTime);
     laser.audioSource = object.add<AudioSource>("space_man/laser", true);
     Sprite& beam = object.addSprite("space_man/beam", {0, 0}, kHazardOrder).setSize({2 * kBeaconX, 0.5f});
-    beam.setName("Beam").setScale({1, 0});
+    beam.setName("Beam");
     laser.theCollider = object.add<BoxCollider>(Vec2{2 * kBeaconX, kBeamThickness}).asTrigger();
     for (const float side : {-1.0f, 1.0f}) {
-        object.addSprite("space_man/beacon", {side * kBeaconX, 0}, kHazardOrder + 1).setScale({-side, 1});
+        object.addSprite("space_man/beacon", {side * kBeaconX, 0}, kHazardOrder + 1)
+            .setName(side < 0 ? "BeaconLeft" : "BeaconRight")
+            .setScale({side, 1});
     }
+    const Keys<Vec2> throb{{0, {1, 1}}, {0.1f, {1.15f, 1.15f}}, {0.2f, {1, 1}}};
     object.add<Animator>()
-        .addClip(Clip("Off", 0))
+        .addClip(Clip("Off", 0).squash("Beam", {{0, {1, 0}}}))
         .addClip(Clip("Fire", 0.2f).squash("Beam", {{0, {1, 0}}, {0.1f, {1, 1.3f}}, {0.2f, {1, 1}}}).then("Hum"))
         .addClip(Clip("Hum", 0.3f).loop().squash("Beam", {{0, {1, 1}}, {0.15f, {1, 0.8f}}, {0.3f, {1, 1}}}))
         .addClip(Clip("Stop", 0.15f).squash("Beam", {{0, {1, 1}}, {0.15f, {1, 0}}}))
+        .addClip(Clip("Charge", 0.2f).loop().squash("BeaconLeft", throb).squash("BeaconRight", throb))
+        .on("ChargeLaser", "Charge")
         .on("FireLaser", "Fire")
         .on("StopLaser", "Stop");
 }
