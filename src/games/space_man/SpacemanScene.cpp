@@ -36,7 +36,7 @@ public:
 
     void update() override {
         const bool first = game->StageIndex == 1 && game->PlatformIndex == 0;
-        const bool waiting = !game->is_locked && game->CanInput && !game->isOver();
+        const bool waiting = !game->is_locked && game->CanInput && !game->isOver() && wayLooksClear();
         const bool due = (first ? firstPatience_ : patience_).runsOut(waiting);
         hand->setActive(due);
         if (due) hand->setPosition(game->Player->position() + kHandOffset);
@@ -44,6 +44,33 @@ public:
 
 private:
     static constexpr Vec2 kHandOffset{0.6f, -1.3f};
+    /// An alien more than this far round the rim from the dinosaur's side of the planet is out of the way.
+    static constexpr float kAlienAside = 0.3f;
+    static constexpr float kSaucerAside = 1.2f;
+    /// Seconds before a shot in which the hand keeps away.
+    static constexpr double kLaserWarning = 1.5;
+
+    /// Roughly: nothing is in the way, or about to be. The hand never urges a child into a hazard.
+    bool wayLooksClear() const {
+        if (game->PlatformIndex >= std::ssize(game->Platforms)) return true;
+        const SpacemanSpotBase& next = *game->Platforms[game->PlatformIndex];
+        const Vec2 from = game->Player->position();
+        const Vec2 towardsDino = glm::normalize(from - next.position());
+        for (const Ref<Object>& alien : next.enemies) {
+            if (alien && glm::dot(glm::normalize(alien->position() - next.position()), towardsDino) > -kAlienAside) {
+                return false;
+            }
+        }
+        const auto between = [&](float y) { return y > from.y && y < next.y(); };
+        for (const SpacemanLaser* laser : findAll<SpacemanLaser>()) {
+            const double untilShot = laser->chillTime - (gameClock() - laser->switchedAt);
+            if (between(laser->y()) && (laser->firing() || untilShot < kLaserWarning)) return false;
+        }
+        const float middle = (from.x + next.x()) / 2;
+        return std::ranges::none_of(findAll<SpacemanUFO>(), [&](const SpacemanUFO* saucer) {
+            return between(saucer->y()) && std::abs(saucer->UFO->x() - middle) < kSaucerAside;
+        });
+    }
 
     Patience firstPatience_{1};
     Patience patience_{5};

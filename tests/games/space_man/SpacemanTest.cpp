@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/space_man/SpacemanGame.h"
+#include "kit/ui/HintHand.h"
 #include "platform/Settings.h"
 
 namespace playnest::space_man {
@@ -174,6 +175,23 @@ TEST_F(Spaceman, ALandedPlanetStopsTurningASecondLater) {
     app.wait(0.6f);
     EXPECT_FALSE(isTweening(landed));
     EXPECT_TRUE(isTweening(*game->Platforms[1])) << "a planet without aliens turns too";
+}
+
+TEST_F(Spaceman, AHandShowsWhenToTapButNeverIntoAnAlien) {
+    open(2);
+    const HintHand& hand = *scenes::root().getAll<HintHand>().front();
+    app.wait(0.5f);
+    EXPECT_FALSE(hand.active());
+    app.wait(5);
+    EXPECT_TRUE(hand.active()) << "once the child has waited, with a clear way";
+    hop();
+    hop();
+    SpacemanSpotBase& next = *game->Platforms[2];
+    killTweens(next);
+    Object& alien = *next.enemies.front();
+    alien.setPosition(next.position() + 0.8f * glm::normalize(dino->position() - next.position()));
+    app.wait(8);
+    EXPECT_FALSE(hand.active());
 }
 
 TEST_F(Spaceman, EveryStageHasPlanetsAndAliensOnlyWhereTheyFit) {
