@@ -9,7 +9,7 @@ namespace playnest::space_man {
 /// planet a tap launches it into the sky, and wins.
 class SpacemanGame : public GameFrame {
 public:
-    static constexpr int kLevelCount = 10;
+    static constexpr int kLevelCount = 14;
     /// Above this share of the screen's height, a touch is no tap: the interface lies there.
     static constexpr float kTapZoneTop = 0.7f;
     static constexpr float kFlightSeconds = 1;
