@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Font.h"
 #include "engine/render/Glyphs.h"
@@ -14,10 +15,11 @@ namespace {
 constexpr int kLyingCuts = 4;
 /// Nearer than this, a quad in perspective is cut away, as the camera's near plane.
 constexpr float kNearestSeen = 0.05f;
-/// A cell of it whose far end is further than this many times its near end is halved, up to so many times: a road
-/// that passes under the camera is cut finely where it is near.
-constexpr float kMostDepthRatio = 1.2f;
-constexpr int kMostDepthSplits = 12;
+/// A cell of it is halved, up to so many times, while its far end is so much further than its near end that its
+/// picture would bend by about an eighth of this many pixels: a road that passes under the camera is cut finely where
+/// it is near.
+constexpr float kMostBendPixels = 4;
+constexpr int kMostDepthSplits = 14;
 
 /// A sprite of no more texels than this is a swatch, made to be stretched: any level shows it as well as the finest.
 constexpr float kSwatchTexels = 16;
@@ -123,7 +125,17 @@ void Painter::lyingCell(const Homography& seen, const Rect& area, const Rect& uv
         std::minmax({corners[0].seen.z, corners[1].seen.z, corners[2].seen.z, corners[3].seen.z});
     if (furthest < kNearestSeen) return;
     // Within a cell the picture is stretched evenly, which is true only where the distance changes little.
-    if (furthest > kMostDepthRatio * std::max(nearest, kNearestSeen) && splits < kMostDepthSplits) {
+    float bend = std::numeric_limits<float>::infinity();
+    if (nearest >= kNearestSeen) {
+        Rect onWindow{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const SeenCorner& corner : corners) {
+            const Vec2 point = Vec2(corner.seen) / corner.seen.z;
+            onWindow = {glm::min(onWindow.min, point), glm::max(onWindow.max, point)};
+        }
+        if (!onWindow.overlaps(clip())) return;
+        bend = (furthest / nearest - 1) * glm::length(onWindow.size());
+    }
+    if (bend > kMostBendPixels && splits < kMostDepthSplits) {
         const auto change = [&](int a, int b) { return std::abs(corners[a].seen.z - corners[b].seen.z); };
         const bool alongX = change(0, 1) + change(3, 2) >= change(0, 3) + change(1, 2);
         const Vec2 half = alongX ? Vec2(0.5f, 1) : Vec2(1, 0.5f);
