@@ -304,6 +304,9 @@ TEST_F(PixelTest, InPerspectiveAFlatStripUnderTheCameraIsCutAtItsNearPlane) {
     EXPECT_THAT(seen(0, -150), LooksLike(kBlack));
     // What lies behind would be seen upside down, above the middle.
     for (const float y : {100, 300, 900}) EXPECT_THAT(seen(0, y), LooksLike(kBlack)) << y;
+    // It is as far as its far end, so what stands on it in the same order is drawn over it.
+    root().addChild("Cone").setPosition3({0, -0.8f, -5}).add<Fill>(Vec2(0.4f), kRed);
+    EXPECT_THAT(seen(0, -266), LooksLike(kRed));
 
     // Looking down at it from 3 above its middle, it is 554 pixels to each side, and runs off the screen at both ends.
     mainCamera().object().setPosition3({0, 2, -10}).setTilt({90, 0});
