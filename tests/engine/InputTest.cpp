@@ -167,6 +167,15 @@ TEST_F(InputTest, AButtonClicksOnlyIfTheFingerComesUpOnItUncovered) {
     EXPECT_THAT(heard(), ElementsAre("click"));
 }
 
+TEST_F(InputTest, APointOfTheScreenIsFoundInTheSpaceOfAnObjectOnACanvas) {
+    Object& panel = addCanvas(root()).addChild("Panel", {200, -100}).setScale(0.5f);
+    const Vec2 pixel = kMiddle + Vec2(300, 150);
+    EXPECT_THAT(screenToCanvas(panel, pixel), IsAt(200, 500));
+    addButton(panel, "there", screenToCanvas(panel, pixel));
+    tap(pixel);
+    EXPECT_THAT(heard(), ElementsAre("there"));
+}
+
 TEST_F(InputTest, AButtonTakesAnyFingerAndIsHeldUntilTheLastLeaves) {
     addToy("toy", kAside);
     Button& button = addButton(addCanvas(root()), "click");

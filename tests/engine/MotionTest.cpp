@@ -68,6 +68,25 @@ TEST_F(MotionTest, TheLaterTweenWinsAndAWaitPinsNothing) {
     EXPECT_EQ(thing->x(), 3);
 }
 
+TEST_F(MotionTest, DepthTweensOnItsOwnAxisOrWithTheOtherTwo) {
+    thing->setPosition3({1, 2, 3});
+    tween(thing).moveZ(-7, 1).ease(Ease::Linear);
+    tween(thing).moveX(5, 1).ease(Ease::Linear);
+    wait(0.5f);
+    EXPECT_NEAR(thing->z(), -2, 1e-3f);
+    EXPECT_THAT(thing->position(), IsAt(3, 2));
+    wait(0.5f);
+    EXPECT_EQ(thing->pose().origin, Vec3(5, 2, -7));
+
+    tween(thing).move3({0, 0, 10}, 0.5f).then([&] { tween(thing).moveZ(0, 0); });
+    wait(0.25f);
+    EXPECT_GT(thing->z(), 1);
+    EXPECT_LT(thing->y(), 2);
+    wait(0.25f);
+    frames(1);
+    EXPECT_EQ(thing->pose().origin, Vec3(0));
+}
+
 TEST_F(MotionTest, KillingDropsCallbacksAndSparesChildren) {
     Object& child = thing->addChild("child");
     tween(thing).scale(2, 0).onStart([&] { killTweens(thing); }).then([] { ADD_FAILURE(); });

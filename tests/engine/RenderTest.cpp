@@ -286,6 +286,35 @@ TEST_F(PixelTest, InPerspectiveASpriteFacesTheCameraOrLiesInItsPlaneAndNothingBe
     EXPECT_THAT(seen(0, 0), LooksLike(kBlack));
 }
 
+TEST_F(PixelTest, InPerspectiveAFlatStripUnderTheCameraIsCutAtItsNearPlane) {
+    // A strip 2 wide lies a unit below the camera, from 10 behind it to 10 ahead. A point of it at a distance d is
+    // seen 1663 / d pixels below the middle of the screen, and as far to each side.
+    mainCamera().perspective = true;
+    Object& strip = root().addChild("Strip");
+    strip.setPosition3({0, -1, -10}).setTilt({90, 0});
+    Fill& floor = strip.add<Fill>(Vec2(2, 20), kWhite);
+    floor.facesCamera = false;
+    EXPECT_THAT(seen(0, -900), LooksLike(kWhite));
+    EXPECT_THAT(seen(250, -300), LooksLike(kWhite));
+    EXPECT_THAT(seen(350, -300), LooksLike(kBlack));
+    EXPECT_THAT(seen(400, -450), LooksLike(kWhite));
+    EXPECT_THAT(seen(500, -450), LooksLike(kBlack));
+    // Its far end, 10 ahead.
+    EXPECT_THAT(seen(0, -185), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, -150), LooksLike(kBlack));
+    // What lies behind would be seen upside down, above the middle.
+    for (const float y : {100, 300, 900}) EXPECT_THAT(seen(0, y), LooksLike(kBlack)) << y;
+    // It is as far as its far end, so what stands on it in the same order is drawn over it.
+    root().addChild("Cone").setPosition3({0, -0.8f, -5}).add<Fill>(Vec2(0.4f), kRed);
+    EXPECT_THAT(seen(0, -266), LooksLike(kRed));
+
+    // Looking down at it from 3 above its middle, it is 554 pixels to each side, and runs off the screen at both ends.
+    mainCamera().object().setPosition3({0, 2, -10}).setTilt({90, 0});
+    for (const float y : {-900, 0, 900}) EXPECT_THAT(seen(0, y), LooksLike(kWhite)) << y;
+    EXPECT_THAT(seen(450, 0), LooksLike(kWhite));
+    EXPECT_THAT(seen(650, 0), LooksLike(kBlack));
+}
+
 TEST_F(PixelTest, AFanStretchesItsPictureOverARingThatFollowsItsObjects) {
     // With the camera's view 10 high, a unit is 192 pixels of the screen.
     Fan& ball = root().addChild("Ball").add<Fan>("ui/white");

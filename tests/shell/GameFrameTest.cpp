@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "kit/scenery/Layout.h"
 #include "platform/Settings.h"
 #include "shell/frame/GameFrame.h"
 #include "shell/services/Ads.h"
@@ -129,6 +130,26 @@ TEST_F(GameFrameTest, ALevelKeepsItsBestTimeAndNextGoesRound) {
     EXPECT_EQ(round->StageIndex, 1);
     play({.levelCount = 5, .keepsUnknownLevel = true}, 6);
     EXPECT_EQ(round->StageIndex, 6);
+}
+
+TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerBeforeSetUpAndAfter) {
+    for (const bool hidesBanner : {false, true}) {
+        float whileBuilt = 0;
+        scenes::add("Test", [&](Object& root) {
+            round =
+                addGame<Round>(root, {.levelCount = 5, .progressBar = true, .levelLabel = "Level ", .hidesBanner = [=] {
+                                          return hidesBanner;
+                                      }});
+            whileBuilt = round->topBarReach();
+        });
+        app.open("Test", 3);
+        const float banner = GenericStats::bannerHeight();
+        ASSERT_GT(banner, 0);
+        const float labelFoot = screen::height() - round->LevelLabel->bounds().min.y;
+        EXPECT_GT(labelFoot, layout::reachFromTop(*round->ProgressBar)) << "the label is the lowest";
+        EXPECT_NEAR(round->topBarReach(), labelFoot, 0.5f) << hidesBanner;
+        EXPECT_NEAR(whileBuilt, labelFoot + (hidesBanner ? banner : 0), 0.5f) << hidesBanner;
+    }
 }
 
 TEST_F(GameFrameTest, ACountedWinKeepsTheFewestMovesOrTheMostPoints) {

@@ -207,6 +207,14 @@ Tween Tweener::moveY(float to, float seconds) const {
     return towards(&Node::y, &Node::setY, to, seconds);
 }
 
+Tween Tweener::moveZ(float to, float seconds) const {
+    return towards(&Node::z, &Node::setZ, to, seconds);
+}
+
+Tween Tweener::move3(Vec3 to, float seconds) const {
+    return towards([](Node& node) { return node.pose().origin; }, &Node::setPosition3, to, seconds);
+}
+
 Tween Tweener::moveBy(Vec2 offset, float seconds) const {
     return make(seconds, [offset, &node = target_]() -> Step {
         return [offset, &node, from = node.position()](float t) { node.setPosition(from + offset * t); };

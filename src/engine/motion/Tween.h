@@ -52,6 +52,10 @@ public:
     Tween moveX(float to, float seconds) const;
     Tween moveY(float to, float seconds) const;
     Tween moveBy(Vec2 offset, float seconds) const;
+    /// Nearer to the camera or further, in the world; x and y are left to other tweens.
+    Tween moveZ(float to, float seconds) const;
+    /// To a point of the world in all three dimensions, as in a perspective view.
+    Tween move3(Vec3 to, float seconds) const;
     Tween moveLocal(Vec2 to, float seconds) const;
     Tween moveLocalX(float to, float seconds) const;
     Tween moveLocalY(float to, float seconds) const;

@@ -23,6 +23,8 @@ struct Affine {
         return scaling(scale, to.min - from.min * scale);
     }
 
+    /// The same map acting on points of the form (x, y, 1).
+    glm::mat3 matrix() const { return {Vec3(x, 0), Vec3(y, 0), Vec3(origin, 1)}; }
     Vec2 direction(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 point(Vec2 p) const { return origin + direction(p); }
     Affine operator*(const Affine& inner) const {
@@ -62,6 +64,14 @@ struct Homography {
         return Vec2(seen) / seen.z;
     }
 };
+
+inline Homography operator*(const Affine& outer, const Homography& inner) {
+    return {outer.matrix() * inner.m};
+}
+
+inline Homography operator*(const Homography& outer, const Affine& inner) {
+    return {outer.m * inner.matrix()};
+}
 
 /// What two rectangles have in common; of no size if they lie apart.
 inline Rect intersection(const Rect& a, const Rect& b) {

@@ -38,7 +38,8 @@ void setShape(float heightOverWidth);
 /// from the back to the front by their distance along the view (within a layer and an order), and grow as they come
 /// nearer; one that is behind the camera, or nearer than `kNearest`, is not drawn. Each stands up to face the camera
 /// (a billboard) unless it is told to lie in its object's plane (`Graphic::facesCamera`), as a road or a court does,
-/// and is then drawn in true perspective.
+/// and is then drawn in true perspective, cut at `kNearest` where it reaches past the camera, and sorted by its far
+/// end.
 /// In a perspective view, masks in the world and screenToWorld() do not apply.
 class Camera : public Component, public Listed<Camera> {
 public:

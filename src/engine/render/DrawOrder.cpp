@@ -1,6 +1,8 @@
 #include "engine/render/DrawOrder.h"
 
+#include <algorithm>
 #include <compare>
+#include <limits>
 
 #include "engine/render/Affine.h"
 #include "engine/render/Camera.h"
@@ -25,6 +27,20 @@ struct Rank {
 float depthOf(const Node& thing) {
     const Camera& camera = mainCamera();
     return camera.perspective ? camera.toView(thing.pose().origin).z : thing.z();
+}
+
+/// A graphic that lies in its plane is as far as its far end, so that a floor that passes under the camera is drawn
+/// before what stands on it.
+float depthOf(const Graphic& graphic) {
+    const Camera& camera = mainCamera();
+    if (!camera.perspective || graphic.facesCamera) return depthOf(static_cast<const Node&>(graphic));
+    const Pose& pose = graphic.pose();
+    const Rect local = graphic.localBounds();
+    float furthest = -std::numeric_limits<float>::infinity();
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        furthest = std::max(furthest, camera.toView(pose.origin + pose.x * corner.x + pose.y * corner.y).z);
+    }
+    return furthest;
 }
 
 template <class Sorted>

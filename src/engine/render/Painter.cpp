@@ -1,5 +1,8 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/Font.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/Pages.h"
@@ -10,8 +13,13 @@ namespace {
 
 /// A quad seen in perspective is cut into this many across and up, so that its picture bends little at the seams.
 constexpr int kLyingCuts = 4;
-/// Nearer than this, a quad in perspective is left out.
+/// Nearer than this, a quad in perspective is cut away, as the camera's near plane.
 constexpr float kNearestSeen = 0.05f;
+/// A cell of it is halved, up to so many times, while its far end is so much further than its near end that its
+/// picture would bend by about an eighth of this many pixels: a road that passes under the camera is cut finely where
+/// it is near.
+constexpr float kMostBendPixels = 4;
+constexpr int kMostDepthSplits = 14;
 
 /// A sprite of no more texels than this is a swatch, made to be stretched: any level shows it as well as the finest.
 constexpr float kSwatchTexels = 16;
@@ -97,23 +105,67 @@ void Painter::fill(const Rect& area, const Affine& toWindow, Color color) {
 void Painter::quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color) {
     if (!setting.lying || setting.fromObject.determinant() == 0) return batch_.quad(toWindow.corners(area), uv, color);
     // Back into the object's space, and from there through the perspective.
-    const Affine inObject = setting.fromObject.inverse() * toWindow;
-    std::array<int, (kLyingCuts + 1) * (kLyingCuts + 1)> corners{};
-    for (int row = 0; row <= kLyingCuts; ++row) {
-        for (int column = 0; column <= kLyingCuts; ++column) {
-            const Vec2 share = Vec2(column, row) / static_cast<float>(kLyingCuts);
-            const Vec3 seen = setting.lying->lift(inObject.point(area.at(share)));
-            if (seen.z < kNearestSeen) return;
-            corners[row * (kLyingCuts + 1) + column] = batch_.vertex(Vec2(seen) / seen.z, color, uv.at(share));
-        }
-    }
+    const Homography seen = *setting.lying * (setting.fromObject.inverse() * toWindow);
     for (int row = 0; row < kLyingCuts; ++row) {
         for (int column = 0; column < kLyingCuts; ++column) {
-            const int corner = row * (kLyingCuts + 1) + column;
-            batch_.triangle(corners[corner], corners[corner + 1], corners[corner + kLyingCuts + 2]);
-            batch_.triangle(corners[corner], corners[corner + kLyingCuts + 2], corners[corner + kLyingCuts + 1]);
+            const Vec2 from = Vec2(column, row) / static_cast<float>(kLyingCuts);
+            const Vec2 to = Vec2(column + 1, row + 1) / static_cast<float>(kLyingCuts);
+            lyingCell(seen, {area.at(from), area.at(to)}, {uv.at(from), uv.at(to)}, color, 0);
         }
     }
+}
+
+void Painter::lyingCell(const Homography& seen, const Rect& area, const Rect& uv, SDL_Color color, int splits) {
+    constexpr std::array<Vec2, 4> kShares{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    std::array<SeenCorner, 4> corners{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {seen.lift(area.at(kShares[i])), uv.at(kShares[i])};
+    }
+    const auto [nearest, furthest] =
+        std::minmax({corners[0].seen.z, corners[1].seen.z, corners[2].seen.z, corners[3].seen.z});
+    if (furthest < kNearestSeen) return;
+    // Within a cell the picture is stretched evenly, which is true only where the distance changes little.
+    float bend = std::numeric_limits<float>::infinity();
+    if (nearest >= kNearestSeen) {
+        Rect onWindow{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const SeenCorner& corner : corners) {
+            const Vec2 point = Vec2(corner.seen) / corner.seen.z;
+            onWindow = {glm::min(onWindow.min, point), glm::max(onWindow.max, point)};
+        }
+        if (!onWindow.overlaps(clip())) return;
+        bend = (furthest / nearest - 1) * glm::length(onWindow.size());
+    }
+    if (bend > kMostBendPixels && splits < kMostDepthSplits) {
+        const auto change = [&](int a, int b) { return std::abs(corners[a].seen.z - corners[b].seen.z); };
+        const bool alongX = change(0, 1) + change(3, 2) >= change(0, 3) + change(1, 2);
+        const Vec2 half = alongX ? Vec2(0.5f, 1) : Vec2(1, 0.5f);
+        const Vec2 otherHalf = alongX ? Vec2(0.5f, 0) : Vec2(0, 0.5f);
+        lyingCell(seen, {area.min, area.at(half)}, {uv.min, uv.at(half)}, color, splits + 1);
+        lyingCell(seen, {area.at(otherHalf), area.max}, {uv.at(otherHalf), uv.max}, color, splits + 1);
+        return;
+    }
+    nearSideOf({corners[0], corners[1], corners[2]}, color);
+    nearSideOf({corners[0], corners[2], corners[3]}, color);
+}
+
+void Painter::nearSideOf(const std::array<SeenCorner, 3>& triangle, SDL_Color color) {
+    // Cutting a triangle with a plane leaves at most four corners.
+    std::array<int, 4> kept{};
+    std::size_t count = 0;
+    const auto keep = [&](const SeenCorner& corner) {
+        kept[count++] = batch_.vertex(Vec2(corner.seen) / corner.seen.z, color, corner.uv);
+    };
+    for (std::size_t i = 0; i < triangle.size(); ++i) {
+        const SeenCorner& from = triangle[i];
+        const SeenCorner& to = triangle[(i + 1) % triangle.size()];
+        const bool fromSeen = from.seen.z >= kNearestSeen;
+        if (fromSeen) keep(from);
+        if (fromSeen == (to.seen.z >= kNearestSeen)) continue;
+        // The lift is linear in the object's space, so the cut lies where the distance reaches the nearest.
+        const float share = (kNearestSeen - from.seen.z) / (to.seen.z - from.seen.z);
+        keep({glm::mix(from.seen, to.seen, share), glm::mix(from.uv, to.uv, share)});
+    }
+    for (std::size_t i = 1; i + 1 < count; ++i) batch_.triangle(kept[0], kept[i], kept[i + 1]);
 }
 
 void Painter::stroke(std::span<const StrokePoint> points, const Affine& toWindow, Color color) {

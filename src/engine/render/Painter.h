@@ -73,8 +73,18 @@ public:
     void letters(const TextLayout& layout, const Affine& toWindow, Color color, float outline = 0);
 
 private:
+    /// A point of a lying quad, lifted to the window (its third part is its distance ahead), and its texture point.
+    struct SeenCorner {
+        Vec3 seen;
+        Vec2 uv;
+    };
+
     /// A quad, through `setting.lying` where it is set.
     void quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color);
+    /// A part of a lying quad, halved until it is drawn in fair perspective.
+    void lyingCell(const Homography& seen, const Rect& area, const Rect& uv, SDL_Color color, int splits);
+    /// The part of a triangle that is ahead of the near plane.
+    void nearSideOf(const std::array<SeenCorner, 3>& triangle, SDL_Color color);
     Color faded(Color color) const { return color.withAlpha(clamp01(color.a) * setting.opacity); }
 
     Batch& batch_;

@@ -42,6 +42,21 @@ Affine showing(const Rect& view, const Rect& picture) {
     return Affine::between(view, {{picture.min.x, picture.max.y}, {picture.max.x, picture.min.y}});
 }
 
+/// A point of a pose's plane, in the pose's own coordinates, that is ahead of the camera: its origin if that is, or
+/// else the point of the plane nearest to it at `kAheadOfCamera`; nothing if the plane lies wholly behind.
+std::optional<Vec2> aheadInPlane(const Camera& camera, const Pose& pose) {
+    constexpr float kAheadOfCamera = 1;
+    constexpr float kLeastSlope = 1e-6f;
+    const float distance = camera.toView(pose.origin).z;
+    if (distance >= Camera::kNearest) return Vec2(0);
+    // How the distance ahead changes along each axis of the plane; the shortest way forward runs along that.
+    const Vec2 slope{camera.toView(pose.origin + pose.x).z - distance,
+                     camera.toView(pose.origin + pose.y).z - distance};
+    const float steepness = glm::dot(slope, slope);
+    if (steepness < kLeastSlope) return std::nullopt;
+    return slope * ((kAheadOfCamera - distance) / steepness);
+}
+
 /// The turn and the scale of a pose, without its tilt, for a graphic that faces the camera.
 Affine upright(const Pose& pose) {
     constexpr float kLeastLength = 1e-6f;
@@ -51,20 +66,22 @@ Affine upright(const Pose& pose) {
     return {across * glm::length(pose.x), Vec2(-across.y, across.x) * mirror * glm::length(pose.y)};
 }
 
-/// The map from a graphic's own plane to screen pixels in a perspective view, taken where its object stands; nothing
-/// if that is not ahead of the camera. A graphic that lies in its plane is foreshortened by its tilt to the view.
-std::optional<Affine> inPerspective(const Camera& camera, const Pose& pose, bool facesCamera) {
-    const Vec3 at = camera.toView(pose.origin);
+/// The map from a graphic's own plane to screen pixels in a perspective view, taken at a point of that plane (in its
+/// coordinates); nothing if that is not ahead of the camera. A graphic that lies in its plane is foreshortened by its
+/// tilt to the view.
+std::optional<Affine> inPerspective(const Camera& camera, const Pose& pose, bool facesCamera, Vec2 takenAt = {}) {
+    const Vec3 point = pose.origin + pose.x * takenAt.x + pose.y * takenAt.y;
+    const Vec3 at = camera.toView(point);
     if (at.z < Camera::kNearest) return std::nullopt;
     const float zoom = camera.pixelsPerUnit(at.z);
-    const Vec2 centre = camera.seenOnScreen(pose.origin);
+    const Vec2 centre = camera.seenOnScreen(point);
     if (facesCamera) return Affine::scaling(Vec2(zoom), centre) * upright(pose);
     // How the picture of a point moves as the point moves a little along an axis.
     const auto along = [&](Vec3 axis) {
-        const Vec3 step = camera.toView(pose.origin + axis) - at;
+        const Vec3 step = camera.toView(point + axis) - at;
         return (Vec2(step) - Vec2(at) * (step.z / at.z)) * zoom;
     };
-    return Affine{along(pose.x), along(pose.y), centre};
+    return Affine{along(pose.x), along(pose.y), centre} * Affine::scaling(Vec2(1), -takenAt);
 }
 
 /// The perspective map from the plane of a pose to screen pixels.
@@ -76,11 +93,6 @@ Homography planeInPerspective(const Camera& camera, const Pose& pose) {
     const Vec2 middle = screen::size() / 2.0f;
     const glm::mat3 toScreen(Vec3(zoom, 0, 0), Vec3(0, zoom, 0), Vec3(middle, 1));
     return {toScreen * toView};
-}
-
-Homography operator*(const Affine& outer, const Homography& inner) {
-    const glm::mat3 affine(Vec3(outer.x, 0), Vec3(outer.y, 0), Vec3(outer.origin, 1));
-    return {affine * inner.m};
 }
 
 Affine screenToWindowPoints(SDL_Window* window) {
@@ -129,13 +141,18 @@ struct Renderer::Parts {
     }
 
     bool turnToPerspective(const Drawn& drawn, const Camera& camera) {
-        const Pose& pose = drawn.graphic->pose();
-        const auto fromObject = inPerspective(camera, pose, drawn.graphic->facesCamera);
-        // Lines and particles in world units are drawn as the world is seen where the graphic stands.
-        const auto fromSpace = inPerspective(camera, Pose{.origin = pose.origin}, drawn.graphic->facesCamera);
+        const Graphic& graphic = *drawn.graphic;
+        const Pose& pose = graphic.pose();
+        // A graphic that lies in its plane may reach past the camera from behind it, as a road does.
+        const std::optional<Vec2> takenAt = graphic.facesCamera ? Vec2(0) : aheadInPlane(camera, pose);
+        if (!takenAt) return false;
+        const auto fromObject = inPerspective(camera, pose, graphic.facesCamera, *takenAt);
+        // Lines and particles in world units are drawn as the world is seen there.
+        const Vec3 point = pose.origin + pose.x * takenAt->x + pose.y * takenAt->y;
+        const auto fromSpace = inPerspective(camera, Pose{.origin = point}, graphic.facesCamera);
         if (!fromObject || !fromSpace) return false;
         painter.setting = {fromScreen * *fromSpace, fromScreen * *fromObject, false, drawn.opacity};
-        if (!drawn.graphic->facesCamera) painter.setting.lying = fromScreen * planeInPerspective(camera, pose);
+        if (!graphic.facesCamera) painter.setting.lying = fromScreen * planeInPerspective(camera, pose);
         batch.clipTo(picture);
         return true;
     }

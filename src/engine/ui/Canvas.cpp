@@ -25,6 +25,11 @@ bool isOnCanvas(const Node& node) {
     return node.getInParents<Canvas>() != nullptr;
 }
 
+Vec2 screenToCanvas(const Node& onCanvas, Vec2 pixel) {
+    // On a canvas, the world's points are the screen's.
+    return onCanvas.toLocal(pixel);
+}
+
 Object& anchor(NodeArg node, Vec2 where, Vec2 offset) {
     return node->setLocalPosition(roomIn(node->parent()).at(where) + offset);
 }

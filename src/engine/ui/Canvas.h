@@ -34,6 +34,9 @@ public:
 /// Adds a canvas whose object stands in the middle of the screen, with a Box as large as the screen.
 Object& addCanvas(NodeArg parent, std::string name = "Canvas", int order = 0);
 bool isOnCanvas(const Node& node);
+/// Where a point of the screen, in pixels from its bottom left (as `Camera::seenOnScreen` gives it), lies in the space
+/// of an object on a canvas: where a child of it, or a hint hand's drag, must be to be seen at that pixel.
+Vec2 screenToCanvas(const Node& onCanvas, Vec2 pixel);
 
 /// Puts an object at an anchor of its parent's Box (of the screen, centred on the parent, if it has none), plus an
 /// offset. The screen keeps its shape for the run, so this is done once.

@@ -110,10 +110,9 @@ void BasketballGameController::update() {
     if (show == Hand->active()) return;
     Hand->setActive(show);
     if (!show) return;
-    // The hand moves in its canvas, whose middle is the screen's.
-    const Vec2 middle = Hud->position();
-    const Vec2 ball = mainCamera().seenOnScreen(Ball->pose().origin) - middle;
-    Hand->drag(ball, Vec2{ball.x, screen::height() * kHintReleaseShare - middle.y}, kHintSeconds);
+    const Vec2 ball = mainCamera().seenOnScreen(Ball->pose().origin);
+    const Vec2 release{ball.x, screen::height() * kHintReleaseShare};
+    Hand->drag(screenToCanvas(*Hud, ball), screenToCanvas(*Hud, release), kHintSeconds);
 }
 
 Sequence BasketballGameController::StartGame() {

@@ -42,26 +42,6 @@ constexpr int kNotesOrder = kFigureOrder - 1;
 /// Behind the buttons, which the plants in the corners must not hide on a squarer screen.
 constexpr int kFrontOrder = kPadOrder - 10;
 
-Particles& addNotes(Object& parent, Color color) {
-    Object& notes = parent.addChild("Notes", {0, 0.2f}).setActive(false);
-    return notes.add<Particles>(ParticleStyle{.sprites = {"music/note", "music/notes"},
-                                              .colors = {color, palette::cream},
-                                              .burst = 7,
-                                              .duration = 0.6f,
-                                              .area = {1.6f, 0.3f},
-                                              .direction = {45, 135},
-                                              .speed = {1.5f, 2.5f},
-                                              .life = {0.7f, 1},
-                                              .scale = {0.7f, 1},
-                                              .angle = {-20, 20},
-                                              .spin = {-40, 40},
-                                              .gravity = {0, 1},
-                                              .wobble = 0.15f,
-                                              .growIn = 0.2f,
-                                              .fadeOut = 0.4f},
-                                kNotesOrder);
-}
-
 MusicButton& addButton(Object& stage, int value, Vec2 at) {
     Object& object = stage.addChild(fmt::format("MusicButton-{}", value + 1), at);
     object.setScale(kRowScales[value / 3]);
@@ -74,7 +54,8 @@ MusicButton& addButton(Object& stage, int value, Vec2 at) {
     button.glow = button.face->addChild("Glow").setActive(false);
     button.glow->addSprite("music/glow", {0, 0}, kGlowOrder);
     button.glow->addSprite("music/lit", {0, 0}, kLitOrder).setScale(kPadArtScale);
-    button.notes = addNotes(object, kPadColors[value]);
+    button.notes =
+        addDormantEffect(object, Effect::Notes, {.at = {0, 0.2f}, .order = kNotesOrder, .color = kPadColors[value]});
     object.add<CircleCollider>(kPadReach).asPressable();
     return button;
 }

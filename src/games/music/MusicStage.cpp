@@ -1,5 +1,7 @@
 #include "games/music/MusicStage.h"
 
+#include "kit/effects/Effects.h"
+
 namespace playnest::music {
 namespace {
 
@@ -21,8 +23,7 @@ std::string noteSound(int set, int buttonIndex) {
 
 void MusicButton::sound() {
     glow->setActive(true);
-    notes->setActive(true);
-    notes->replay();
+    replayEffect(notes);
     killTweens(face);
     face->setScale(1);
     tween(face).punchScale({kStrikeSquash, -kStrikeSquash}, kStrikeSeconds, 2);

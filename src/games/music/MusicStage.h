@@ -21,7 +21,7 @@ public:
     /// Shown while the button sounds.
     Ref<Object> glow;
     /// Flying notes.
-    Ref<Particles> notes;
+    Ref<Object> notes;
     /// Squashes as it is struck.
     Ref<Object> face;
     Ref<AudioSource> audioSource;

@@ -33,6 +33,8 @@ constexpr float kEggScale = 0.75f;
 constexpr float kEggReach = 1.3f;
 constexpr Vec2 kEggReachMiddle{0, 0.85f};
 constexpr float kDinoScale = 0.42f;
+/// Notes rise slowly above a singer, smaller than the kit's.
+constexpr float kNotesScale = 0.6f;
 constexpr float kDinoReach = 0.75f;
 constexpr Vec2 kDinoReachMiddle{0, 0.7f};
 constexpr Vec2 kPlatformReach{1.9f, 3.1f};
@@ -62,30 +64,14 @@ constexpr std::array<Singer, kSingers> kSingersLook{{
     {Species::Hatchling, palette::blush, "sing/part-voice"},
 }};
 
-Particles& addNotes(Object& parent, Color color) {
-    return parent.addChild("Notes", {0, 1.2f})
-        .add<Particles>(ParticleStyle{.sprites = {"sing/note"},
-                                      .colors = {color, palette::cream, palette::sun},
-                                      .rate = 3,
-                                      .loop = true,
-                                      .area = {1.2f, 0.4f},
-                                      .direction = {70, 110},
-                                      .speed = {0.6f, 1},
-                                      .life = {1.2f, 1.6f},
-                                      .scale = {0.4f, 0.6f},
-                                      .angle = {-20, 20},
-                                      .wobble = 0.2f,
-                                      .growIn = 0.2f,
-                                      .fadeOut = 0.4f},
-                        kDinoOrder + 1);
-}
-
 void buildSinger(Object& object, const Singer& look) {
     auto& singer = object.add<SingDino>();
     singer.dino =
         addDino(object, {.species = look.species, .view = View::Front, .skin = look.skin, .order = kDinoOrder});
     singer.audioSource = object.add<AudioSource>(look.part, true, 0);
-    singer.effect = addNotes(object, look.skin).object().setActive(false);
+    singer.effect = addDormantEffect(
+        object, Effect::Notes,
+        {.at = {0, 1.2f}, .scale = kNotesScale, .order = kDinoOrder + 1, .loop = true, .color = look.skin});
     object.add<CircleCollider>(kDinoReach / kDinoScale).at(kDinoReachMiddle / kDinoScale).asPressable();
     object.setScale(kDinoScale);
 }

@@ -114,7 +114,10 @@ Object& addEffect(NodeArg parent, Effect effect, const EffectOptions& options) {
     const bool unscaled = options.unscaled || isOnCanvas(object);
     for (ParticleStyle& style : recipe.emitters) {
         style.unscaled = unscaled;
-        if (options.color) style.colors = {*options.color};
+        if (options.color) {
+            style.colors = recipe.keptColors;
+            style.colors.push_back(*options.color);
+        }
         addEmitter(object, std::move(style), options.order);
     }
     if (effect == Effect::StunStars) {

@@ -17,6 +17,7 @@ enum class Effect {
     Smoke,
     Hearts,
     StunStars,  ///< Circles over a head for as long as it is active.
+    Notes,      ///< Music notes that fly up from a line 1.6 units wide, in its colour and cream.
 };
 
 inline constexpr int kEffectOrder = 800;

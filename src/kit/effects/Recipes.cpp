@@ -161,6 +161,25 @@ ParticleStyle floaters(std::string sprite, int count, Range scale) {
             .fadeOut = 0.2f};
 }
 
+/// Notes that rise and turn a little, in a burst that a stream can carry on.
+ParticleStyle notes() {
+    return {.sprites = {"fx/note", "fx/notes"},
+            .colors = {palette::sun, palette::cream},
+            .burst = 7,
+            .duration = 0.6f,
+            .area = {1.6f, 0.3f},
+            .direction = {50, 130},
+            .speed = {1, 2},
+            .life = {0.9f, 1.3f},
+            .scale = {0.7f, 1},
+            .angle = {-20, 20},
+            .spin = {-40, 40},
+            .gravity = {0, 0.6f},
+            .wobble = 0.15f,
+            .growIn = 0.2f,
+            .fadeOut = 0.4f};
+}
+
 ParticleStyle smoke() {
     return {.sprites = {"fx/puff"},
             .colors = {Color::hex(0xf4f0fa, 0.9f)},
@@ -198,6 +217,7 @@ Recipe recipeOf(Effect effect) {
         case Effect::Smoke: return {"Smoke", "sfx/poof", {smoke()}, 3};
         case Effect::Hearts: return {"Hearts", "sfx/sparkle", {floaters("fx/heart", 6, {0.5f, 0.95f})}, 3};
         case Effect::StunStars: return {"StunStars", "sfx/sparkle", {}};
+        case Effect::Notes: return {"Notes", "sfx/sparkle", {notes()}, 3, {palette::cream}};
     }
     return {};
 }

@@ -12,6 +12,8 @@ struct Recipe {
     std::vector<ParticleStyle> emitters;
     /// Particles a second when it loops; at 0 it repeats its burst instead.
     float streamRate = 0;
+    /// Colours that stay mixed in when an effect is given a colour of its own.
+    std::vector<Color> keptColors = {};
 };
 
 Recipe recipeOf(Effect effect);

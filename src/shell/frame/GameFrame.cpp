@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "kit/effects/Effects.h"
+#include "kit/scenery/Layout.h"
 #include "kit/ui/Widgets.h"
 #include "shell/services/GenericStats.h"
 
@@ -70,7 +71,7 @@ void GameFrame::addTopBar() {
     }
     if (!options_.levelLabel.empty()) {
         const Vec2 place = options_.progressBar ? kLevelLabelUnderBar : kLevelLabelAlone;
-        LevelLabel = addLabel(TopBar, "LevelLabel", "", place, kLevelLabelSize);
+        LevelLabel = addLabel(TopBar, "LevelLabel", levelText(), place, kLevelLabelSize);
         LevelLabel->style.align = Align::Left;
     }
     addIconButton(TopBar, "PauseButton", Icon::Pause, {.at = {kPauseButtonX, 0}})
@@ -102,7 +103,17 @@ void GameFrame::setUp() {
     } else {
         GenericStats::adjustUIElements(movable, 0);
     }
-    if (LevelLabel) LevelLabel->text = options_.levelLabel + std::to_string(StageIndex);
+    placedByBanner_ = true;
+    // The game may have chosen its stage since the label was made.
+    if (LevelLabel) LevelLabel->text = levelText();
+}
+
+float GameFrame::topBarReach() const {
+    return layout::reachFromTop(*TopBar) + (placedByBanner_ ? 0 : GenericStats::bannerHeight());
+}
+
+std::string GameFrame::levelText() const {
+    return options_.levelLabel + std::to_string(StageIndex);
 }
 
 void GameFrame::startTimer() {

@@ -112,6 +112,10 @@ public:
     [[nodiscard]] bool decide(Outcome outcome);
     /// With the option `lives`: shows how many are left.
     void showLives(int lives) { heartRow->show(lives); }
+    /// How far down from the top of the screen, in pixels, the top bar and the banner above it reach: what a game's
+    /// view must leave clear. The level label counts with its final text. While the scene is built, before setUp(),
+    /// the banner counts as shown.
+    float topBarReach() const;
 
     /// @name Handlers. Override one only to depart from it.
     /// The back key: pauses, or leaves when the game is paused already.
@@ -153,6 +157,7 @@ protected:
 private:
     void addTopBar();
     void addPanels();
+    std::string levelText() const;
     bool sends(Note note) const { return !options_.leftOut.contains(note); }
     bool present(UIPanel& panel, bool forLostRound);
     void noteEndWord(const std::string& word) const;
@@ -168,6 +173,8 @@ private:
     bool outcomeNoted_ = false;
     bool coinsAdded_ = false;
     bool panelShown_ = false;
+    /// Whether setUp() has moved the top bar below the banner, or hidden the banner.
+    bool placedByBanner_ = false;
     bool pausedWhileStopped_ = false;
 };
 
