@@ -113,7 +113,7 @@ private:
 }  // namespace
 
 void registerPlayer() {
-    players::add({.scene = "FlyUp", .card = "FlyUpMenu", .levels = 6, .make = players::make<Steerer>});
+    players::add({.scene = "FlyUp", .card = "FlyUpMenu", .levels = 10, .make = players::make<Steerer>});
 }
 
 }  // namespace playnest::fly_up

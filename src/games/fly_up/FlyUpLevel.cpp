@@ -1,8 +1,8 @@
 #include "games/fly_up/FlyUpLevel.h"
 
 #include "games/fly_up/FlyUpPieces.h"
-#include "kit/effects/Effects.h"
 #include "kit/Palette.h"
+#include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 
 namespace playnest::fly_up {
@@ -73,7 +73,9 @@ Level readSettings(std::string_view text) {
     return level;
 }
 
-Object& addBreak(Object& piece) { return addDormantEffect(piece, Effect::Poof, {.scale = 0.7f}); }
+Object& addBreak(Object& piece) {
+    return addDormantEffect(piece, Effect::Poof, {.scale = 0.7f});
+}
 
 /// The visible track, and the see-through bounds that the critter measures its travel by.
 Sprite& addRail(Object& stage, Object& piece, Vec2 at, float width) {
@@ -87,7 +89,9 @@ void addSlider(Object& stage, const Grid& grid, int column, int row, float pace)
     const Run run = runAt(grid, column, row, "~S");
     Object& piece = stage.addChild("Enemy", Grid::place(run.middle(), row));
     auto& slider = piece.add<FlyUpEnemy>();
-    slider.startFrom = column == run.first ? StartSide::Left : column == run.last ? StartSide::Right : StartSide::Center;
+    slider.startFrom = column == run.first  ? StartSide::Left
+                       : column == run.last ? StartSide::Right
+                                            : StartSide::Center;
     slider.speed = pace * 2;
     slider.MoveBounds = addRail(stage, piece, piece.position(), run.length() + kSliderWidth);
     slider.graphics = piece.addChild("graphics");
@@ -133,7 +137,8 @@ void addBomb(Object& stage, Vec2 at) {
                      .show("Spark", {{0, true}, {boom, false}})
                      .show("BombExposion", {{0, false}, {boom, true}, {boom + kBlastSeconds, false}})
                      .scale("Puff", {{0, 0}, {boom, 0.3f}, {boom + 0.15f, kBlastScale, Ease::OutBack}})
-                     .opacity("Puff", {{0, 0}, {boom, 1}, {boom + kBlastSeconds, 1}, {boom + kBlastSeconds + kFadeSeconds, 0}})
+                     .opacity("Puff",
+                              {{0, 0}, {boom, 1}, {boom + kBlastSeconds, 1}, {boom + kBlastSeconds + kFadeSeconds, 0}})
                      .event(boom, [&bomb] { bomb.playBombExplodeSND(); }))
         .on("Explode", "Explode");
 }
@@ -143,9 +148,9 @@ Template starOf() {
                 star.add<CircleCollider>(kStarReach).asTrigger();
                 auto& single = star.add<FlyUpSingleStar>();
                 single.graphics = star.addChild("graphics");
-                single.graphics->addSprite("fly_up/star", {0, 0}, kPieceOrder).setName("Shine").setScale(0.7f);
+                single.graphics->addSprite("fly_up/star", {0, 0}, kPieceOrder).setName("Shine").setScale(0.9f);
                 single.graphics->add<Animator>().addClip(
-                    Clip("Twinkle", 1.4f).loop().scale("Shine", {{0, 0.7f}, {0.7f, 0.82f}, {1.4f, 0.7f}}));
+                    Clip("Twinkle", 1.4f).loop().scale("Shine", {{0, 0.9f}, {0.7f, 1.05f}, {1.4f, 0.9f}}));
                 single.explodeEffect = addDormantEffect(star, Effect::StarBurst, {.scale = 0.5f});
             }};
 }

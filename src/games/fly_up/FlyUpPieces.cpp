@@ -59,7 +59,9 @@ void FlyUpEnemy::slide(float to, float seconds) {
     tween().moveX(to, seconds).ease(Ease::Linear).then([this, from, seconds] { slide(from, seconds); });
 }
 
-void FlyUpEnemy::doDestroy() { burst(graphics, FXBreak, object()); }
+void FlyUpEnemy::doDestroy() {
+    burst(graphics, FXBreak, object());
+}
 
 void FlyUpSpikeEnemy::start() {
     // The rail stays still while the spike spins.
@@ -80,7 +82,9 @@ void FlyUpSpikeEnemy::spin() {
     tween(graphics).rotateLocal(-360, kSpinSeconds).ease(Ease::Linear).loops(kForever);
 }
 
-void FlyUpSpikeEnemy::doDestroy() { burst(graphics, FXBreak, object()); }
+void FlyUpSpikeEnemy::doDestroy() {
+    burst(graphics, FXBreak, object());
+}
 
 void FlyUpEnemyBomb::triggerBegan(Collider& other) {
     // The magnet's field reaches far; only the craft itself lights a fuse.
@@ -91,7 +95,9 @@ void FlyUpEnemyBomb::triggerBegan(Collider& other) {
     get<Animator>()->setTrigger("Explode");
 }
 
-void FlyUpEnemyBomb::playBombExplodeSND() { audioSource->playOneShot(bombExplodeSnd); }
+void FlyUpEnemyBomb::playBombExplodeSND() {
+    audioSource->playOneShot(bombExplodeSnd);
+}
 
 void FlyUpSingleStar::DoCollect() {
     explodeEffect->setActive(true);

@@ -8,7 +8,7 @@
 namespace playnest::fly_up {
 namespace {
 
-constexpr float kPilotScale = 0.3f;
+constexpr float kPilotScale = 0.5f;
 constexpr float kDragRate = 2;
 constexpr float kStarForce = 20;
 constexpr float kStarPullSeconds = 0.15f;
@@ -28,7 +28,9 @@ constexpr float kShortShake = 0.2f;
 constexpr float kLongShakeSeconds = 1;
 constexpr float kLongShake = 0.4f;
 
-FlyUpCamera* camera() { return mainCamera().get<FlyUpCamera>(); }
+FlyUpCamera* camera() {
+    return mainCamera().get<FlyUpCamera>();
+}
 
 void shakeShort() {
     if (FlyUpCamera* it = camera()) it->shakeShort();
@@ -96,7 +98,9 @@ void FlyUpPlayer::ResumeEngineLoop() {
     if (!isDead) engineLoop->play();
 }
 
-void FlyUpPlayer::StopEngineLoop() { engineLoop->stopPlaying(); }
+void FlyUpPlayer::StopEngineLoop() {
+    engineLoop->stopPlaying();
+}
 
 void FlyUpPlayer::triggerBegan(Collider& other) {
     // Once the craft is down, or the level is won, the round has its outcome and nothing more counts.
@@ -225,7 +229,9 @@ Sequence FlyUpPlayer::Die() {
     onGameFailed();
 }
 
-void FlyUpCamera::created() { setY(target->y()); }
+void FlyUpCamera::created() {
+    setY(target->y());
+}
 
 void FlyUpCamera::lateUpdate() {
     if (!target || (!doFollow && !doZoom)) return;
@@ -238,11 +244,17 @@ void FlyUpCamera::lateUpdate() {
     setY(approach(y(), aim, kFollowRate));
 }
 
-void FlyUpCamera::shakeShort() { shakeCamera(kShortShakeSeconds, kShortShake); }
+void FlyUpCamera::shakeShort() {
+    shakeCamera(kShortShakeSeconds, kShortShake);
+}
 
-void FlyUpCamera::shakeLong() { shakeCamera(kLongShakeSeconds, kLongShake); }
+void FlyUpCamera::shakeLong() {
+    shakeCamera(kLongShakeSeconds, kLongShake);
+}
 
-void FlyUpMagnetField::lateUpdate() { setPosition(player->position()); }
+void FlyUpMagnetField::lateUpdate() {
+    setPosition(player->position());
+}
 
 void FlyUpMagnetField::triggerBegan(Collider& other) {
     if (other.name() == "Star") player->pullStar(other.object());

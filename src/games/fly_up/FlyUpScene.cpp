@@ -11,7 +11,7 @@
 namespace playnest::fly_up {
 namespace {
 
-constexpr int kLevelCount = 6;
+constexpr int kLevelCount = 10;
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 4.5f;
 constexpr float kHorizon = -1.8f;
@@ -166,7 +166,8 @@ void buildScene(Object& root) {
 
 void registerGame() {
     scenes::add("FlyUp", buildScene);
-    addLevelSelect({.scene = "FlyUpMenu", .TargetScene = "FlyUp", .LevelsCount = kLevelCount, .card = "cards/card-fly-up"});
+    addLevelSelect(
+        {.scene = "FlyUpMenu", .TargetScene = "FlyUp", .LevelsCount = kLevelCount, .card = "cards/card-fly-up"});
 }
 
 }  // namespace playnest::fly_up

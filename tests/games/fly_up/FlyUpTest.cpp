@@ -189,7 +189,7 @@ TEST_F(FlyUp, TheMagnetPullsAStarInAndItCountsOnce) {
 }
 
 TEST_F(FlyUp, NextOnTheLastLevelLeadsToTheFirst) {
-    open(6);
+    open(10);
     reachTheEnd();
     ASSERT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 7));
     app.wait(1);
