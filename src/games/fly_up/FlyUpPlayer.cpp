@@ -13,6 +13,7 @@ constexpr float kDragRate = 2;
 constexpr float kStarForce = 20;
 constexpr float kStarPullSeconds = 0.15f;
 constexpr float kSmokeSeconds = 3;
+constexpr float kWinceSeconds = 1;
 constexpr float kFailSeconds = 2;
 constexpr float kFallForce = -10;
 
@@ -42,11 +43,11 @@ void FlyUpPlayer::created() {
     const int skin = rng::integer(1, static_cast<int>(PlayerHeads.size()));
     if (playerBody) playerBody->setSkin(PlayerBodies[skin]);
     if (playerHead) {
-        addDinoHead(playerHead, {.species = PlayerHeads[skin],
-                                 .view = View::Front,
-                                 .scale = kPilotScale,
-                                 .order = kCraftOrder - 1,
-                                 .shadow = false});
+        pilot = addDinoHead(playerHead, {.species = PlayerHeads[skin],
+                                         .view = View::Front,
+                                         .scale = kPilotScale,
+                                         .order = kCraftOrder - 1,
+                                         .shadow = false});
     }
     LinearDrag = minLinearDrag;
     MagnetGraphics->setActive(false);
@@ -118,6 +119,8 @@ void FlyUpPlayer::triggerBegan(Collider& other) {
         hitBlast();
     } else if (name == "LevelEnd") {
         hasFinished = true;
+        if (pilot) pilot->setFace(DinoFace::Joy);
+        stop("Wince");
         onGameCompleted();
     }
 }
@@ -129,6 +132,7 @@ void FlyUpPlayer::triggerEnded(Collider& other) {
 // Pipes are counted one by one: swapping the colliders at the mouth of a pipe must not count it twice.
 void FlyUpPlayer::enterPipe(Collider& pipe) {
     if (!pipes_.insert(&pipe).second) return;
+    if (pipes_.size() == 1) audioSource->playOneShot("fly_up/pipe");
     isInPipe = static_cast<int>(pipes_.size());
     flyingCollider->setEnabled(false);
     pipeCollider->setEnabled(true);
@@ -198,6 +202,7 @@ void FlyUpPlayer::hitBlast() {
 
 void FlyUpPlayer::loseLife() {
     onLifeLost(--Lives);
+    restart("Wince", Wince());
     if (Lives <= 0) {
         run("Die", Die());
         return;
@@ -212,6 +217,13 @@ void FlyUpPlayer::loseLife() {
 Sequence FlyUpPlayer::HideSmoke() {
     co_await seconds(kSmokeSeconds);
     FXSmoke->setActive(false);
+}
+
+Sequence FlyUpPlayer::Wince() {
+    if (!pilot) co_return;
+    pilot->setFace(DinoFace::Ouch);
+    co_await seconds(kWinceSeconds);
+    pilot->setFace(isDead ? DinoFace::Dizzy : DinoFace::Happy);
 }
 
 Sequence FlyUpPlayer::Die() {

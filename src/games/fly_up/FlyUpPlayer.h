@@ -21,8 +21,9 @@ public:
     std::vector<Color> PlayerBodies;
     std::vector<Species> PlayerHeads;
     Ref<Sprite> playerBody;
-    /// Where the pilot's head goes.
+    /// Where the pilot's head goes, and the pilot, who shows how the flight goes.
     Ref<Object> playerHead;
+    Ref<Dino> pilot;
     /// The magnet on the craft, and its field, which pulls stars in.
     Ref<Object> horseShoe;
     Ref<Object> MagnetGraphics;
@@ -81,6 +82,7 @@ private:
     void hitBlast();
     void loseLife();
     Sequence HideSmoke();
+    Sequence Wince();
     Sequence Die();
 
     std::set<const Collider*> pipes_;

@@ -1,6 +1,7 @@
 #include "AppTest.h"
 #include "drive/Screen.h"
 #include "games/fly_up/FlyUpGame.h"
+#include "kit/scenery/Layout.h"
 
 namespace playnest::fly_up {
 namespace {
@@ -196,6 +197,21 @@ TEST_F(FlyUp, NextOnTheLastLevelLeadsToTheFirst) {
     app.tap("Next");
     app.wait(0.5f);
     EXPECT_EQ(SceneData::NextLevel, "1");
+}
+
+TEST_F(FlyUp, OnEveryShapeAHazardShowsBelowTheBarWellBeforeItReachesTheCraft) {
+    constexpr float kLeastSeconds = 0.6f;
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        open(1);
+        app.wait(2);
+        const Rect clear = layout::clearView(layout::reachFromTop(*game->TopBar));
+        // Even at a turbo pipe's speed, the quickest the craft goes.
+        const float seconds = (clear.max.y - craft->y()) / FlyUpPlayer::kPipeVelocity.y;
+        EXPECT_GT(seconds, kLeastSeconds) << "on 540x" << height;
+        EXPECT_LT(game->WallLeft->x(), mainCamera().view().min.x);
+        EXPECT_GT(game->WallLeft->x() + 0.25f, mainCamera().view().min.x - 0.01f) << "the wall stands at the edge";
+    }
 }
 
 }  // namespace
