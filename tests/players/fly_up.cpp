@@ -13,11 +13,14 @@ constexpr float kCraftHalf = 0.36f;
 constexpr float kMargin = 0.22f;
 constexpr float kSliderHalf = 0.33f;
 constexpr float kSpikeHalf = 0.36f;
-constexpr float kBlastHalf = 1.05f;
+constexpr float kFuseHalf = 0.85f;
 constexpr float kLaneStep = 0.25f;
 /// Near enough to the lane it wants to let go of the button.
 constexpr float kClose = 0.1f;
 constexpr float kStarBonus = 0.2f;
+/// A little more than a slide takes, and the quickest climb outside a pipe.
+constexpr float kSettleSeconds = 0.25f;
+constexpr float kClimbSpeed = FlyUpPlayer::kTopClimb;
 
 /// Where a hazard may be, across: from one end of its travel to the other, widened by its reach.
 struct Zone {
@@ -51,9 +54,14 @@ private:
         float best = craft_->x(), bestCost = std::numeric_limits<float>::max();
         for (float lane = -edge; lane <= edge + 0.01f; lane += kLaneStep) {
             float cost = std::abs(lane - craft_->x()) * 0.02f;
+            const float from = std::min(lane, craft_->x()), to = std::max(lane, craft_->x());
+            // What it would meet on the way over counts as much as what waits in the lane.
+            const float crossing = (to - from) / craft_->maxXSpeed + kSettleSeconds;
             for (const Zone& zone : zones) {
-                if (lane < zone.low || lane > zone.high) continue;
-                cost += 10 / (1 + std::max(zone.y - craft_->y(), 0.0f));
+                const float above = std::max(zone.y - craft_->y(), 0.0f);
+                const bool inLane = lane >= zone.low && lane <= zone.high;
+                const bool onTheWay = zone.high >= from && zone.low <= to && above < crossing * kClimbSpeed + kBehind;
+                if (inLane || onTheWay) cost += 10 / (1 + above);
             }
             for (const FlyUpSingleStar* star : findAll<FlyUpSingleStar>()) {
                 const float ahead = star->y() - craft_->y();
@@ -100,7 +108,7 @@ private:
         for (const FlyUpEnemyBomb* bomb : findAll<FlyUpEnemyBomb>()) {
             const Object* blast = bomb->object().find("BombExposion");
             const bool live = bomb->get<CircleCollider>()->enabled() || (blast && blast->active());
-            if (live && ahead(*bomb)) add(bomb->x(), bomb->x(), kBlastHalf, bomb->y());
+            if (live && ahead(*bomb)) add(bomb->x(), bomb->x(), kFuseHalf, bomb->y());
         }
         return zones;
     }

@@ -10,9 +10,13 @@ constexpr float kCloudSeconds[] = {4, 6};
 constexpr float kCloudSway = 0.05f;
 constexpr float kCloudBob = 0.5f;
 
+/// Of the object's own picture, or else of its first child's.
 float widthOf(const Object& object) {
-    const Sprite* sprite = object.get<Sprite>();
-    return sprite ? sprite->size().x * std::abs(object.worldScale().x) : 0;
+    if (const Sprite* sprite = object.get<Sprite>()) return sprite->size().x * std::abs(object.worldScale().x);
+    for (const Object* child : object.children()) {
+        if (const Sprite* sprite = child->get<Sprite>()) return sprite->size().x * std::abs(child->worldScale().x);
+    }
+    return 0;
 }
 
 /// Half of what the rail leaves to the critter on it, and the rail made see-through.

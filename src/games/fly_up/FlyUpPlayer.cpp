@@ -54,6 +54,7 @@ void FlyUpPlayer::created() {
 }
 
 void FlyUpPlayer::update() {
+    leavePassedPipes();
     LinearDrag = approach(LinearDrag, maxLinearDrag, kDragRate);
     steer();
     rigidB->velocity = isInPipe >= 1 ? kPipeVelocity : Vec2{currXSpeed, std::min(rigidB->velocity.y, kTopClimb)};
@@ -129,21 +130,45 @@ void FlyUpPlayer::triggerEnded(Collider& other) {
     if (other.name() == "TurboPipe") leavePipe(other);
 }
 
-// Pipes are counted one by one: swapping the colliders at the mouth of a pipe must not count it twice.
+// Pipes are counted one by one, so that swapping the colliders cannot count one twice. The craft is drawn into the
+// middle of a pipe and leaves it at its top; a pipe that it has left counts again only once the larger flying
+// collider, back on, is clear of it too.
 void FlyUpPlayer::enterPipe(Collider& pipe) {
-    if (!pipes_.insert(&pipe).second) return;
-    if (pipes_.size() == 1) audioSource->playOneShot("fly_up/pipe");
+    const auto same = [&pipe](const Ref<Collider>& it) { return it.get() == &pipe; };
+    if (std::ranges::any_of(leftPipes_, same) || std::ranges::any_of(pipes_, same)) return;
+    if (pipes_.empty()) audioSource->playOneShot("fly_up/pipe");
+    pipes_.push_back(pipe);
     isInPipe = static_cast<int>(pipes_.size());
+    setX(pipe.position().x);
     flyingCollider->setEnabled(false);
     pipeCollider->setEnabled(true);
 }
 
 void FlyUpPlayer::leavePipe(Collider& pipe) {
-    if (pipes_.erase(&pipe) == 0) return;
+    const auto same = [&pipe](const Ref<Collider>& it) { return it.get() == &pipe; };
+    if (std::erase_if(pipes_, same) == 0) return;
+    leftPipes_.push_back(pipe);
     isInPipe = static_cast<int>(pipes_.size());
     if (isInPipe > 0) return;
     flyingCollider->setEnabled(true);
     pipeCollider->setEnabled(false);
+}
+
+void FlyUpPlayer::leavePassedPipes() {
+    std::erase_if(leftPipes_, [this](const Ref<Collider>& pipe) {
+        return !pipe || pipe->bounds().max.y < flyingCollider->bounds().min.y;
+    });
+    std::vector<Ref<Collider>> passed;
+    for (const Ref<Collider>& pipe : pipes_) {
+        if (!pipe || pipe->bounds().max.y < pipeCollider->bounds().min.y) passed.push_back(pipe);
+    }
+    for (const Ref<Collider>& pipe : passed) {
+        if (pipe) {
+            leavePipe(*pipe);
+        } else {
+            std::erase(pipes_, pipe);
+        }
+    }
 }
 
 void FlyUpPlayer::takeMagnet(Object& magnet) {

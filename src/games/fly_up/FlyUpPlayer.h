@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "engine/Engine.h"
 #include "kit/cast/Dino.h"
 
@@ -75,6 +73,8 @@ private:
     void showFlames();
     void enterPipe(Collider& pipe);
     void leavePipe(Collider& pipe);
+    /// Those that the craft has risen above, whether or not a collider said so.
+    void leavePassedPipes();
     void takeMagnet(Object& magnet);
     Sequence MagnetTimer();
     void takeStar(Object& star);
@@ -85,7 +85,9 @@ private:
     Sequence Wince();
     Sequence Die();
 
-    std::set<const Collider*> pipes_;
+    std::vector<Ref<Collider>> pipes_;
+    /// Left, and perhaps still overlapped by the flying collider.
+    std::vector<Ref<Collider>> leftPipes_;
 };
 
 /// Follows the craft upwards, looking ahead of it.

@@ -141,8 +141,8 @@ TEST_F(FlyUp, TwoOverlappingPipesCarryTheCraftUntilItHasLeftBoth) {
     open(3);
     std::vector<Object*> pipes = findAllNamed("TurboPipe");
     ASSERT_GE(pipes.size(), 2u);
-    pipes[0]->setPosition(craft->position() + Vec2{0, 1});
-    pipes[1]->setPosition(craft->position() + Vec2{0, 2});
+    pipes[0]->setPosition(craft->position());
+    pipes[1]->setPosition(craft->position() + Vec2{0, 0.5f});
     app.frames(2);
     EXPECT_EQ(craft->isInPipe, 2);
     EXPECT_EQ(craft->rigidB->velocity, FlyUpPlayer::kPipeVelocity);
@@ -155,6 +155,23 @@ TEST_F(FlyUp, TwoOverlappingPipesCarryTheCraftUntilItHasLeftBoth) {
     EXPECT_EQ(craft->isInPipe, 0);
     EXPECT_TRUE(craft->flyingCollider->enabled());
     EXPECT_FALSE(craft->pipeCollider->enabled());
+}
+
+TEST_F(FlyUp, ACraftThatMeetsAPipeOffCentreRidesItOutAtTheTopAndCanSteerAgain) {
+    open(3);
+    Ref<Object> pipe = findAllNamed("TurboPipe").front();
+    const float length = pipe->get<BoxCollider>()->size.y;
+    // Its mouth a little above the craft, and to one side: only the edge of the craft meets it.
+    pipe->setPosition(craft->position() + Vec2{0.55f, length / 2 + 0.3f});
+    ASSERT_TRUE(app.waitUntil([&] { return craft->isInPipe == 1; }, 1));
+    EXPECT_NEAR(craft->x(), pipe->x(), 0.01f) << "drawn into the middle";
+    EXPECT_TRUE(app.waitUntil([&] { return craft->isInPipe == 0; }, 3));
+    EXPECT_GT(craft->y(), pipe->y() + length / 2);
+    app.wait(0.5f);
+    EXPECT_EQ(craft->isInPipe, 0) << "the flying collider, back at the top, does not count the pipe again";
+    app.down(screenPointOf(*game->RightButton));
+    app.wait(0.3f);
+    EXPECT_GT(craft->rigidB->velocity.x, 1);
 }
 
 TEST_F(FlyUp, ASecondMagnetKeepsTheFieldOnFourSecondsMore) {
