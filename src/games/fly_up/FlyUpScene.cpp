@@ -157,7 +157,7 @@ void buildScene(Object& root) {
     game.WallRight = addWall(root, "WallRight");
     game.LeftButton = addHoldButton(game, true);
     game.RightButton = addHoldButton(game, false);
-    const Vec2 rightAt = game.RightButton->position();
+    const Vec2 rightAt = game.RightButton->localPosition();
     game.HelpHand = addHintHand(game.Hud, rightAt).hold(rightAt).object();
     camera.add<FlyUpCamera>().target = game.Player->object();
 }
