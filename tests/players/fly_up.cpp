@@ -13,7 +13,7 @@ constexpr float kCraftHalf = 0.36f;
 constexpr float kMargin = 0.22f;
 constexpr float kSliderHalf = 0.33f;
 constexpr float kSpikeHalf = 0.36f;
-constexpr float kFuseHalf = 0.85f;
+constexpr float kBlastHalf = 1.05f;
 constexpr float kLaneStep = 0.25f;
 /// Near enough to the lane it wants to let go of the button.
 constexpr float kClose = 0.1f;
@@ -106,9 +106,11 @@ private:
             add(spike->initX - travel, spike->initX + travel, kSpikeHalf, spike->y());
         }
         for (const FlyUpEnemyBomb* bomb : findAll<FlyUpEnemyBomb>()) {
+            // Until its blast has come and gone: the bomb itself, lit or not, and then the blast.
+            const Object* body = bomb->object().find("Body");
             const Object* blast = bomb->object().find("BombExposion");
-            const bool live = bomb->get<CircleCollider>()->enabled() || (blast && blast->active());
-            if (live && ahead(*bomb)) add(bomb->x(), bomb->x(), kFuseHalf, bomb->y());
+            const bool live = (body && body->active()) || (blast && blast->active());
+            if (live && ahead(*bomb)) add(bomb->x(), bomb->x(), kBlastHalf, bomb->y());
         }
         return zones;
     }

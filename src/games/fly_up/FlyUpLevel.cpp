@@ -15,8 +15,9 @@ constexpr float kSpikeReach = 0.36f;
 constexpr float kSpikeWidth = 0.95f;
 constexpr float kStarReach = 0.32f;
 constexpr float kMagnetReach = 0.4f;
-/// The fuse lights as the craft comes this near, and the blast reaches this far a moment later.
-constexpr float kFuseReach = 0.85f;
+/// The fuse lights as the craft comes this near, and a moment later the blast reaches this far: a craft that flies
+/// straight at a bomb meets the blast, and one that passes well to the side does not.
+constexpr float kFuseReach = 1.5f;
 constexpr float kBlastReach = 1.05f;
 constexpr float kBlastScale = 0.85f;
 constexpr float kPipeWidth = 0.85f;
@@ -26,8 +27,8 @@ constexpr Vec2 kEndReach{14, 0.6f};
 /// Seconds a critter takes for each unit of its travel, unless the level says otherwise.
 constexpr float kUsualPace = 1;
 
-constexpr float kFuseSeconds = 0.7f;
-constexpr float kBlastSeconds = 0.3f;
+constexpr float kFuseSeconds = 0.3f;
+constexpr float kBlastSeconds = 0.35f;
 constexpr float kFadeSeconds = 0.5f;
 
 constexpr std::array kBalloonSkins{palette::berry, palette::sun, palette::sky, palette::mint};
@@ -130,16 +131,18 @@ void addBomb(Object& stage, Vec2 at) {
     const float boom = kFuseSeconds;
     piece.add<Animator>()
         .addClip(Clip("Idle", 1.2f).loop().bob("Body", {0, 0.06f}).scale("Spark", {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}}))
-        .addClip(Clip("Explode", boom + kFadeSeconds + kBlastSeconds)
-                     .squash("Body", {{0, {1, 1}}, {0.2f, {1.15f, 0.9f}}, {0.4f, {0.92f, 1.12f}}, {boom, {1.3f, 1.3f}}})
-                     .scale("Spark", {{0, 1}, {0.1f, 1.8f}, {0.2f, 1}, {0.3f, 1.8f}, {0.4f, 1}, {0.5f, 2}})
-                     .show("Body", {{0, true}, {boom, false}})
-                     .show("Spark", {{0, true}, {boom, false}})
-                     .show("BombExposion", {{0, false}, {boom, true}, {boom + kBlastSeconds, false}})
-                     .scale("Puff", {{0, 0}, {boom, 0.3f}, {boom + 0.15f, kBlastScale, Ease::OutBack}})
-                     .opacity("Puff",
-                              {{0, 0}, {boom, 1}, {boom + kBlastSeconds, 1}, {boom + kBlastSeconds + kFadeSeconds, 0}})
-                     .event(boom, [&bomb] { bomb.playBombExplodeSND(); }))
+        .addClip(
+            Clip("Explode", boom + kFadeSeconds + kBlastSeconds)
+                .squash("Body",
+                        {{0, {1, 1}}, {boom / 3, {1.15f, 0.9f}}, {boom * 2 / 3, {0.92f, 1.12f}}, {boom, {1.3f, 1.3f}}})
+                .scale("Spark", {{0, 1}, {boom / 3, 1.8f}, {boom * 2 / 3, 1}, {boom, 2}})
+                .show("Body", {{0, true}, {boom, false}})
+                .show("Spark", {{0, true}, {boom, false}})
+                .show("BombExposion", {{0, false}, {boom, true}, {boom + kBlastSeconds, false}})
+                .scale("Puff", {{0, 0}, {boom, 0.3f}, {boom + 0.15f, kBlastScale, Ease::OutBack}})
+                .opacity("Puff",
+                         {{0, 0}, {boom, 1}, {boom + kBlastSeconds, 1}, {boom + kBlastSeconds + kFadeSeconds, 0}})
+                .event(boom, [&bomb] { bomb.playBombExplodeSND(); }))
         .on("Explode", "Explode");
 }
 
