@@ -15,6 +15,7 @@ constexpr float kSliderHalf = 0.33f;
 constexpr float kSpikeHalf = 0.36f;
 constexpr float kBlastHalf = 1.05f;
 constexpr float kLaneStep = 0.25f;
+constexpr float kStageHalf = 2.25f;
 /// Near enough to the lane it wants to let go of the button.
 constexpr float kClose = 0.1f;
 constexpr float kStarBonus = 0.2f;
@@ -50,7 +51,8 @@ private:
 
     float bestLane() const {
         const std::vector<Zone> zones = hazards();
-        const float edge = game_->WallRight->x() - 0.25f - kCraftHalf - 0.05f;
+        // Within the walls, and no wider than the stage, where a squarer screen's buttons lie.
+        const float edge = std::min(game_->WallRight->x() - 0.25f - kCraftHalf - 0.05f, kStageHalf);
         float best = craft_->x(), bestCost = std::numeric_limits<float>::max();
         for (float lane = -edge; lane <= edge + 0.01f; lane += kLaneStep) {
             float cost = std::abs(lane - craft_->x()) * 0.02f;

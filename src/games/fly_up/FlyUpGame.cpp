@@ -50,8 +50,9 @@ Sequence FlyUpGame::removeHelpHand() {
 }
 
 void FlyUpGame::update() {
-    // The bar is the height reached over the stage's length, as it stands; it clamps that itself.
-    if (!isOver()) ProgressBar->setProgress(Player->y() / StageLength);
+    // The bar is the height over the stage's length, as it stands, and falls with a falling craft; it clamps that
+    // itself. A won level keeps it full.
+    if (outcome() != Outcome::Won) ProgressBar->setProgress(Player->y() / StageLength);
 }
 
 void FlyUpGame::onGameCompleted() {
