@@ -30,6 +30,7 @@ constexpr float kUsualPace = 1;
 constexpr float kFuseSeconds = 0.3f;
 constexpr float kBlastSeconds = 0.35f;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kPuffGrowSeconds = 0.15f;
 
 constexpr std::array kBalloonSkins{palette::berry, palette::sun, palette::sky, palette::mint};
 
@@ -116,6 +117,14 @@ void addSpike(Object& stage, const Grid& grid, int column, int row, float pace) 
     spike.FXBreak = addBreak(piece);
 }
 
+/// The blast's picture grows, holds and fades.
+void puffUp(Component& owner, Object& puff) {
+    puff.setActive(true);
+    puff.setScale(kBlastScale / 3).setOpacity(1);
+    owner.tween(puff).scale(kBlastScale, kPuffGrowSeconds).ease(Ease::OutBack);
+    owner.tween(puff).opacity(0, kFadeSeconds).delay(kBlastSeconds).then([&puff] { puff.setActive(false); });
+}
+
 void addBomb(Object& stage, Vec2 at) {
     Object& piece = stage.addChild("Bomb", at);
     piece.add<CircleCollider>(kFuseReach).asTrigger();
@@ -127,7 +136,9 @@ void addBomb(Object& stage, Vec2 at) {
     Object& blast = piece.addChild("BombExposion");
     blast.add<CircleCollider>(kBlastReach).asTrigger();
     blast.setActive(false);
-    piece.addSprite("fly_up/blast", {0, 0}, kBlastOrder).setName("Puff").setScale(0).setOpacity(0);
+    Object& puff = piece.addChild("Puff");
+    puff.addSprite("fly_up/blast", {0, 0}, kBlastOrder);
+    puff.setActive(false);
     const float boom = kFuseSeconds;
     piece.add<Animator>()
         .addClip(Clip("Idle", 1.2f).loop().bob("Body", {0, 0.06f}).scale("Spark", {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}}))
@@ -139,10 +150,8 @@ void addBomb(Object& stage, Vec2 at) {
                 .show("Body", {{0, true}, {boom, false}})
                 .show("Spark", {{0, true}, {boom, false}})
                 .show("BombExposion", {{0, false}, {boom, true}, {boom + kBlastSeconds, false}})
-                .scale("Puff", {{0, 0}, {boom, 0.3f}, {boom + 0.15f, kBlastScale, Ease::OutBack}})
-                .opacity("Puff",
-                         {{0, 0}, {boom, 1}, {boom + kBlastSeconds, 1}, {boom + kBlastSeconds + kFadeSeconds, 0}})
-                .event(boom, [&bomb] { bomb.playBombExplodeSND(); }))
+                .event(boom, [&bomb] { bomb.playBombExplodeSND(); })
+                .event(boom, [&bomb, puff = Ref<Object>(puff)] { puffUp(bomb, *puff); }))
         .on("Explode", "Explode");
 }
 
