@@ -1,0 +1,235 @@
+#include "AppTest.h"
+#include "drive/Screen.h"
+#include "games/fly_up/FlyUpGame.h"
+#include "kit/scenery/Layout.h"
+
+namespace playnest::fly_up {
+namespace {
+
+struct FlyUp : AppTest {
+    void open(int level = 1) {
+        app.open("FlyUp", level);
+        game = findFirst<FlyUpGame>();
+        craft = game->Player;
+    }
+
+    /// A hazard's collider, brought onto the craft.
+    Ref<Object> bring(std::string_view name) {
+        const std::vector<Object*> found = findAllNamed(name);
+        EXPECT_FALSE(found.empty()) << "no " << name;
+        if (found.empty()) return {};
+        Ref<Object> piece = *found.front();
+        piece->setPosition(craft->position());
+        app.frames(2);
+        return piece;
+    }
+
+    static std::vector<Object*> findAllNamed(std::string_view name) {
+        std::vector<Object*> found;
+        for (Collider* collider : findAll<Collider>())
+            if (collider->name() == name) found.push_back(&collider->object());
+        return found;
+    }
+
+    void reachTheEnd() {
+        Object* end = findAllNamed("LevelEnd").front();
+        end->setPosition({0, craft->y()});
+        app.frames(2);
+    }
+
+    long shownStars() const {
+        return std::ranges::count_if(game->EndGame->Stars,
+                                     [](const Ref<Sprite>& star) { return star->spriteName() == "ui/star"; });
+    }
+
+    Ref<FlyUpGame> game;
+    Ref<FlyUpPlayer> craft;
+};
+
+TEST_F(FlyUp, HoldingAButtonSlidesTheCraftAndLettingGoStopsItAtOnce) {
+    open(2);
+    app.down(screenPointOf(*game->RightButton));
+    EXPECT_NEAR(craft->currXSpeed, 5 * 5 / 60.0f, 0.01f);
+    EXPECT_TRUE(craft->BeamLeft->active());
+    app.wait(0.5f);
+    EXPECT_GT(craft->x(), 0.5f);
+    app.up();
+    EXPECT_EQ(craft->currXSpeed, 0);
+    EXPECT_FALSE(craft->BeamLeft->active());
+    const float stoppedAt = craft->x();
+    app.wait(0.3f);
+    EXPECT_NEAR(craft->x(), stoppedAt, 0.01f);
+    // It climbs on its own, and the walls keep it in sight.
+    app.down(screenPointOf(*game->LeftButton));
+    app.wait(2);
+    EXPECT_GT(craft->x(), game->WallLeft->x());
+    EXPECT_LT(mainCamera().view().min.x, craft->x() - 0.3f);
+    EXPECT_GT(craft->y(), 4);
+}
+
+TEST_F(FlyUp, TheHandHelpsOnTheFirstLevelOnlyAndGoesAfterFiveSeconds) {
+    open(1);
+    EXPECT_TRUE(game->HelpHand->active());
+    app.wait(4.9f);
+    EXPECT_TRUE(game->HelpHand->active());
+    app.wait(0.2f);
+    EXPECT_FALSE(game->HelpHand->active());
+    open(2);
+    EXPECT_FALSE(game->HelpHand->active());
+}
+
+TEST_F(FlyUp, OneHitSmokesAndTheSecondBringsTheCraftDown) {
+    open(2);
+    bring("EnemyCollider");
+    EXPECT_EQ(craft->Lives, 1);
+    EXPECT_TRUE(craft->FXSmoke->active());
+    EXPECT_TRUE(app.waitUntil([&] { return !craft->FXSmoke->active(); }, 3.2f));
+    // The beetle burst; it slides on hidden but hurts no more.
+    app.wait(3);
+    EXPECT_EQ(craft->Lives, 1);
+    bring("EnemyCollider");
+    EXPECT_TRUE(craft->isDead);
+    EXPECT_THAT(app.sounds(), testing::Contains("fly_up/engine-fail"));
+    app.wait(2.9f);
+    EXPECT_EQ(app.endPanel(), std::nullopt);
+    app.wait(0.2f);
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+    EXPECT_EQ(app.eventCount("GameFailed"), 1);
+    EXPECT_EQ(app.eventCount("GameFinished"), 0);
+}
+
+TEST_F(FlyUp, ABombLightsUpAndItsBlastCostsALife) {
+    open(4);
+    bring("Bomb");
+    EXPECT_EQ(craft->Lives, 2) << "the fuse only lights";
+    EXPECT_TRUE(app.waitUntil([&] { return craft->Lives == 1; }, 1));
+    EXPECT_THAT(app.sounds(), testing::Contains("fly_up/bomb"));
+}
+
+TEST_F(FlyUp, StarsAndWinsGiveStarsByTheLivesLeft) {
+    for (const int hits : {0, 1}) {
+        restart();
+        open(2);
+        if (hits) bring("EnemyCollider");
+        reachTheEnd();
+        EXPECT_EQ(game->ProgressBar->progress, 1);
+        EXPECT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 7));
+        EXPECT_EQ(app.endPanel(), Outcome::Won);
+        app.wait(3.5f);
+        EXPECT_EQ(shownStars(), hits ? 2 : 3);
+        // The time stands for the climb and the six seconds of cheering.
+        EXPECT_GT(game->inGameTimer->measuredTime, 6);
+    }
+}
+
+TEST_F(FlyUp, AfterTheEndNothingHurtsAndTheWinIsRaisedOnce) {
+    open(2);
+    reachTheEnd();
+    reachTheEnd();
+    bring("EnemyCollider");
+    bring("EnemyCollider");
+    EXPECT_EQ(craft->Lives, 2);
+    EXPECT_FALSE(craft->isDead);
+    app.wait(10);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+    EXPECT_EQ(app.eventCount("GameFailed"), 0);
+    EXPECT_EQ(shownStars(), 3);
+}
+
+TEST_F(FlyUp, TwoOverlappingPipesCarryTheCraftUntilItHasLeftBoth) {
+    open(3);
+    std::vector<Object*> pipes = findAllNamed("TurboPipe");
+    ASSERT_GE(pipes.size(), 2u);
+    pipes[0]->setPosition(craft->position());
+    pipes[1]->setPosition(craft->position() + Vec2{0, 0.5f});
+    app.frames(2);
+    EXPECT_EQ(craft->isInPipe, 2);
+    EXPECT_EQ(craft->rigidB->velocity, FlyUpPlayer::kPipeVelocity);
+    pipes[0]->setPosition({0, -100});
+    app.frames(2);
+    EXPECT_EQ(craft->isInPipe, 1);
+    EXPECT_EQ(craft->rigidB->velocity, FlyUpPlayer::kPipeVelocity);
+    pipes[1]->setPosition({0, -100});
+    app.frames(2);
+    EXPECT_EQ(craft->isInPipe, 0);
+    EXPECT_TRUE(craft->flyingCollider->enabled());
+    EXPECT_FALSE(craft->pipeCollider->enabled());
+}
+
+TEST_F(FlyUp, ACraftThatMeetsAPipeOffCentreRidesItOutAtTheTopAndCanSteerAgain) {
+    open(3);
+    Ref<Object> pipe = findAllNamed("TurboPipe").front();
+    const float length = pipe->get<BoxCollider>()->size.y;
+    // Its mouth a little above the craft, and to one side: only the edge of the craft meets it.
+    pipe->setPosition(craft->position() + Vec2{0.55f, length / 2 + 0.3f});
+    ASSERT_TRUE(app.waitUntil([&] { return craft->isInPipe == 1; }, 1));
+    EXPECT_NEAR(craft->x(), pipe->x(), 0.01f) << "drawn into the middle";
+    EXPECT_TRUE(app.waitUntil([&] { return craft->isInPipe == 0; }, 3));
+    EXPECT_GT(craft->y(), pipe->y() + length / 2);
+    app.wait(0.5f);
+    EXPECT_EQ(craft->isInPipe, 0) << "the flying collider, back at the top, does not count the pipe again";
+    app.down(screenPointOf(*game->RightButton));
+    app.wait(0.3f);
+    EXPECT_GT(craft->rigidB->velocity.x, 1);
+}
+
+TEST_F(FlyUp, ASecondMagnetKeepsTheFieldOnFourSecondsMore) {
+    open(4);
+    Ref<Object> magnet = bring("magnetGraphic");
+    ASSERT_TRUE(magnet);
+    EXPECT_TRUE(craft->isMagnetActive);
+    EXPECT_TRUE(craft->MagnetGraphics->active());
+    EXPECT_FALSE(magnet->active());
+    app.wait(3);
+    magnet->setPosition(craft->position()).setActive(true);
+    app.frames(2);
+    app.wait(3.5f);
+    EXPECT_TRUE(craft->isMagnetActive);
+    app.wait(0.6f);
+    EXPECT_FALSE(craft->isMagnetActive);
+    EXPECT_FALSE(craft->horseShoe->active());
+}
+
+TEST_F(FlyUp, TheMagnetPullsAStarInAndItCountsOnce) {
+    open(4);
+    bring("magnetGraphic");
+    auto stars = findAll<FlyUpSingleStar>();
+    ASSERT_FALSE(stars.empty());
+    Ref<FlyUpSingleStar> star = stars.front();
+    star->setPosition(craft->position() + Vec2{1.5f, 0});
+    app.frames(2);
+    EXPECT_TRUE(star->claimed);
+    app.wait(0.3f);
+    EXPECT_FALSE(star->graphics->active());
+    const auto taken = std::ranges::count(app.sounds(), std::string("fly_up/star"));
+    EXPECT_EQ(taken, 1);
+}
+
+TEST_F(FlyUp, NextOnTheLastLevelLeadsToTheFirst) {
+    open(10);
+    reachTheEnd();
+    ASSERT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 7));
+    app.wait(1);
+    app.tap("Next");
+    app.wait(0.5f);
+    EXPECT_EQ(SceneData::NextLevel, "1");
+}
+
+TEST_F(FlyUp, OnEveryShapeAHazardShowsBelowTheBarWellBeforeItReachesTheCraft) {
+    constexpr float kLeastSeconds = 0.6f;
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        open(1);
+        app.wait(2);
+        const Rect clear = layout::clearView(layout::reachFromTop(*game->TopBar));
+        // Even at a turbo pipe's speed, the quickest the craft goes.
+        const float seconds = (clear.max.y - craft->y()) / FlyUpPlayer::kPipeVelocity.y;
+        EXPECT_GT(seconds, kLeastSeconds) << "on 540x" << height;
+        EXPECT_LT(game->WallLeft->x(), mainCamera().view().min.x);
+        EXPECT_GT(game->WallLeft->x() + 0.25f, mainCamera().view().min.x - 0.01f) << "the wall stands at the edge";
+    }
+}
+
+}  // namespace
+}  // namespace playnest::fly_up
