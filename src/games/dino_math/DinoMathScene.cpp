@@ -21,13 +21,15 @@ constexpr float kCheckScale = 0.7f;
 
 /// Under the top bar, and a little above the pad.
 constexpr float kBoardTop = 195;
-constexpr float kBoardGap = 18;
+constexpr float kBoardGap = 10;
 constexpr float kBoardWidth = 1030;
 /// The board's frame at its sides, top and foot, and a margin inside it that keeps pictures off its round corners.
 constexpr float kFrameSide = 35;
 constexpr float kFrameTop = 47;
 constexpr float kFrameFoot = 57;
 constexpr float kInnerMargin = 8;
+/// On a squarer screen the board is low, and its frame is drawn thinner to leave the pictures more of it.
+constexpr float kSquarerFrame = 0.7f;
 
 constexpr float kLoopVolume = 0.6f;
 
@@ -70,10 +72,12 @@ DinoMathNumbersPanel& addPad(Object& hud) {
 void addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
     const float top = screen::height() / 2 - kBoardTop;
     const float bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap;
-    addPanel(hud, "Board", {kBoardWidth, top - bottom}, {0, (top + bottom) / 2});
-    const float innerTop = top - kFrameTop - kInnerMargin, innerBottom = bottom + kFrameFoot + kInnerMargin;
+    const float frame = screen::isSquarer() ? kSquarerFrame : 1;
+    addPanel(hud, "Board", Vec2{kBoardWidth, top - bottom} / frame, {0, (top + bottom) / 2}).setScale(frame);
+    const float innerTop = top - frame * kFrameTop - kInnerMargin;
+    const float innerBottom = bottom + frame * kFrameFoot + kInnerMargin;
     game.QuestionArea = hud.addChild("QuestionArea", {0, (innerTop + innerBottom) / 2});
-    game.room = {kBoardWidth - 2 * (kFrameSide + kInnerMargin), innerTop - innerBottom};
+    game.room = {kBoardWidth - 2 * (frame * kFrameSide + kInnerMargin), innerTop - innerBottom};
 }
 
 void buildPlus(Object& sign) {

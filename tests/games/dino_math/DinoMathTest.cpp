@@ -100,12 +100,12 @@ TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
 /// The largest questions of both kinds, the smallest and a short sum, on every shape: each picture lies inside the
 /// board's frame, clear of every other, and is drawn large enough to be counted at a glance.
 TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
-    // The least height of a picture in a sum and in a count, and the board's frame, in screen pixels.
+    // The least height of a picture in a sum and in a count, and the board's frame at full size, in screen pixels.
     struct Least {
         int height;
         float sum, count;
     };
-    constexpr Least kLeast[] = {{720, 65, 105}, {960, 140, 160}, {1170, 160, 160}, {1260, 160, 160}};
+    constexpr Least kLeast[] = {{720, 72, 120}, {960, 140, 160}, {1170, 160, 160}, {1260, 160, 160}};
     constexpr float kFrameSide = 35, kFrameTop = 47, kFrameFoot = 57;
     const std::vector<Problem> questions{{"c", 15, {15}}, {"c", 1, {1}}, {"+", 16, {8, 8}}, {"+", 5, {2, 3}}};
     for (const Least& least : kLeast) {
@@ -113,8 +113,11 @@ TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
         restart({.height = least.height});
         SetUp();
         waitForQuestion();
-        const Rect board = in_view::rectOf(*scenes::root().find("Board"));
-        const Rect inside{board.min + Vec2{kFrameSide, kFrameFoot}, board.max - Vec2{kFrameSide, kFrameTop}};
+        const Object& boardObject = *scenes::root().find("Board");
+        const Rect board = in_view::rectOf(boardObject);
+        const float frame = boardObject.scale().x;
+        const Rect inside{board.min + frame * Vec2{kFrameSide, kFrameFoot},
+                          board.max - frame * Vec2{kFrameSide, kFrameTop}};
         for (const Problem& question : questions) {
             SCOPED_TRACE(fmt::format("{} {}", question.operation, question.target));
             game->ask(question);
