@@ -79,6 +79,8 @@ void BasketBallBall::lateUpdate() {
                                     body->angularVelocity.z * kPictureSpin * deltaTime());
     const Vec3 at = pose().origin;
     shadow->setPosition3({at.x, shadow->pose().origin.y, at.z});
+    const float away = std::clamp((at.z - restDepth) / (hoopDepth - restDepth), 0.0f, 1.0f);
+    picture->object().setScale(1 + farGrowth * away);
 }
 
 void UiBasketballPanelAddOn::SetThrowsMissed(int count) {

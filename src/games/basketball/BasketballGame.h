@@ -39,6 +39,10 @@ public:
     /// Lies on the floor under the ball.
     Ref<Object> shadow;
     Ref<Sprite> picture;
+    /// How much larger the picture is drawn at the hoop's depth and beyond than where the ball waits, so that a child
+    /// can follow it as it flies away; the ball itself keeps its size.
+    float farGrowth = 0;
+    float restDepth = 0, hoopDepth = 1;
     Event<> OnFlored;
 
     void start() override;

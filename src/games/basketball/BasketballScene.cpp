@@ -35,6 +35,9 @@ constexpr float kHandOverZ = kBallAt.z - 0.3f;
 constexpr float kRabbitArtScale = 0.35f;
 constexpr float kCarriedBallScale = 0.9f;
 constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
+/// At the hoop the ball is seen at well under half its size near the camera; drawn this much larger, it stays in
+/// sight and still passes the rim with room to spare.
+constexpr float kFarBallGrowth = 0.4f;
 
 constexpr float kBackdropZ = 30;
 /// The middle of the painted floor, which runs from in front of the ball to behind the pole.
@@ -111,6 +114,9 @@ void addBall(Object& root, BasketballGameController& game) {
     ball.aSource = object.add<AudioSource>();
     ball.shadow = shadow;
     ball.picture = object.addChild("Picture").setScale(kBallPictureScale).addSprite("basketball/ball");
+    ball.farGrowth = kFarBallGrowth;
+    ball.restDepth = kBallAt.z;
+    ball.hoopDepth = kHoopZ;
     game.Ball = body;
     game.BallSounds = ball;
 }

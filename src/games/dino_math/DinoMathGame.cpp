@@ -11,13 +11,14 @@ constexpr int kMostInAGroup = 8;
 /// Up to this sum the first addend is 1.
 constexpr int kSmallestSpread = 4;
 
-/// The widest step from one picture to the next: a fifth of the screen's width, less a margin.
-constexpr float kMostPitch = 0.16f * screen::kWidth;
-constexpr float kAreaMargin = 55;
-/// The sign takes the room of one row.
-constexpr float kSignRows = 1;
+/// Between two pictures, and at most from one row to the next as a share of the step along a row: pictures are
+/// taller than they are wide, and rows no further apart stay one group.
+constexpr float kPictureGap = 10;
+constexpr float kMostRowShare = 1.5f;
+/// The sign takes the room of most of a row.
+constexpr float kSignRows = 0.7f;
 constexpr float kSignPictureSize = 240;
-constexpr float kSignShare = 0.8f;
+constexpr float kSignShare = 0.9f;
 
 constexpr float kCountShowDelay = 1;
 constexpr float kHintDelay = 3;
@@ -57,52 +58,61 @@ void DinoMathGame::start() {
 
 void DinoMathGame::GenerateQuestion() {
     ShuffleHelper::ShuffleSprite(AllDinos);
-    Question = QuestionArea->addChild("Question");
-    const Problem question = drawQuestion();
-    operation = question.operation;
-    TargetNumber = question.target;
-    float rows = kSignRows;
-    for (const int group : question.groups) rows += static_cast<float>(rowsOf(group));
-    if (operation == "c") rows -= kSignRows;
-    const float pitch = std::min(kMostPitch, (areaHeight - 2 * kAreaMargin) / rows);
-    if (operation == "c") {
-        showCount(question.groups[0], pitch);
-    } else {
-        showSum(question.groups[0], question.groups[1], pitch);
-    }
+    ask(drawQuestion());
     NumbersPanel->UnlockClik();
     if (!std::exchange(hasHinted, true)) run("hint", Hint());
 }
 
+void DinoMathGame::ask(const Problem& question) {
+    if (Question) Question->destroy();
+    Question = QuestionArea->addChild("Question");
+    operation = question.operation;
+    TargetNumber = question.target;
+    float rows = operation == "c" ? 0 : kSignRows;
+    for (const int group : question.groups) rows += static_cast<float>(rowsOf(group));
+    if (operation == "c") {
+        showCount(question.groups[0], spacingFor(rows));
+    } else {
+        showSum(question.groups[0], question.groups[1], spacingFor(rows));
+    }
+}
+
+DinoMathGame::Spacing DinoMathGame::spacingFor(float rows) const {
+    const float column = room.x / kRowLength;
+    const float row = std::min(room.y / rows, column * kMostRowShare);
+    return {row, column, Vec2{column, row} - kPictureGap};
+}
+
 DinoMathCompositeSegment& DinoMathGame::addGroup(Object& parent, std::string name, int count, RowLayout layout,
-                                                 float pitch) {
+                                                 const Spacing& spacing) {
     auto& group = instantiate<DinoMathCompositeSegment>(GroupPrefab, parent);
     group.setName(std::move(name));
     group.SegmentPrefab = SegmentPrefab;
-    // Rows are made at the widest pitch, and the group is shrunk to fit.
-    group.setScale(pitch / kMostPitch);
-    group.rowPitch = kMostPitch;
+    group.rowPitch = spacing.row;
+    group.columnPitch = spacing.column;
+    group.pictureRoom = spacing.picture;
     group.populate(count, AllDinos, layout);
     return group;
 }
 
-void DinoMathGame::showCount(int count, float pitch) {
-    DinoMathCompositeSegment& group = addGroup(*Question, "CSegment", count, RowLayout::Counting, pitch);
-    group.setLocalPosition({0, pitch * static_cast<float>(rowsOf(count) - 1) / 2});
+void DinoMathGame::showCount(int count, const Spacing& spacing) {
+    DinoMathCompositeSegment& group = addGroup(*Question, "CSegment", count, RowLayout::Counting, spacing);
+    group.setLocalPosition({0, spacing.row * static_cast<float>(rowsOf(count) - 1) / 2});
     group.show(kCountShowDelay);
 }
 
-void DinoMathGame::showSum(int first, int second, float pitch) {
+void DinoMathGame::showSum(int first, int second, const Spacing& spacing) {
     Object& sum = Question->addChild("CSegment");
     auto& segment = sum.add<DinoMathOperationSegment>();
+    const float pitch = spacing.row;
     const float height = pitch * (static_cast<float>(rowsOf(first) + rowsOf(second)) + kSignRows);
     const float signY = height / 2 - pitch * static_cast<float>(rowsOf(first)) - pitch * kSignRows / 2;
     segment.operation = instantiate(PlusSign, sum, sum.toWorld({0, signY}));
-    segment.signScale = Vec2(pitch * kSignShare / kSignPictureSize);
+    segment.signScale = Vec2(pitch * kSignRows * kSignShare / kSignPictureSize);
     segment.operation->setScale(0);
-    segment.SegmentA = addGroup(sum, "CSegmentA", first, RowLayout::FirstAddend, pitch);
+    segment.SegmentA = addGroup(sum, "CSegmentA", first, RowLayout::FirstAddend, spacing);
     segment.SegmentA->setLocalPosition({0, signY + pitch * (kSignRows + 1) / 2});
-    segment.SegmentB = addGroup(sum, "CSegmentB", second, RowLayout::SecondAddend, pitch);
+    segment.SegmentB = addGroup(sum, "CSegmentB", second, RowLayout::SecondAddend, spacing);
     segment.SegmentB->setLocalPosition({0, signY - pitch * (kSignRows + 1) / 2});
     segment.show();
 }

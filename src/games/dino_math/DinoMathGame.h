@@ -32,9 +32,9 @@ public:
     /// Cheers on a right answer.
     Ref<Object> RightAnimation;
     Ref<DinoMathNumbersPanel> NumbersPanel;
-    /// Where questions are shown, and how high that place is.
+    /// Where questions are shown, and the room for their pictures there, inside the board's frame.
     Ref<Object> QuestionArea;
-    float areaHeight = 0;
+    Vec2 room{0};
     Ref<AudioSource> loopSource;
 
     int TargetNumber = 0;
@@ -46,17 +46,27 @@ public:
     void destroyed() override { hasHinted = false; }
     void onPauseEvent(const std::string& value) override;
 
+    /// Shows that question in place of the one on show.
+    void ask(const Problem& question);
     /// The pictures of the question on show.
     int picturesShown() const;
     /// Every picture of the question has come.
     bool allShown() const;
 
 private:
+    /// The steps between pictures, and the most that one may cover, for a question of so many rows.
+    struct Spacing {
+        float row = 0, column = 0;
+        Vec2 picture{0};
+    };
+
     void GenerateQuestion();
-    void showCount(int count, float pitch);
-    void showSum(int first, int second, float pitch);
+    Spacing spacingFor(float rows) const;
+    void showCount(int count, const Spacing& spacing);
+    void showSum(int first, int second, const Spacing& spacing);
     void hideQuestion();
-    DinoMathCompositeSegment& addGroup(Object& parent, std::string name, int count, RowLayout layout, float pitch);
+    DinoMathCompositeSegment& addGroup(Object& parent, std::string name, int count, RowLayout layout,
+                                       const Spacing& spacing);
     void EvaluateAnswer(int value);
     Sequence NextQuestion();
     Sequence Hint();

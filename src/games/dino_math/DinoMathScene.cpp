@@ -21,10 +21,15 @@ constexpr float kCheckScale = 0.7f;
 
 /// Under the top bar, and a little above the pad.
 constexpr float kBoardTop = 195;
-constexpr float kBoardGap = 18;
+constexpr float kBoardGap = 10;
 constexpr float kBoardWidth = 1030;
-/// Five rows of the largest pictures, with a margin.
-constexpr float kMostBoardHeight = 960;
+/// The board's frame at its sides, top and foot, and a margin inside it that keeps pictures off its round corners.
+constexpr float kFrameSide = 35;
+constexpr float kFrameTop = 47;
+constexpr float kFrameFoot = 57;
+constexpr float kInnerMargin = 8;
+/// On a squarer screen the board is low, and its frame is drawn thinner to leave the pictures more of it.
+constexpr float kSquarerFrame = 0.7f;
 
 constexpr float kLoopVolume = 0.6f;
 
@@ -36,8 +41,7 @@ void buildRow(Object& object) {
     row.audioSource = object.add<AudioSource>();
     row.ItemShowSnd = "dino_math/show";
     for (int spot = 0; spot < kRowLength; ++spot) {
-        const float x = (spot - (kRowLength - 1) / 2.0f) * 0.16f * screen::kWidth;
-        row.Points.emplace_back(object.addChild(fmt::format("Point-{}", spot), {x, 0}).add<Sprite>(kPictures[0]));
+        row.Points.emplace_back(object.addChild(fmt::format("Point-{}", spot)).add<Sprite>(kPictures[0]));
     }
 }
 
@@ -64,15 +68,16 @@ DinoMathNumbersPanel& addPad(Object& hud) {
     return panel;
 }
 
-/// The board above the pad, on which questions are shown; returns its height.
-float addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
+/// The board between the top bar and the pad, on which questions are shown.
+void addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
     const float top = screen::height() / 2 - kBoardTop;
     const float bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap;
-    // No taller than the largest question needs, in the middle of the room that there is.
-    const float height = std::min(top - bottom, kMostBoardHeight);
-    addPanel(hud, "Board", {kBoardWidth, height}, {0, (top + bottom) / 2});
-    game.QuestionArea = hud.addChild("QuestionArea", {0, (top + bottom) / 2});
-    return height;
+    const float frame = screen::isSquarer() ? kSquarerFrame : 1;
+    addPanel(hud, "Board", Vec2{kBoardWidth, top - bottom} / frame, {0, (top + bottom) / 2}).setScale(frame);
+    const float innerTop = top - frame * kFrameTop - kInnerMargin;
+    const float innerBottom = bottom + frame * kFrameFoot + kInnerMargin;
+    game.QuestionArea = hud.addChild("QuestionArea", {0, (innerTop + innerBottom) / 2});
+    game.room = {kBoardWidth - 2 * (frame * kFrameSide + kInnerMargin), innerTop - innerBottom};
 }
 
 void buildPlus(Object& sign) {
@@ -103,7 +108,7 @@ void buildScene(Object& root) {
     game.GroupPrefab = {"Group", [](Object& group) { group.add<DinoMathCompositeSegment>(); }};
     game.PlusSign = {"PlusSign", buildPlus};
     game.NumbersPanel = addPad(*game.Hud);
-    game.areaHeight = addBoard(*game.Hud, game.NumbersPanel->object(), game);
+    addBoard(*game.Hud, game.NumbersPanel->object(), game);
     game.RightAnimation = addCheer(*game.Hud);
     game.loopSource = game.add<AudioSource>("dino_math/loop", true, kLoopVolume);
 }

@@ -27,35 +27,46 @@ std::vector<int> rowSizes(int count) {
 
 void DinoMathSegment::fill(int count, const std::vector<std::string>& pictures, bool shuffleSpots) {
     objectCount = count;
+    for (int spot = 0; const Ref<Sprite>& picture : Points) {
+        picture->setLocalPosition({(static_cast<float>(spot++) - (kRowLength - 1) / 2.0f) * pitch, 0});
+        picture->setActive(false);
+    }
     std::vector<Ref<Sprite>> spots = Points;
     if (shuffleSpots) ShuffleHelper::ShuffleGM(spots);
-    for (const Ref<Sprite>& spot : Points) spot->setActive(false);
     used_.clear();
     for (int i = 0; i < count; ++i) {
-        Sprite& picture = *spots[i];
-        picture.setActive(true);
-        picture.setSprite(pictures[i % pictures.size()]).setColor(kWhite.withAlpha(0));
-        targetScale = picture.scale();
-        picture.setScale(targetScale * kStartScale)
-            .setLocalAngle(kStartTurn)
-            .setLocalPosition({picture.localPosition().x, -kStartDrop});
-        used_.emplace_back(picture);
+        spots[i]->setActive(true);
+        used_.push_back(spots[i]);
     }
     // From left to right, whichever spots were chosen.
     std::ranges::sort(used_, {}, [](const Ref<Sprite>& spot) { return spot->localPosition().x; });
+    targetScales.clear();
+    restingHeights_.clear();
+    for (int i = 0; const Ref<Sprite>& picture : used_) {
+        picture->setSprite(pictures[i++ % pictures.size()]).setColor(kWhite.withAlpha(0));
+        // Each picture is as large as the room lets it be, with the middle of what it draws on its spot.
+        const Rect drawn = picture->localBounds();
+        const float scale = std::min({room.x / drawn.size().x, room.y / drawn.size().y, 1.0f});
+        const Vec2 centre = drawn.centre() * scale;
+        targetScales.emplace_back(scale);
+        restingHeights_.push_back(-centre.y);
+        picture->setScale(scale * kStartScale)
+            .setLocalAngle(kStartTurn)
+            .setLocalPosition({picture->localPosition().x - centre.x, -centre.y - kStartDrop});
+    }
     // A short row that fills from the left stands in the middle.
     if (!shuffleSpots && count > 0) {
-        const float gap = Points[1]->localPosition().x - Points[0]->localPosition().x;
-        setLocalPosition({gap * static_cast<float>(kRowLength - count) / 2, localPosition().y});
+        setLocalPosition({pitch * static_cast<float>(kRowLength - count) / 2, localPosition().y});
     }
 }
 
 void DinoMathSegment::show(float delay) {
-    for (int j = 0; const Ref<Sprite>& picture : used_) {
-        const float start = delay + kPictureStep * static_cast<float>(j++);
+    for (std::size_t j = 0; j < used_.size(); ++j) {
+        const Ref<Sprite>& picture = used_[j];
+        const float start = delay + kPictureStep * static_cast<float>(j);
         tween(picture).rotateLocal(0, kPopSeconds).delay(start).ease(Ease::OutBack);
-        tween(picture).moveLocalY(0, kPopSeconds).delay(start).ease(Ease::OutBack);
-        tween(picture).scale(targetScale, kPopSeconds).delay(start).ease(Ease::OutBack).onStart([this, picture] {
+        tween(picture).moveLocalY(restingHeights_[j], kPopSeconds).delay(start).ease(Ease::OutBack);
+        tween(picture).scale(targetScales[j], kPopSeconds).delay(start).ease(Ease::OutBack).onStart([this, picture] {
             picture->setColor(kWhite);
             audioSource->playOneShot(ItemShowSnd, kShowVolume);
         });
@@ -84,6 +95,8 @@ void DinoMathCompositeSegment::populate(int count, std::vector<std::string>& pic
     for (int i = 0; const int size : values) {
         auto& row = instantiate<DinoMathSegment>(SegmentPrefab, this);
         row.setLocalPosition({0, direction * rowPitch * static_cast<float>(i++)});
+        row.pitch = columnPitch;
+        row.room = pictureRoom;
         row.fill(size, pictures, counting && size < kRowLength);
         Segments.emplace_back(row);
     }

@@ -16,8 +16,11 @@ public:
     /// The places of its pictures, left to right.
     std::vector<Ref<Sprite>> Points;
     int objectCount = 0;
-    /// What the pictures grow to.
-    Vec2 targetScale{1};
+    /// From one spot to the next, and the most that a picture may cover, in pixels.
+    float pitch = 0;
+    Vec2 room{0};
+    /// What each picture grows to, in the order of shown(): as large as the room lets it be, keeping its shape.
+    std::vector<Vec2> targetScales;
     Ref<AudioSource> audioSource;
     /// Plays as each picture appears.
     std::string ItemShowSnd;
@@ -31,6 +34,7 @@ public:
 
 private:
     std::vector<Ref<Sprite>> used_;
+    std::vector<float> restingHeights_;
 };
 
 /// A group of pictures in rows of five.
@@ -40,8 +44,11 @@ public:
     /// Pictures per row.
     std::vector<int> values;
     Template SegmentPrefab;
-    /// From one row to the next, in pixels.
+    /// From one row to the next, and from one picture to the next in a row, in pixels.
     float rowPitch = 0;
+    float columnPitch = 0;
+    /// The most that a picture may cover.
+    Vec2 pictureRoom{0};
 
     /// `pictures` is shuffled first. A group to count also shuffles the order of its rows and the spots of short ones.
     void populate(int count, std::vector<std::string>& pictures, RowLayout layout);

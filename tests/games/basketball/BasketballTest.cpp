@@ -56,6 +56,19 @@ TEST_F(Basketball, AReleaseAtTheBottomCentreThrowsStraightAtTheBaseImpulseAndASw
     EXPECT_FALSE(game->CanThrow);
 }
 
+/// Far from the camera the ball is drawn larger than its size, so that it stays easy to follow as far as the hoop,
+/// while what it meets is met by the ball as it is.
+TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+    const Sprite& picture = *game->BallSounds->picture;
+    const float near = picture.bounds().size().x;
+    throwTo({0.5f, 0.8f});
+    const float hoopZ = scenes::root().find("BasketballRim")->pose().origin.z;
+    ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
+    EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
+    EXPECT_GT(picture.bounds().size().x, 0.5f * near) << "seen at " << near << " px where it waits";
+}
+
 TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
     throwTo({0.5f, 0});
     ASSERT_TRUE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));

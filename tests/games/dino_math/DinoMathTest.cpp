@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/dino_math/DinoMathGame.h"
 
 namespace playnest::dino_math {
@@ -94,6 +95,46 @@ TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
     app.wait(0.2f);
     EXPECT_EQ(app.endPanel(), Outcome::Won);
     EXPECT_EQ(app.eventCount("GameFinished"), 1);
+}
+
+/// The largest questions of both kinds, the smallest and a short sum, on every shape: each picture lies inside the
+/// board's frame, clear of every other, and is drawn large enough to be counted at a glance.
+TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
+    // The least height of a picture in a sum and in a count, and the board's frame at full size, in screen pixels.
+    struct Least {
+        int height;
+        float sum, count;
+    };
+    constexpr Least kLeast[] = {{720, 72, 120}, {960, 140, 160}, {1170, 160, 160}, {1260, 160, 160}};
+    constexpr float kFrameSide = 35, kFrameTop = 47, kFrameFoot = 57;
+    const std::vector<Problem> questions{{"c", 15, {15}}, {"c", 1, {1}}, {"+", 16, {8, 8}}, {"+", 5, {2, 3}}};
+    for (const Least& least : kLeast) {
+        SCOPED_TRACE(least.height);
+        restart({.height = least.height});
+        SetUp();
+        waitForQuestion();
+        const Object& boardObject = *scenes::root().find("Board");
+        const Rect board = in_view::rectOf(boardObject);
+        const float frame = boardObject.scale().x;
+        const Rect inside{board.min + frame * Vec2{kFrameSide, kFrameFoot},
+                          board.max - frame * Vec2{kFrameSide, kFrameTop}};
+        for (const Problem& question : questions) {
+            SCOPED_TRACE(fmt::format("{} {}", question.operation, question.target));
+            game->ask(question);
+            waitForQuestion();
+            std::vector<Rect> pictures;
+            for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
+                for (const Ref<Sprite>& picture : row->shown()) pictures.push_back(*screenRectOf(*picture));
+            }
+            ASSERT_EQ(pictures.size(), static_cast<std::size_t>(question.target));
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                const Rect& rect = pictures[i];
+                EXPECT_TRUE(inside.contains(rect.min) && inside.contains(rect.max)) << "picture " << i;
+                EXPECT_GE(rect.size().y, question.operation == "c" ? least.count : least.sum) << "picture " << i;
+                for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(rect.overlaps(pictures[j])) << i << " and " << j;
+            }
+        }
+    }
 }
 
 TEST_F(DinoMath, PausedIsSentOnThePausePanelsWordNotOnPausing) {
