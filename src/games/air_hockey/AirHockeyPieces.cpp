@@ -154,6 +154,14 @@ void Game6AirHockeyPuck::update() {
     const float speed = glm::length(rb->velocity);
     if (speed > MaxSpeed) rb->velocity *= MaxSpeed / speed;
     if (is3D) roll(deltaTime());
+    serveIfLost();
+}
+
+void Game6AirHockeyPuck::serveIfLost() {
+    if (WasGoal || field.contains(position())) return;
+    rb->velocity = {0, 0};
+    setPosition(kServeToPlayer);
+    replayEffect(particlesAppear);
 }
 
 void Game6AirHockeyPuck::roll(float seconds) {

@@ -115,6 +115,8 @@ public:
     float ballRadius = 1;
     bool is3D = true;
     float c = 0;
+    /// Where the puck may be: the rink and its goals. One that was squeezed out anyway is served again.
+    Rect field{{-100, -100}, {100, 100}};
 
     void created() override;
     void update() override;
@@ -126,6 +128,7 @@ public:
 
 private:
     void roll(float seconds);
+    void serveIfLost();
     /// The spots of the ball, on a sphere of radius 1; z < 0 faces the viewer.
     std::vector<Vec3> spotPoints_;
     double lastStrike_ = -1;

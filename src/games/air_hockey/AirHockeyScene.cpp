@@ -22,7 +22,8 @@ constexpr float kHeadScale = 0.36f;
 constexpr float kPuckRadius = 0.32f;
 constexpr float kPuckBounce = 0.9f;
 constexpr float kPuckDamping = 0.25f;
-constexpr float kWallThickness = 0.5f;
+/// Thick, so that a puck that a mallet squeezes into a wall comes back out on the inside.
+constexpr float kWallThickness = 3;
 constexpr float kGoalDepth = 1.0f;
 /// How far the puck must be in before the goal counts.
 constexpr float kGoalLineDepth = 0.35f;

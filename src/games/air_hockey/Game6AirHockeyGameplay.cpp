@@ -13,6 +13,8 @@ constexpr float kCelebrationSeconds = 4;
 /// On the squarest screens the rink is small, so the computer and the puck are slower there.
 constexpr float kSquareAiSpeed = 8;
 constexpr float kSquarePuckSpeed = 20;
+/// Beyond each end of the rink, the goal's pocket and a little more.
+constexpr float kGoalReach = 1.5f;
 
 /// In each variant: its child that holds the markers, and the markers' own holders of the three areas.
 constexpr int kMarkersChild = 2;
@@ -73,6 +75,8 @@ void Game6AirHockeyGameplay::fitScreen() {
     }
     const RinkSize size = rinkSize(variant);
     outline = rinkOutline(design, size);
+    const Vec2 reach{size.halfWidth, size.halfHeight + kGoalReach};
+    ball->field = {-reach, reach};
     for (Node* piece : std::initializer_list<Node*>{&*aiPlayer, &*player, &*ball}) {
         piece->object().setScale(size.scale);
     }
