@@ -13,7 +13,7 @@ constexpr int kWallOrder = -100;
 constexpr int kGoalOrder = -90;
 constexpr int kPuckOrder = 0;
 constexpr int kMalletOrder = 10;
-constexpr int kScoreOrder = 40;
+constexpr int kScoreOrder = 70;
 constexpr int kHandOrder = 60;
 constexpr int kFrontOrder = 50;
 
@@ -31,11 +31,11 @@ constexpr float kRailWidth = 0.3f;
 constexpr float kInkWidth = 0.09f;
 /// Where the mallets wait, as a share of the rink's half height.
 constexpr float kMalletHome = 0.6f;
-constexpr float kScoreSize = 0.5f;
+constexpr float kScoreSize = 0.45f;
 /// Between the rink's end and the middle of a score.
 constexpr float kRoomForScore = 0.75f;
-constexpr float kScoreX = -2.45f;
-constexpr float kBadgeX = -2.9f;
+constexpr float kScoreX = -2.65f;
+constexpr float kBadgeX = -3.05f;
 constexpr float kBadgeScale = 0.26f;
 constexpr float kHandScale = 0.8f;
 
