@@ -119,7 +119,8 @@ void drawRink(Object& ice, const std::vector<Vec2>& outline, const RinkSize& siz
     for (const float end : {1.0f, -1.0f}) {
         ice.addSprite("air_hockey/crease", {0, end * size.halfHeight}, kMarkingOrder)
             .setScale({size.scale, end * size.scale});
-        ice.addSprite("air_hockey/goal", {0, end * size.halfHeight}, kGoalOrder).setScale({size.scale, end * size.scale});
+        ice.addSprite("air_hockey/goal", {0, end * size.halfHeight}, kGoalOrder)
+            .setScale({size.scale, end * size.scale});
     }
     const float outside = kRailWidth / 2 + kInkWidth;
     std::vector<Vec2> rail;
@@ -169,8 +170,12 @@ Object& addMallet(Object& root, std::string name, const Contestant& who, Vec2 at
     mallet.add<CircleCollider>(kMalletRadius).friction = 0;
     mallet.add<SortGroup>(kMalletOrder);
     mallet.addSprite("air_hockey/mallet").setSkin(who.skin);
-    face = addDinoHead(mallet, {.species = who.species, .view = View::Front, .skin = who.skin, .scale = kHeadScale,
-                                .order = 1, .shadow = false});
+    face = addDinoHead(mallet, {.species = who.species,
+                                .view = View::Front,
+                                .skin = who.skin,
+                                .scale = kHeadScale,
+                                .order = 1,
+                                .shadow = false});
     return mallet;
 }
 
@@ -208,8 +213,13 @@ Game6AirHockeyPuck& addPuck(Object& root) {
 }
 
 Text& addScore(Object& root, const Contestant& who, float y) {
-    addDinoHead(root, {.species = who.species, .view = View::Front, .skin = who.skin, .at = {kBadgeX, y},
-                       .scale = kBadgeScale, .order = kScoreOrder, .shadow = false});
+    addDinoHead(root, {.species = who.species,
+                       .view = View::Front,
+                       .skin = who.skin,
+                       .at = {kBadgeX, y},
+                       .scale = kBadgeScale,
+                       .order = kScoreOrder,
+                       .shadow = false});
     Text& text = addLabel(root, "Score", "", {kScoreX, y}, kScoreSize);
     text.order = kScoreOrder;
     text.style.align = Align::Left;

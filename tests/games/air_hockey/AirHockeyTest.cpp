@@ -11,10 +11,10 @@ TEST(AirHockeyRink, TheScreenShapeChoosesTheVariantAtItsThresholds) {
         float aspect;
         Variant variant;
     };
-    for (const Case& row : {Case{0.75f, Variant::Shape4by3}, Case{0.74f, Variant::Shape16by9},
-                            Case{0.5625f, Variant::Shape16by9}, Case{0.56f, Variant::Shape18by9},
-                            Case{0.51f, Variant::Shape18by9}, Case{0.5f, Variant::Shape21by9},
-                            Case{0.42f, Variant::Shape21by9}}) {
+    for (const Case& row :
+         {Case{0.75f, Variant::Shape4by3}, Case{0.74f, Variant::Shape16by9}, Case{0.5625f, Variant::Shape16by9},
+          Case{0.56f, Variant::Shape18by9}, Case{0.51f, Variant::Shape18by9}, Case{0.5f, Variant::Shape21by9},
+          Case{0.42f, Variant::Shape21by9}}) {
         EXPECT_EQ(variantFor(row.aspect), row.variant) << row.aspect;
     }
 }
@@ -90,13 +90,24 @@ TEST_F(AirHockey, ThePuckComesAfterASecondAndAHalfAndTheComputerWaitsUntilItIsTo
     // The child's mallet goes up to the puck and knocks it.
     const Vec2 mallet = game->player->position();
     app.down(Hands::pixelOf(mallet));
-    for (int i = 1; i <= 30; ++i) app.move(Hands::pixelOf(blend(mallet, game->ball->position() + Vec2(0, 1), i / 30.0f)));
+    for (int i = 1; i <= 30; ++i)
+        app.move(Hands::pixelOf(blend(mallet, game->ball->position() + Vec2(0, 1), i / 30.0f)));
     app.wait(0.3f);
     EXPECT_TRUE(Game6AirHockeyPuck::IsHit);
     EXPECT_GT(glm::length(game->ball->rb->velocity), 0.5f);
     app.up();
     app.wait(1);
     EXPECT_NE(game->aiPlayer->position(), enemyHome) << "now the computer plays";
+}
+
+TEST_F(AirHockey, TheComputerGoesForAPuckInItsHalfAndScoresAgainstAChildWhoStandsBack) {
+    ASSERT_TRUE(waitForPuck());
+    const Vec2 mallet = game->player->position();
+    app.down(Hands::pixelOf(mallet));
+    for (int i = 1; i <= 20; ++i)
+        app.move(Hands::pixelOf(blend(mallet, game->ball->position() + Vec2(0, 1), i / 20.0f)));
+    app.up();
+    EXPECT_TRUE(app.waitUntil([&] { return game->scoreEnemy >= 1; }, 60));
 }
 
 TEST_F(AirHockey, APressInTheComputersHalfNeverMovesTheChildsMallet) {
