@@ -6,10 +6,13 @@ namespace {
 
 /// How far behind the puck the mallet lines up, beyond touching it.
 constexpr float kLineUpGap = 0.35f;
-/// Lined up when the mallet is within this of the line from the puck back from the goal.
+/// Lined up when the mallet is within this of its place behind the puck.
 constexpr float kLinedUp = 0.3f;
 /// How far through the puck a strike aims.
 constexpr float kFollowThrough = 1.2f;
+/// Nearer than this to a side wall, a puck quicker than the next is left alone.
+constexpr float kWallReach = 0.7f;
+constexpr float kSlowPuck = 3;
 /// Where it waits while the puck is away, as a share of the rink's half height.
 constexpr float kGuardShare = 0.7f;
 
@@ -25,10 +28,23 @@ public:
             if (hands.isDown()) hands.up();
             return hands.downWorld(mallet.position());
         }
-        hands.moveWorld(aimFor(*game));
+        const Vec2 target = aimFor(*game);
+        hands.moveWorld(target);
+        // A mallet that stands still short of where the finger goes is another finger's: take it back.
+        const bool stalled = glm::distance(mallet.position(), lastPlace_) < kStill &&
+                             glm::distance(mallet.position(), mallet.playerBoundary.clamp(target)) > kLinedUp;
+        stalledFor_ = stalled ? stalledFor_ + kFrameSeconds : 0;
+        lastPlace_ = mallet.position();
+        if (stalledFor_ > kStalledSeconds) {
+            stalledFor_ = 0;
+            hands.up();
+        }
     }
 
 private:
+    static constexpr float kStill = 0.001f;
+    static constexpr float kStalledSeconds = 1;
+
     static Vec2 aimFor(const Game6AirHockeyGameplay& game) {
         const Vec2 mallet = game.player->position();
         const Game6AirHockeyPuck& puck = *game.ball;
@@ -38,20 +54,28 @@ private:
             const float x = puck.active() ? puck.position().x * 0.5f : 0;
             return {x, ownGoal.y * kGuardShare};
         }
+        // A quick puck that runs along a side wall could only be knocked on along it, into a rally without end: let
+        // it come round.
+        const float wall = Boundary::of(*game.puckBoundaryHolder).Right;
+        const bool byTheWall = std::abs(puck.position().x) > wall - kWallReach;
+        if (byTheWall && glm::length(puck.rb->velocity) > kSlowPuck) return {0, ownGoal.y * kGuardShare};
         const Vec2 at = puck.position() + puck.rb->velocity * 0.08f;
         const Vec2 toGoal = glm::normalize(goal - at);
         const float reach = (game.player->radius + puck.get<CircleCollider>()->radius * puck.worldScale().x);
-        const Vec2 behind = at - toGoal * (reach + kLineUpGap);
-        // Close to the line behind the puck: strike. Otherwise go round to it, keeping clear of the puck.
-        const Vec2 offLine = mallet - behind;
-        const float across = std::abs(offLine.x * toGoal.y - offLine.y * toGoal.x);
-        if (across < kLinedUp && glm::dot(at - mallet, toGoal) > 0) return at + toGoal * kFollowThrough;
+        // As near to the place behind the puck as the mallet can go; once there, strike through the puck.
+        const Game6AirHockeyPlayerMovement& own = *game.player;
+        const Vec2 behind =
+            keepInside(own.playerBoundary.clamp(at - toGoal * (reach + kLineUpGap)), own.outline, own.radius);
+        if (glm::distance(mallet, behind) < kLinedUp) return at + glm::normalize(at - mallet) * kFollowThrough;
         const Vec2 away = mallet - at;
         if (glm::length(away) < reach + kLineUpGap && glm::dot(away, toGoal) > -0.1f) {
             return mallet + glm::normalize(Vec2(away.x + (away.x >= 0 ? 0.6f : -0.6f), -1)) * 0.8f;
         }
         return behind;
     }
+
+    Vec2 lastPlace_{0};
+    float stalledFor_ = 0;
 };
 
 }  // namespace

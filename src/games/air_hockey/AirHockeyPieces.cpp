@@ -103,20 +103,16 @@ void Game6AirHockeyPlayerMovement::start() {
 
 void Game6AirHockeyPlayerMovement::update() {
     if (timeScale() == 0) return;
-    const auto& touches = input::touches();
-    const auto mine = std::ranges::find(touches, finger_.value_or(-1), &Touch::finger);
-    if (mine == touches.end()) {
-        if (finger_) release();
-        // Only a finger that goes down in the child's own half takes the mallet.
-        const Touch* press = input::newPress();
-        if (!press || press->onInterface || press->world().y >= playerBoundary.Up) return;
+    // The newest press in the child's own half takes the mallet, so a palm that rests on the screen blocks no finger.
+    const Touch* press = input::newPress();
+    if (press && !press->onInterface && press->world().y < playerBoundary.Up) {
         finger_ = press->finger;
         canMove = true;
         mousePos = press->world();
-    } else if (!mine->down()) {
-        release();
-        return;
-    } else {
+    } else if (finger_) {
+        const auto& touches = input::touches();
+        const auto mine = std::ranges::find(touches, *finger_, &Touch::finger);
+        if (mine == touches.end() || !mine->down()) return release();
         mousePos = mine->world();
     }
     if (canMove) rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, radius));
