@@ -10,11 +10,21 @@ constexpr float kLineUpGap = 0.35f;
 constexpr float kLinedUp = 0.3f;
 /// How far through the puck a strike aims.
 constexpr float kFollowThrough = 1.2f;
+constexpr float kBelowMiddle = 0.15f;
 /// Nearer than this to a side wall, a puck quicker than the next is left alone.
 constexpr float kWallReach = 0.7f;
 constexpr float kSlowPuck = 3;
 /// Where it waits while the puck is away, as a share of the rink's half height.
 constexpr float kGuardShare = 0.7f;
+
+/// Up, for a way of no length: a puck served onto the mallet.
+Vec2 directionOf(Vec2 way) {
+    return glm::length(way) > 1e-4f ? glm::normalize(way) : Vec2{0, 1};
+}
+
+float radiusOf(const Component& round) {
+    return round.get<CircleCollider>()->radius * round.worldScale().x;
+}
 
 /// Holds its mallet with one finger and never lets go: it lines up behind the puck, facing the computer's goal, and
 /// strikes through it; while the puck is in the other half it guards its own goal.
@@ -26,7 +36,9 @@ public:
         const Game6AirHockeyPlayerMovement& mallet = *game->player;
         if (!hands.isDown() || !mallet.canMove) {
             if (hands.isDown()) hands.up();
-            return hands.downWorld(mallet.position());
+            // Just below its middle: a mallet at the top of its half has its middle on the line that presses must
+            // be below.
+            return hands.downWorld(mallet.position() - Vec2(0, kBelowMiddle));
         }
         const Vec2 target = aimFor(*game);
         hands.moveWorld(target);
@@ -60,13 +72,13 @@ private:
         const bool byTheWall = std::abs(puck.position().x) > wall - kWallReach;
         if (byTheWall && glm::length(puck.rb->velocity) > kSlowPuck) return {0, ownGoal.y * kGuardShare};
         const Vec2 at = puck.position() + puck.rb->velocity * 0.08f;
-        const Vec2 toGoal = glm::normalize(goal - at);
-        const float reach = (game.player->radius + puck.get<CircleCollider>()->radius * puck.worldScale().x);
+        const Vec2 toGoal = directionOf(goal - at);
+        const float reach = radiusOf(*game.player) + radiusOf(puck);
         // As near to the place behind the puck as the mallet can go; once there, strike through the puck.
         const Game6AirHockeyPlayerMovement& own = *game.player;
         const Vec2 behind =
-            keepInside(own.playerBoundary.clamp(at - toGoal * (reach + kLineUpGap)), own.outline, own.radius);
-        if (glm::distance(mallet, behind) < kLinedUp) return at + glm::normalize(at - mallet) * kFollowThrough;
+            keepInside(own.playerBoundary.clamp(at - toGoal * (reach + kLineUpGap)), own.outline, own.wallMargin);
+        if (glm::distance(mallet, behind) < kLinedUp) return at + directionOf(at - mallet) * kFollowThrough;
         const Vec2 away = mallet - at;
         if (glm::length(away) < reach + kLineUpGap && glm::dot(away, toGoal) > -0.1f) {
             return mallet + glm::normalize(Vec2(away.x + (away.x >= 0 ? 0.6f : -0.6f), -1)) * 0.8f;

@@ -20,6 +20,14 @@ constexpr float kQuietestHit = 0.1f;
 constexpr float kLoudestHit = 2;
 /// Between two knocks of a mallet, so that a puck pinned against one does not rattle.
 constexpr float kStrikeGapSeconds = 0.12f;
+/// A puck that lies at a wall within this of one place for so long is served again: it may be wedged in a corner,
+/// or pinned there by a mallet.
+constexpr float kStuckReach = 0.2f;
+constexpr float kStuckSeconds = 3;
+
+void lookAtPuck(Dino& face, Vec2 puck) {
+    if (std::isfinite(puck.x + puck.y)) face.lookAt(puck);
+}
 
 }  // namespace
 
@@ -72,13 +80,13 @@ void Game6AirHockeyAI::start() {
 void Game6AirHockeyAI::update() {
     if (timeScale() == 0 || !Game6AirHockeyPuck::IsHit || Game6AirHockeyPuck::WasGoal || !Puck) return;
     const auto [target, speed] = chooseTarget();
-    targetPosition = keepInside(target, outline, radius);
+    targetPosition = keepInside(target, outline, wallMargin);
     const Vec2 from = position();
     const Vec2 way = targetPosition - from;
     const float reach = speed * kFrameSeconds;
     const float length = glm::length(way);
     rb->moveTo(length <= reach ? targetPosition : from + way * (reach / length));
-    faceRenderer->lookAt(Puck->position());
+    lookAtPuck(*faceRenderer, Puck->position());
 }
 
 std::pair<Vec2, float> Game6AirHockeyAI::chooseTarget() {
@@ -99,6 +107,7 @@ std::pair<Vec2, float> Game6AirHockeyAI::chooseTarget() {
 
 void Game6AirHockeyPlayerMovement::start() {
     playerBoundary = Boundary::of(*BoundaryHolder);
+    startingPosition = position();
 }
 
 void Game6AirHockeyPlayerMovement::update() {
@@ -115,8 +124,9 @@ void Game6AirHockeyPlayerMovement::update() {
         if (mine == touches.end() || !mine->down()) return release();
         mousePos = mine->world();
     }
-    if (canMove) rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, radius));
-    if (const auto* puck = findFirst<Game6AirHockeyPuck>()) faceRenderer->lookAt(puck->position());
+    if (canMove && std::isfinite(mousePos.x) && std::isfinite(mousePos.y))
+        rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, wallMargin));
+    if (const auto* puck = findFirst<Game6AirHockeyPuck>()) lookAtPuck(*faceRenderer, puck->position());
 }
 
 void Game6AirHockeyPlayerMovement::release() {
@@ -154,9 +164,29 @@ void Game6AirHockeyPuck::update() {
 }
 
 void Game6AirHockeyPuck::serveIfLost() {
-    if (WasGoal || field.contains(position())) return;
+    if (WasGoal) return;
+    // A mallet that pushes at a wedged puck jiggles it, so it counts as lying still while it stays near one place.
+    if (lyingAtAWall() && glm::distance(position(), stuckAt_) < kStuckReach) {
+        stuckFor_ += deltaTime();
+    } else {
+        stuckAt_ = position();
+        stuckFor_ = 0;
+    }
+    if (stuckFor_ > kStuckSeconds) {
+        serve(position().y < 0 ? kServeToPlayer : kServeToEnemy);
+    } else if (!field.contains(position())) {
+        serve(kServeToPlayer);
+    }
+}
+
+bool Game6AirHockeyPuck::lyingAtAWall() const {
+    return !outline.empty() && glm::distance(position(), keepInside(position(), outline, wallMargin)) > 0.01f;
+}
+
+void Game6AirHockeyPuck::serve(Vec2 at) {
+    stuckFor_ = 0;
     rb->velocity = {0, 0};
-    setPosition(kServeToPlayer);
+    setPosition(at);
     replayEffect(particlesAppear);
 }
 

@@ -50,7 +50,9 @@ public:
     Boundary playerBoundary, puckBoundary;
     /// The rink's walls, which it keeps clear of.
     std::vector<Vec2> outline;
-    float radius = 0.5f;
+    /// From its middle to a wall, at the nearest: room for the puck beside it, so that it cannot squeeze the puck
+    /// into the wall, and can still reach the puck in every corner.
+    float wallMargin = 1;
     Ref<Body> rb;
     Ref<Dino> faceRenderer;
     Vec2 targetPosition{0}, startingPosition{0};
@@ -75,10 +77,12 @@ public:
     bool canMove = false;
     Boundary playerBoundary;
     std::vector<Vec2> outline;
-    float radius = 0.5f;
+    /// As the computer's.
+    float wallMargin = 1;
     Ref<Body> rb;
     Ref<Dino> faceRenderer;
     Vec2 mousePos{0};
+    Vec2 startingPosition{0};
 
     void start() override;
     void update() override;
@@ -117,6 +121,10 @@ public:
     float c = 0;
     /// Where the puck may be: the rink and its goals. One that was squeezed out anyway is served again.
     Rect field{{-100, -100}, {100, 100}};
+    /// The walls, and how near them the mallets come: a puck that comes to rest nearer, where a mallet can only pin
+    /// it, is served again too.
+    std::vector<Vec2> outline;
+    float wallMargin = 0;
 
     void created() override;
     void update() override;
@@ -125,13 +133,18 @@ public:
 
     void MatchFinished();
     Sequence ResetPuck(bool didAiScore);
+    /// Puts the puck at rest at a place, with its appear effect.
+    void serve(Vec2 at);
 
 private:
     void roll(float seconds);
     void serveIfLost();
+    bool lyingAtAWall() const;
     /// The spots of the ball, on a sphere of radius 1; z < 0 faces the viewer.
     std::vector<Vec3> spotPoints_;
     double lastStrike_ = -1;
+    float stuckFor_ = 0;
+    Vec2 stuckAt_{0};
 };
 
 }  // namespace playnest::air_hockey

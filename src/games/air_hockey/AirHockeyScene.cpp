@@ -20,6 +20,8 @@ constexpr int kFrontOrder = 50;
 constexpr float kMalletRadius = 0.55f;
 constexpr float kHeadScale = 0.36f;
 constexpr float kPuckRadius = 0.32f;
+/// A mallet keeps a puck's radius from the walls.
+constexpr float kWallMargin = kMalletRadius + kPuckRadius;
 constexpr float kPuckBounce = 0.9f;
 constexpr float kPuckDamping = 0.25f;
 /// Thick, so that a puck that a mallet squeezes into a wall comes back out on the inside.
@@ -244,15 +246,16 @@ void buildScene(Object& root) {
     game.player = player.add<Game6AirHockeyPlayerMovement>();
     game.player->rb = player.get<Body>();
     game.player->faceRenderer = childFace;
-    game.player->radius = kMalletRadius * size.scale;
+    game.player->wallMargin = kWallMargin * size.scale;
 
     Object& computer = addMallet(root, "Enemy", enemy, {0, home}, enemyFace);
     game.aiPlayer = computer.add<Game6AirHockeyAI>();
     game.aiPlayer->rb = computer.get<Body>();
     game.aiPlayer->faceRenderer = enemyFace;
-    game.aiPlayer->radius = kMalletRadius * size.scale;
+    game.aiPlayer->wallMargin = kWallMargin * size.scale;
 
     game.ball = addPuck(root);
+    game.ball->wallMargin = kWallMargin * size.scale;
     game.ball->gameplayManager = game;
     game.aiPlayer->Puck = game.ball->rb = game.ball->get<Body>();
 

@@ -44,6 +44,7 @@ private:
     void chooseDesign();
     void fitScreen();
     void handOutBoundaries();
+    void keepPiecesFinite();
     Sequence startMatch();
     Sequence MatchFinished(bool playerWon);
 
