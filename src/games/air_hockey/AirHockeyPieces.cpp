@@ -22,7 +22,7 @@ constexpr float kLoudestHit = 2;
 constexpr float kStrikeGapSeconds = 0.12f;
 /// A puck that lies at a wall within this of one place for so long is served again: it may be wedged in a corner,
 /// or pinned there by a mallet.
-constexpr float kStuckReach = 0.2f;
+constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
 
 void lookAtPuck(Dino& face, Vec2 puck) {
