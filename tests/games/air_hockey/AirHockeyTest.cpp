@@ -152,6 +152,23 @@ TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn)
     EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
 }
 
+TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
+    ASSERT_TRUE(waitForPuck());
+    const Vec2 corner = game->outline[game->outline.size() / 2];
+    const Vec2 wedged = keepInside(corner, game->outline,
+                                   game->ball->get<CircleCollider>()->radius * 1.01f * game->ball->worldScale().x);
+    game->ball->setPosition(wedged);
+    app.wait(2.8f);
+    EXPECT_LT(glm::distance(game->ball->position(), wedged), 0.1f);
+    app.wait(0.4f);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
+
+    // One out in the open waits for the child for as long as it takes.
+    game->ball->setPosition({1, -2});
+    app.wait(10);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Vec2(1, -2)), 0, 0.05f);
+}
+
 TEST_F(AirHockey, LeavingInMidMatchLeavesNoPuckInPlayForTheNext) {
     ASSERT_TRUE(waitForPuck());
     Game6AirHockeyPuck::IsHit = true;
