@@ -1,0 +1,226 @@
+#include "AppTest.h"
+#include "drive/Player.h"
+#include "games/air_hockey/Game6AirHockeyGameplay.h"
+#include "platform/Settings.h"
+
+namespace playnest::air_hockey {
+namespace {
+
+TEST(AirHockeyRink, TheScreenShapeChoosesTheVariantAtItsThresholds) {
+    struct Case {
+        float aspect;
+        Variant variant;
+    };
+    for (const Case& row :
+         {Case{0.75f, Variant::Shape4by3}, Case{0.74f, Variant::Shape16by9}, Case{0.5625f, Variant::Shape16by9},
+          Case{0.56f, Variant::Shape18by9}, Case{0.51f, Variant::Shape18by9}, Case{0.5f, Variant::Shape21by9},
+          Case{0.42f, Variant::Shape21by9}}) {
+        EXPECT_EQ(variantFor(row.aspect), row.variant) << row.aspect;
+    }
+}
+
+TEST(AirHockeyRink, AMalletIsKeptOffTheSlopingWalls) {
+    const RinkSize size = rinkSize(Variant::Shape16by9);
+    for (const Design design : {Design::Normal, Design::Hex, Design::Triangle}) {
+        const auto outline = rinkOutline(design, size);
+        for (const Vec2 point : {Vec2{9, 9}, Vec2{-9, -9}, Vec2{size.halfWidth, size.halfHeight}, Vec2{0, -9}}) {
+            const Vec2 kept = keepInside(point, outline, 0.5f);
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const Vec2 along = glm::normalize(outline[(i + 1) % outline.size()] - outline[i]);
+                EXPECT_GE(glm::dot(kept - outline[i], Vec2(-along.y, along.x)), 0.5f - 1e-3f)
+                    << "design " << static_cast<int>(design) << ", edge " << i;
+            }
+        }
+        EXPECT_EQ(keepInside({0.2f, -0.4f}, outline, 0.5f), Vec2(0.2f, -0.4f)) << "a point well inside stays";
+    }
+}
+
+struct AirHockey : AppTest {
+    void SetUp() override { open(); }
+
+    void open() {
+        app.open("AirHockey");
+        game = findFirst<Game6AirHockeyGameplay>();
+    }
+
+    bool waitForPuck() {
+        return app.waitUntil([&] { return game->ball->active(); }, 3);
+    }
+
+    /// Puts the puck into a goal, as a hard shot would.
+    void shootInto(const char* goal) {
+        const Object* post = findObject(goal);
+        game->ball->setPosition(post->position());
+        app.frames(2);
+    }
+
+    Ref<Game6AirHockeyGameplay> game;
+};
+
+TEST_F(AirHockey, TheDesignsTakeTurnsFromVisitToVisitAndAnUnknownOneIsTheNormalRink) {
+    const auto shownDesign = [&] {
+        if (game->holderNormal->active()) return 0;
+        if (game->holderHex->active()) return 1;
+        return game->holderTriangle->active() ? 2 : -1;
+    };
+    for (const int expected : {0, 1, 2, 0}) {
+        EXPECT_EQ(shownDesign(), expected);
+        EXPECT_EQ(platform::settings().getInt("AirHockeyBoard"), (expected + 1) % 3);
+        open();
+    }
+    for (const int stored : {7, -1}) {
+        platform::settings().setInt("AirHockeyBoard", stored);
+        open();
+        EXPECT_EQ(shownDesign(), 0) << stored;
+        ASSERT_TRUE(game->playerBoundaryHolder);
+        EXPECT_EQ(platform::settings().getInt("AirHockeyBoard"), 1);
+    }
+}
+
+TEST_F(AirHockey, ThePuckComesAfterASecondAndAHalfAndTheComputerWaitsUntilItIsTouched) {
+    app.wait(1.4f);
+    EXPECT_FALSE(game->ball->active());
+    ASSERT_TRUE(waitForPuck());
+    EXPECT_THAT(app.sounds(), testing::Contains("air_hockey/start"));
+    const Vec2 enemyHome = game->aiPlayer->position();
+    app.wait(2);
+    EXPECT_EQ(game->aiPlayer->position(), enemyHome);
+    EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
+
+    // The child's mallet goes up to the puck and knocks it.
+    const Vec2 mallet = game->player->position();
+    app.down(Hands::pixelOf(mallet));
+    for (int i = 1; i <= 30; ++i)
+        app.move(Hands::pixelOf(blend(mallet, game->ball->position() + Vec2(0, 1), i / 30.0f)));
+    app.wait(0.3f);
+    EXPECT_TRUE(Game6AirHockeyPuck::IsHit);
+    EXPECT_GT(glm::length(game->ball->rb->velocity), 0.5f);
+    app.up();
+    app.wait(1);
+    EXPECT_NE(game->aiPlayer->position(), enemyHome) << "now the computer plays";
+}
+
+TEST_F(AirHockey, TheComputerGoesForAPuckInItsHalfAndScoresAgainstAChildWhoStandsBack) {
+    ASSERT_TRUE(waitForPuck());
+    const Vec2 mallet = game->player->position();
+    app.down(Hands::pixelOf(mallet));
+    for (int i = 1; i <= 20; ++i)
+        app.move(Hands::pixelOf(blend(mallet, game->ball->position() + Vec2(0, 1), i / 20.0f)));
+    app.up();
+    EXPECT_TRUE(app.waitUntil([&] { return game->scoreEnemy >= 1; }, 60));
+}
+
+TEST_F(AirHockey, APressInTheComputersHalfNeverMovesTheChildsMallet) {
+    const Vec2 home = game->player->position();
+    app.down(Hands::pixelOf({0, 1.5f}));
+    for (int i = 0; i < 20; ++i) app.move(Hands::pixelOf({0.5f, 1.5f - 0.2f * i}));
+    app.wait(0.2f);
+    EXPECT_FALSE(game->player->canMove);
+    EXPECT_EQ(game->player->position(), home);
+    app.up();
+
+    // A press in its own half takes it, and the mallet stays in that half however high the finger goes.
+    app.down(Hands::pixelOf(home));
+    for (int i = 0; i < 30; ++i) app.move(Hands::pixelOf(home + Vec2(0, 0.4f * i)));
+    app.wait(0.2f);
+    EXPECT_TRUE(game->player->canMove);
+    EXPECT_NEAR(game->player->y(), game->player->playerBoundary.Up, 0.01f);
+    app.up();
+    app.frames(2);
+    EXPECT_FALSE(game->player->canMove);
+}
+
+TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn) {
+    ASSERT_TRUE(waitForPuck());
+    app.sounds();
+    shootInto("GoalPostEnemy");
+    EXPECT_EQ(game->scorePlayer, 1);
+    EXPECT_EQ(game->scoreTextPlayer->text, "1 / 9");
+    EXPECT_EQ(game->scoreTextEnemy->text, "0 / 9");
+    EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Joy);
+    EXPECT_THAT(app.sounds(), testing::Contains("air_hockey/goal-player"));
+    EXPECT_TRUE(Game6AirHockeyPuck::WasGoal);
+    app.wait(2.2f);
+    EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToEnemy), 0, 0.05f);
+    EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Happy);
+
+    shootInto("GoalPostPlayer");
+    EXPECT_EQ(game->scoreEnemy, 1);
+    EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Sad);
+    app.wait(2.2f);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
+}
+
+TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
+    ASSERT_TRUE(waitForPuck());
+    const Vec2 corner = game->outline[game->outline.size() / 2];
+    const Vec2 wedged = keepInside(corner, game->outline,
+                                   game->ball->get<CircleCollider>()->radius * 1.01f * game->ball->worldScale().x);
+    game->ball->setPosition(wedged);
+    app.wait(2.8f);
+    EXPECT_LT(glm::distance(game->ball->position(), wedged), 0.1f);
+    app.wait(0.4f);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
+
+    // One out in the open waits for the child for as long as it takes.
+    game->ball->setPosition({1, -2});
+    app.wait(10);
+    EXPECT_NEAR(glm::distance(game->ball->position(), Vec2(1, -2)), 0, 0.05f);
+}
+
+TEST_F(AirHockey, LeavingInMidMatchLeavesNoPuckInPlayForTheNext) {
+    ASSERT_TRUE(waitForPuck());
+    Game6AirHockeyPuck::IsHit = true;
+    shootInto("GoalPostEnemy");
+    ASSERT_TRUE(Game6AirHockeyPuck::WasGoal);
+    app.back();
+    app.wait(1);
+    app.tap("Home");
+    app.wait(0.5f);
+    open();
+    EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
+    EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
+    const Vec2 enemyHome = game->aiPlayer->position();
+    app.wait(3);
+    EXPECT_EQ(game->aiPlayer->position(), enemyHome);
+}
+
+TEST_F(AirHockey, NineGoalsEndTheMatchAndTheVersusPanelFollowsSixSecondsAfterAWin) {
+    ASSERT_TRUE(waitForPuck());
+    for (int goal = 0; goal < Game6AirHockeyGameplay::kWinningScore; ++goal) {
+        shootInto("GoalPostEnemy");
+        if (goal < Game6AirHockeyGameplay::kWinningScore - 1) app.wait(2.3f);
+    }
+    EXPECT_FALSE(game->ball->active());
+    EXPECT_FALSE(game->player->enabled());
+    EXPECT_FALSE(game->aiPlayer->enabled());
+    app.wait(5.9f);
+    EXPECT_FALSE(app.endPanel());
+    app.wait(0.2f);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+    EXPECT_EQ(platform::settings().getInt("_GameCoinsScore_AirHockey"), 1);
+}
+
+TEST_F(AirHockey, TheComputerWinsNineGoalsAndTheChildStillGetsACoin) {
+    ASSERT_TRUE(waitForPuck());
+    for (int goal = 0; goal < Game6AirHockeyGameplay::kWinningScore; ++goal) {
+        shootInto("GoalPostPlayer");
+        if (goal < Game6AirHockeyGameplay::kWinningScore - 1) app.wait(2.3f);
+    }
+    app.wait(4.9f);
+    EXPECT_FALSE(app.endPanel());
+    app.wait(0.2f);
+    EXPECT_EQ(app.endPanel(), Outcome::Failed);
+    EXPECT_EQ(app.eventCount("GameFailed"), 1);
+    EXPECT_EQ(app.eventCount("GameFinished"), 0);
+    EXPECT_EQ(platform::settings().getInt("_GameCoinsScore_AirHockey"), 1);
+    app.wait(1);
+    app.tap("Replay");
+    app.wait(0.2f);
+    EXPECT_EQ(app.eventCount("ReplayFromFailed"), 1);
+}
+
+}  // namespace
+}  // namespace playnest::air_hockey
