@@ -3,11 +3,9 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 #include "kit/play/Patience.h"
-#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::block_jump {
 namespace {
@@ -236,7 +234,7 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
-    const float lift = aimCamera(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    const float lift = aimCamera(game.topBarReach());
     Camera& camera = mainCamera();
     addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
     game.Levels = levels();

@@ -6,7 +6,6 @@
 #include "kit/scenery/Layout.h"
 #include "kit/ui/Hearts.h"
 #include "kit/ui/Widgets.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::jump_up {
 namespace {
@@ -247,7 +246,7 @@ void buildScene(Object& root) {
     game.player = addPlayer(root);
     game.player->stage = game.stage;
     HeartRow& hearts = addHeartRow(game.TopBar, game.player->lives, kHeartsRightEnd, kHeartsScale);
-    const float lookAhead = lookAheadBelow(layout::reachFromTop(*game.TopBar) + GenericStats::bannerHeight());
+    const float lookAhead = lookAheadBelow(game.topBarReach());
     game.player->mainCamera->lookAhead = lookAhead;
     mainCamera().setY(JumpUpPlayer::kStandingHeight + lookAhead);
     addShaft(root, JumpUpGame::maxNumBlocks * JumpUpGame::stepSize());
