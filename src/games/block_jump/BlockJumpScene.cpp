@@ -200,13 +200,8 @@ void addTutorial(Object& picture) {
 }
 
 std::vector<Template> levels() {
-    std::vector<Template> all;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        all.push_back({fmt::format("Stage {}", level), [level](Object& stage) {
-                           buildStage(stage, readLevel(fmt::format("block_jump/levels/{:02}.txt", level)));
-                       }});
-    }
-    return all;
+    return levelTemplates("block_jump/levels", kLevelCount,
+                          [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
 /// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.

@@ -1,8 +1,5 @@
 #include "games/falling_ninja/FallingNinjaStage.h"
 
-#include <map>
-#include <sstream>
-
 #include "games/falling_ninja/FallingNinjaPieces.h"
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
@@ -24,24 +21,6 @@ constexpr float kPictureScale = 1.5f / (1 - kPlatformScale);
 
 constexpr int kRopeOrder = -5;
 constexpr int kHazardOrder = 5;
-
-/// One line of a stage: a kind, then settings such as `size=2`.
-struct Piece {
-    std::string kind;
-    std::map<std::string, std::string> settings;
-
-    explicit Piece(const std::string& line) {
-        std::istringstream words(line);
-        words >> kind;
-        for (std::string word; words >> word;) {
-            const std::size_t sign = word.find('=');
-            settings[word.substr(0, sign)] = word.substr(sign + 1);
-        }
-    }
-
-    std::string word(const std::string& key) const { return settings.contains(key) ? settings.at(key) : ""; }
-    float number(const std::string& key) const { return std::strtof(word(key).c_str(), nullptr); }
-};
 
 Object& addSplinters(Object& parent, float width) {
     Object& effect = parent.addChild("explodeEffect").setActive(false);
@@ -67,7 +46,7 @@ Object& addSpike(Object& parent, float x) {
     return spike;
 }
 
-void addPlatform(Object& stage, const Piece& piece, float y) {
+void addPlatform(Object& stage, const LevelLine& piece, float y) {
     using StartSide = FallingNinjaPlatform::StartSide;
     Object& object = stage.addChild("Platform", {piece.number("x"), y}).setTag(kPlatformTag).setScale(kPlatformScale);
     auto& platform = object.add<FallingNinjaPlatform>();
@@ -96,7 +75,7 @@ void addPlatform(Object& stage, const Piece& piece, float y) {
     platform.rope = stage.addSprite("falling_ninja/rope", {0, y - kThickness / 2}, kRopeOrder).setTiled({9, 0.125f});
 }
 
-void addBurr(Object& stage, const Piece& piece, float y) {
+void addBurr(Object& stage, const LevelLine& piece, float y) {
     Object& object = stage.addChild("Enemy", {piece.number("x"), y});
     object.add<CircleCollider>(0.27f).asTrigger();
     auto& enemy = object.add<FallingNinjaEnemy>();
@@ -109,7 +88,7 @@ void addBurr(Object& stage, const Piece& piece, float y) {
     object.addSprite("falling_ninja/burr-face", {0, 0}, kHazardOrder).setScale(kBurrLook);
 }
 
-void addStar(Object& stage, const Piece& piece, float y) {
+void addStar(Object& stage, const LevelLine& piece, float y) {
     Object& object = stage.addChild("Star", {piece.number("x"), y});
     object.add<CircleCollider>(0.35f).asTrigger();
     auto& star = object.add<FallingNinjaStar>();
@@ -131,7 +110,7 @@ void buildStage(Object& stage, std::string_view text) {
     Vec2 top{0};
     float storey = kStorey;
     for (const std::string& line : lines) {
-        const Piece piece(line);
+        const LevelLine piece(line);
         if (piece.kind == "star") {
             addStar(stage, piece, top.y + kStorey - 0.85f);
         } else if (piece.kind == "burr") {

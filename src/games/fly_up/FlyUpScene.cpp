@@ -128,13 +128,8 @@ void addHeights(Object& root) {
 }
 
 std::vector<Template> levels() {
-    std::vector<Template> all;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        all.push_back({fmt::format("Stage {}", level), [level](Object& stage) {
-                           buildStage(stage, readLevel(fmt::format("fly_up/levels/{:02}.txt", level)));
-                       }});
-    }
-    return all;
+    return levelTemplates("fly_up/levels", kLevelCount,
+                          [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
 void buildScene(Object& root) {

@@ -1,7 +1,5 @@
 #include "games/space_man/SpacemanStage.h"
 
-#include <sstream>
-
 #include "games/space_man/SpacemanPieces.h"
 #include "kit/play/LevelText.h"
 
@@ -26,29 +24,6 @@ constexpr int kHazardOrder = 8;
 const std::array<std::string, SpacemanSpotBase::kLookCount> kPlanetLooks{"space_man/planet-1", "space_man/planet-2",
                                                                          "space_man/planet-3"};
 
-/// One line of a stage: a kind, then settings such as `turn=4`, and flags such as `star`.
-class StageLine {
-public:
-    explicit StageLine(const std::string& line) {
-        std::istringstream words(line);
-        words >> kind;
-        for (std::string word; words >> word;) {
-            const std::size_t sign = word.find('=');
-            values_[word.substr(0, sign)] = sign == std::string::npos ? "" : word.substr(sign + 1);
-        }
-    }
-
-    std::string kind;
-
-    bool has(const std::string& key) const { return values_.contains(key); }
-    float number(const std::string& key, float otherwise) const {
-        return has(key) ? std::strtof(values_.at(key).c_str(), nullptr) : otherwise;
-    }
-
-private:
-    std::map<std::string, std::string> values_;
-};
-
 /// A cheeky little alien that rides a planet's rim, standing on it with its feet inwards.
 Template alien(int look) {
     return {fmt::format("Alien {}", look), [look](Object& alien) {
@@ -70,7 +45,7 @@ const Template kStar{"Star", [](Object& star) {
                          star.add<Animator>().addClip(Clip("Twinkle", 1.4f).loop().sway("Look", 14));
                      }};
 
-void addPlanet(Object& stage, const StageLine& line, float y) {
+void addPlanet(Object& stage, const LevelLine& line, float y) {
     Object& object = stage.addChild("Planet", {line.number("x", 0), y}).setTag(kPlatformTag);
     auto& planet = object.add<SpacemanSpotBase>();
     planet.enemyCount = std::clamp(static_cast<int>(line.number("enemies", 0)), 0, SpacemanSpotBase::kSlotCount);
@@ -87,7 +62,7 @@ void addPlanet(Object& stage, const StageLine& line, float y) {
             Clip("SpacemanLanded", 0.5f).squash("Surface", {{0, {1, 1}}, {0.12f, {1.12f, 0.88f}}, {0.5f, {1, 1}}}));
 }
 
-void addLaser(Object& stage, const StageLine& line, float y) {
+void addLaser(Object& stage, const LevelLine& line, float y) {
     Object& object = stage.addChild("Laser", {0, y});
     auto& laser = object.add<SpacemanLaser>();
     laser.chillTime = static_cast<int>(line.number("chill", static_cast<float>(laser.chillTime)));
@@ -113,7 +88,7 @@ void addLaser(Object& stage, const StageLine& line, float y) {
         .on("StopLaser", "Stop");
 }
 
-void addSaucer(Object& stage, const StageLine& line, float y) {
+void addSaucer(Object& stage, const LevelLine& line, float y) {
     Object& object = stage.addChild("Saucer", {line.number("x", 0), y});
     auto& saucer = object.add<SpacemanUFO>();
     saucer.speed = static_cast<int>(line.number("slowness", static_cast<float>(saucer.speed)));
@@ -134,7 +109,7 @@ float buildStage(Object& stage, std::string_view text) {
     float y = kStartPoint.y;
     float storey = kStorey;
     for (const std::string& text : lines) {
-        const StageLine line(text);
+        const LevelLine line(text);
         if (line.kind == "planet") {
             y += std::exchange(storey, kStorey);
             addPlanet(stage, line, y);
