@@ -34,6 +34,10 @@ constexpr float kDinoX = 1.75f;
 /// Taller screens keep the banner, and move the interface below it.
 constexpr float kShortestShapeWithBanner = 1.8f;
 
+/// On the pause panel's board, below its row of buttons and half over its lower edge.
+constexpr Vec2 kSwitchPlace{0, -500};
+constexpr float kSwitchSize = 150;
+
 constexpr Vec2 kScorePlace{-330, 0};
 constexpr Vec2 kScoreSize{330, 130};
 
@@ -179,6 +183,19 @@ void addScore(GameController_Rings& game) {
     game.scoreText = addLabel(score, "ScoreText", "0", {36, 0}, 84);
 }
 
+/// Where a parent looks for it, and a child at play does not reach it.
+void addSfxSwitch(GameController_Rings& game) {
+    UIPauseGamePanel& pause = *game.PauseGame;
+    Button& button = addButton(*pause.PanelHolder->find("Board"), "SfxButton", Vec2(kSwitchSize), kSwitchPlace);
+    setClickSound(button, "");
+    auto& sfx = game.addChild("SfxSwitch").add<SfxButton>();
+    sfx.button = button;
+    sfx.disc = faceOf(button).addSprite("ui/button");
+    sfx.disc->setScale(kSwitchSize / kButtonSize);
+    sfx.icon = sfx.disc->addSprite("color_rings/sound-on");
+    sfx.content = pause.PanelHolder;
+}
+
 void addMeadow(Object& root, const Layout& layout) {
     const float horizon = layout.boardCentre.y + 0.8f;
     addPlace(root, Place::Meadow, {.horizon = horizon, .sky = Sky::Day, .frontOrder = kFrontOrder});
@@ -243,6 +260,7 @@ void buildScene(Object& root) {
     addPieceArea(root, game, layout);
     addMascot(root, game);
     addScore(game);
+    addSfxSwitch(game);
     fillHelp(*game.Help->HelpPanelImage);
 }
 

@@ -1,6 +1,19 @@
 #include "games/color_rings/RingsSound.h"
 
+#include "kit/Palette.h"
+#include "platform/Settings.h"
+#include "shell/panels/Panel.h"
+
 namespace playnest::color_rings {
+namespace {
+
+constexpr const char* kOnIcon = "color_rings/sound-on";
+constexpr const char* kOffIcon = "color_rings/sound-off";
+constexpr const char* kClick = "color_rings/switch";
+/// A switched-off button looks switched off before its icon is read.
+constexpr Color kOffDisc = Color::hex(0xa99fbf);
+
+}  // namespace
 
 void PlaySfx::Play() {
     if (!source) return;
@@ -17,6 +30,40 @@ PlaySfx* SoundCollection::GetSfx(SoundId id) const {
         if (item.soundId == id) return item.source.get();
     }
     return nullptr;
+}
+
+bool SfxButton::IsOn() {
+    return platform::settings().getInt(kKey, 1) == 1;
+}
+
+void SfxButton::ChangeState() {
+    platform::settings().setInt(kKey, IsOn() ? 0 : 1);
+    // A parent's choice outlasts the app being closed at once.
+    platform::settings().save();
+    apply();
+    // Heard only when it turns the effects on.
+    playSound(kClick);
+}
+
+void SfxButton::created() {
+    foundVolume_ = audio::groupVolume(SoundGroup::Effects);
+    apply();
+    button->onClick.subscribe(this, &SfxButton::ChangeState);
+}
+
+void SfxButton::update() {
+    if (content) button->interactable = content->opacity() >= kPressableOpacity;
+}
+
+void SfxButton::destroyed() {
+    audio::setGroupVolume(SoundGroup::Effects, foundVolume_);
+}
+
+void SfxButton::apply() {
+    const bool on = IsOn();
+    audio::setGroupVolume(SoundGroup::Effects, on ? 1.0f : 0.0f);
+    icon->setSprite(on ? kOnIcon : kOffIcon);
+    disc->setSkin(on ? palette::violet : kOffDisc);
 }
 
 void SoundCollection::play(SoundId id) const {

@@ -36,4 +36,32 @@ public:
     void play(SoundId id) const;
 };
 
+/// The effects switch, kept as "Sfx": 1 on (at first), 0 off. The round starts with the effects as it says, and a
+/// press turns them on or off at once and shows which. When the scene ends it gives the effects their volume back as it
+/// found it, so that no other game is left silent.
+class SfxButton : public Component {
+public:
+    static constexpr auto kKey = "Sfx";
+
+    /// On the pause panel, where a child at play does not reach it.
+    Ref<Button> button;
+    /// The button's disc and the icon on it, which show the state.
+    Ref<Sprite> disc, icon;
+    /// What fades in around the button: it takes presses once it can be seen.
+    Ref<Object> content;
+
+    static bool IsOn();
+    /// Flips the stored switch, and the effects with it.
+    void ChangeState();
+
+    void created() override;
+    void update() override;
+    void destroyed() override;
+
+private:
+    void apply();
+
+    float foundVolume_ = 1;
+};
+
 }  // namespace playnest::color_rings

@@ -46,6 +46,8 @@ void PipewayDino::MoveDino() {
 void MainController::created() {
     ensureGameMaster();
     instance = this;
+    foundEffectsVolume_ = audio::groupVolume(SoundGroup::Effects);
+    FollowSoundSwitch();
     if (!keepsBanner()) movable.clear();
     setUp();
     if (!keepsBanner()) GenericStats::HideBanner();
@@ -115,6 +117,14 @@ Sequence MainController::Celebrate() {
 
 void MainController::focusChanged(bool /*hasFocus*/) {
     platform::settings().save();
+}
+
+void MainController::destroyed() {
+    audio::setGroupVolume(SoundGroup::Effects, foundEffectsVolume_);
+}
+
+void MainController::FollowSoundSwitch() {
+    audio::setGroupVolume(SoundGroup::Effects, Sound::IsEnabled() ? 1.0f : 0.0f);
 }
 
 void MainController::onPauseEvent(const std::string& value) {

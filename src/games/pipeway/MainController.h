@@ -49,10 +49,17 @@ public:
     void onEndPanelAction(const std::string& value) override;
     /// The progress is saved whenever the app is left or comes back.
     void focusChanged(bool hasFocus) override;
+    /// Gives the effects back their volume as the level found it, so that no other screen is left silent.
+    void destroyed() override;
+    /// With the effects switched off, nothing of the level is heard but its tune: not the holder's players alone, but
+    /// the ball, the dinosaur, the panels and the fireworks too.
+    void FollowSoundSwitch();
 
 private:
     void noteProgress();
     Sequence Celebrate();
+
+    float foundEffectsVolume_ = 1;
 };
 
 }  // namespace playnest::pipeway

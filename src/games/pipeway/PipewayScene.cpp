@@ -38,6 +38,11 @@ constexpr int kDinoOrder = 80;
 constexpr int kHandOrder = 90;
 constexpr float kHandScale = 0.8f;
 
+/// On the pause panel's board, below its row of buttons and half over its lower edge.
+constexpr float kSwitchY = -500;
+constexpr float kSwitchX = 95;
+constexpr float kSwitchSize = 150;
+
 constexpr float kBallShare = 0.36f;
 constexpr float kStarShare = 0.34f;
 constexpr float kDinoScale = 0.8f;
@@ -205,6 +210,25 @@ void addFooter(MainController& game, Board& board) {
     board.hintButton->onClick.subscribe(&board, [&board] { board.ShowHint(); });
 }
 
+template <std::derived_from<ToggleButton> Toggle>
+void addSwitch(UIPauseGamePanel& pause, std::string name, float x) {
+    Button& button = addButton(*pause.PanelHolder->find("Board"), std::move(name), Vec2(kSwitchSize), {x, kSwitchY});
+    // It clicks through the holder's effects instead.
+    setClickSound(button, "");
+    auto& toggle = button.add<Toggle>();
+    toggle.button = button;
+    toggle.disc = faceOf(button).addSprite("ui/button");
+    toggle.disc->setScale(kSwitchSize / kButtonSize);
+    toggle.icon = toggle.disc->addSprite("");
+    toggle.content = pause.PanelHolder;
+}
+
+/// Where a parent looks for them, and a child at play does not reach them.
+void addSwitches(MainController& game) {
+    addSwitch<ButtonMusicToggle>(*game.PauseGame, "ButtonMusicToggle", -kSwitchX);
+    addSwitch<ButtonSoundToggle>(*game.PauseGame, "ButtonSoundToggle", kSwitchX);
+}
+
 void addMascot(Object& root, MainController& game) {
     const Rect view = mainCamera().view();
     Object& object = root.addChild("Dino", {kDinoX, view.min.y + 0.1f});
@@ -225,6 +249,7 @@ void buildScene(Object& root) {
     Board& board = addBoard(root, game, layout, game.level.size);
     addHeader(root, board, layout);
     addFooter(game, board);
+    addSwitches(game);
     addMascot(root, game);
     auto& help = board.add<SlideHelp>();
     help.board = board;

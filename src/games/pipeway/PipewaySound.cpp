@@ -1,6 +1,10 @@
 #include "games/pipeway/PipewaySound.h"
 
+#include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayPrefs.h"
+#include "kit/Palette.h"
+#include "platform/Settings.h"
+#include "shell/panels/Panel.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -12,6 +16,9 @@ constexpr const char* kSoundSwitch = "sound_enabled";
 constexpr float kFadeStep = 0.2f;
 constexpr float kFadeStepSeconds = 0.1f;
 constexpr float kQuietEnough = 0.1f;
+/// A switched-off button looks switched off before its icon is read.
+constexpr Color kOffDisc = Color::hex(0xa99fbf);
+
 /// The tunes change at most this often, however quickly the levels follow one another.
 constexpr double kSecondsBetweenTunes = 30;
 
@@ -64,9 +71,10 @@ void Music::Stop() {
 }
 
 Sequence Music::FadeOut() {
+    // Tunes are no part of play: a switch turned on the pause panel brings one back while play stands still.
     while (audioSource->volume >= kQuietEnough) {
         audioSource->volume -= kFadeStep;
-        co_await seconds(kFadeStepSeconds);
+        co_await unscaledSeconds(kFadeStepSeconds);
     }
     audioSource->stopPlaying();
     audioSource->volume = 1;
@@ -119,6 +127,40 @@ void Sound::StopLooping() {
     loopAudioSource->stopPlaying();
 }
 
+void ToggleButton::created() {
+    UpdateUI();
+    button->onClick.subscribe(this, [this] {
+        toggle();
+        // A parent's choice outlasts the app being closed at once.
+        platform::settings().save();
+        UpdateUI();
+        if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+    });
+}
+
+void ToggleButton::update() {
+    if (content) button->interactable = content->opacity() >= kPressableOpacity;
+}
+
+void ToggleButton::UpdateUI() {
+    const bool on = isOn();
+    icon->setSprite(on ? look_.onIcon : look_.offIcon);
+    disc->setSkin(on ? look_.onColor : kOffDisc);
+}
+
+ButtonMusicToggle::ButtonMusicToggle() : ToggleButton({"pipeway/music-on", "pipeway/music-off", palette::berry}) {}
+
+void ButtonMusicToggle::ToggleMusic() {
+    if (Music::instance) Music::instance->SetEnabled(!Music::IsEnabled(), true);
+}
+
+ButtonSoundToggle::ButtonSoundToggle() : ToggleButton({"pipeway/sound-on", "pipeway/sound-off", palette::violet}) {}
+
+void ButtonSoundToggle::ToggleSound() {
+    if (Sound::instance) Sound::instance->SetEnabled(!Sound::IsEnabled());
+    if (MainController::instance) MainController::instance->FollowSoundSwitch();
+}
+
 void GameMaster::created() {
     if (instance && instance.get() != this) {
         object().destroy();
@@ -135,12 +177,13 @@ void ensureGameMaster() {
 
     auto& music = holder.addChild("Music").add<Music>();
     music.audioSource = music.add<AudioSource>("", true);
+    music.audioSource->group = SoundGroup::Music;
     music.musicClips = {"", "pipeway/tune-1", "pipeway/tune-2"};
 
     auto& sound = holder.addChild("Sound").add<Sound>();
     sound.audioSource = sound.add<AudioSource>();
     sound.loopAudioSource = sound.add<AudioSource>("", true);
-    sound.buttonClips = {"sfx/tap"};
+    sound.buttonClips = {"pipeway/switch"};
     sound.otherClips = {"pipeway/slide",    "pipeway/win",      "pipeway/get-star", "pipeway/ball-end",
                         "pipeway/get-star", "pipeway/get-star", "pipeway/get-star"};
 }

@@ -67,6 +67,55 @@ public:
     void start() override { UpdateSetting(); }
 };
 
+/// A round switch on the pause panel: it shows its state, and a press flips it. It takes presses once the panel around
+/// it can be seen, and clicks through the holder's effects, so that it is heard only while they are.
+class ToggleButton : public Component {
+public:
+    Ref<Button> button;
+    /// The button's disc and the icon on it, which show the state.
+    Ref<Sprite> disc, icon;
+    /// What fades in around the button.
+    Ref<Object> content;
+
+    void created() override;
+    void update() override;
+
+protected:
+    struct Look {
+        std::string onIcon, offIcon;
+        Color onColor;
+    };
+    explicit ToggleButton(Look look) : look_(std::move(look)) {}
+    virtual bool isOn() const = 0;
+    virtual void toggle() = 0;
+    void UpdateUI();
+
+private:
+    Look look_;
+};
+
+/// Turns the tunes on or off, at once.
+class ButtonMusicToggle : public ToggleButton {
+public:
+    ButtonMusicToggle();
+    void ToggleMusic();
+
+protected:
+    bool isOn() const override { return Music::IsEnabled(); }
+    void toggle() override { ToggleMusic(); }
+};
+
+/// Turns the effects on or off, at once; the tunes play on.
+class ButtonSoundToggle : public ToggleButton {
+public:
+    ButtonSoundToggle();
+    void ToggleSound();
+
+protected:
+    bool isOn() const override { return Sound::IsEnabled(); }
+    void toggle() override { ToggleSound(); }
+};
+
 /// The holder of the players, made by the first level of a run and kept from then on.
 class GameMaster : public Component {
 public:

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "AppTest.h"
+#include "engine/audio/AudioSystem.h"
 #include "games/color_rings/GameController_Rings.h"
 #include "platform/Settings.h"
 
@@ -67,6 +70,107 @@ TEST_F(ColorRings, ADropGoesToTheCellUnderThePieceAndOnlyIfEverySlotItNeedsIsFre
     app.wait(0.3f);
     EXPECT_EQ(game->nextRing->slots(), waiting);
     EXPECT_EQ(board()[4], (Slots{A, C, D}));
+}
+
+constexpr float kHeard = 0.005f;
+constexpr float kSilent = 1e-4f;
+
+/// Runs the app on a data folder of its own, which a relaunch finds again, and listens to the mix as a device would.
+class RingsSoundSwitch : public ColorRings {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        launch();
+    }
+    void TearDown() override {
+        ColorRings::TearDown();
+        // The app saves as it quits, so it quits before its folder goes.
+        restart();
+        std::filesystem::remove_all(folder);
+    }
+    void launch() {
+        restart({.dataDir = folder});
+        audio::openLoopback();
+        // The mix moves on only as it is rendered, so it is rendered in every frame.
+        app.afterFrame = [this] {
+            for (const float sample : audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond)) {
+                peak = std::max(peak, std::abs(sample));
+            }
+        };
+    }
+    /// The loudest sample while it runs.
+    float heardDuring(const std::function<void()>& action) {
+        peak = 0;
+        action();
+        app.wait(0.2f);
+        return peak;
+    }
+    void tapInMenu() {
+        app.open("MainMenu");
+        app.wait(1);
+        EXPECT_GT(heardDuring([&] { app.tap("pg-2"); }), kHeard) << "the menu is heard";
+    }
+    void pause() {
+        app.tap("PauseButton");
+        app.wait(2);
+    }
+    std::string icon() const { return findFirst<SfxButton>()->icon->spriteName(); }
+
+    /// One for each test, since they may run at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    float peak = 0;
+};
+
+TEST_F(RingsSoundSwitch, SilencesTheEffectsAtOnceAndIsKeptForTheNextRun) {
+    openBoard();
+    EXPECT_GT(heardDuring([&] { dropOn(1, 1); }), kHeard);
+    app.tap("PauseButton");
+    app.wait(0.1f);
+    app.tap("SfxButton");
+    EXPECT_EQ(platform::settings().getInt(SfxButton::kKey, 1), 1) << "not before the panel can be seen";
+    app.wait(2);
+    EXPECT_EQ(icon(), "color_rings/sound-on");
+    app.tap("SfxButton");
+    EXPECT_EQ(platform::settings().getInt(SfxButton::kKey, 1), 0);
+    EXPECT_EQ(icon(), "color_rings/sound-off");
+    app.tap("Play");
+    app.wait(1);
+
+    app.sounds();
+    EXPECT_LT(heardDuring([&] { dropOn(0, 0); }), kSilent);
+    EXPECT_THAT(app.sounds(), testing::IsSupersetOf({"color_rings/pick", "color_rings/drop"}))
+        << "silenced sounds still play";
+    pause();
+    app.tap("Replay");
+    app.wait(0.5f);
+    game = findFirst<GameController_Rings>();
+    EXPECT_LT(heardDuring([&] { dropOn(2, 2); }), kSilent) << "a replay keeps the switch";
+
+    launch();
+    EXPECT_EQ(platform::settings().getInt(SfxButton::kKey, 1), 0);
+    tapInMenu();
+    openBoard();
+    // The mixer eases a change of volume in over a few milliseconds, and the menu's last sound rings into them.
+    app.wait(0.1f);
+    EXPECT_LT(heardDuring([&] { dropOn(1, 1); }), kSilent);
+    pause();
+    EXPECT_EQ(icon(), "color_rings/sound-off");
+    EXPECT_GT(heardDuring([&] { app.tap("SfxButton"); }), kHeard) << "the click of turning it on";
+    EXPECT_EQ(platform::settings().getInt(SfxButton::kKey, 0), 1);
+}
+
+TEST_F(RingsSoundSwitch, LeavesTheRestOfTheAppHeardWhenTheGameIsLeftSilent) {
+    platform::settings().setInt(SfxButton::kKey, 0);
+    openBoard();
+    EXPECT_EQ(audio::groupVolume(SoundGroup::Effects), 0);
+    pause();
+    app.tap("Home");
+    app.wait(1);
+    ASSERT_EQ(scenes::activeName(), "MainMenu");
+    EXPECT_EQ(audio::groupVolume(SoundGroup::Effects), 1);
+    tapInMenu();
+    EXPECT_EQ(audio::groupVolume(SoundGroup::Music), 1) << "the switch is for effects";
 }
 
 TEST_F(ColorRings, APointOnACellBoundaryGoesToTheEvenCell) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "AppTest.h"
+#include "engine/audio/AudioSystem.h"
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayHelp.h"
 #include "games/pipeway/PipewayPrefs.h"
@@ -268,6 +271,149 @@ TEST_F(Pipeway, TheTuneFadesOutInTheMenuAndComesBackInALevel) {
     app.wait(1);
     EXPECT_NE(Music::instance->audioSource->clip, tune) << "later the other one takes its turn";
     EXPECT_TRUE(Music::instance->audioSource->isPlaying());
+}
+
+constexpr float kHeard = 0.005f;
+constexpr float kSilent = 1e-4f;
+
+/// Runs the app on a data folder of its own, which a relaunch finds again, and listens to the mix as a device would.
+class PipewaySwitchButtons : public Pipeway {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        launch();
+    }
+    void TearDown() override {
+        Pipeway::TearDown();
+        // The app saves as it quits, so it quits before its folder goes.
+        restart();
+        std::filesystem::remove_all(folder);
+    }
+    void launch() {
+        restart({.dataDir = folder});
+        audio::openLoopback();
+        // The mix moves on only as it is rendered, so it is rendered in every frame.
+        app.afterFrame = [this] {
+            for (const float sample : audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond)) {
+                peak = std::max(peak, std::abs(sample));
+            }
+        };
+    }
+    /// The loudest sample while it runs and a little after.
+    float heardDuring(const std::function<void()>& action) {
+        peak = 0;
+        action();
+        app.wait(0.2f);
+        return peak;
+    }
+    void pause() {
+        app.tap("PauseButton");
+        app.wait(2);
+    }
+    void resume() {
+        app.tap("Play");
+        app.wait(0.5f);
+    }
+    /// Level 1's bend, slid up and down again, away from where it belongs.
+    float heardSliding() {
+        return heardDuring([&] {
+            drag({2, 0}, {0, 1});
+            drag({2, 1}, {0, -1});
+        });
+    }
+    std::string iconOf(std::string_view name) const {
+        return Ref<Object>(findObject(name))->get<ToggleButton>()->icon->spriteName();
+    }
+
+    /// One for each test, since they may run at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
+    float peak = 0;
+};
+
+TEST_F(PipewaySwitchButtons, EachSilencesItsOwnSoundsAtOnceOnThePausePanel) {
+    openLevel(1);
+    app.wait(1);
+    pause();
+    EXPECT_EQ(iconOf("ButtonMusicToggle"), "pipeway/music-on");
+    EXPECT_EQ(iconOf("ButtonSoundToggle"), "pipeway/sound-on");
+    app.tap("ButtonMusicToggle");
+    EXPECT_FALSE(Music::IsEnabled());
+    EXPECT_EQ(iconOf("ButtonMusicToggle"), "pipeway/music-off");
+    EXPECT_FALSE(Music::instance->audioSource->isPlaying()) << "at once";
+    app.wait(0.5f);
+    EXPECT_LT(heardDuring([&] { app.wait(1); }), kSilent) << "once its click has passed";
+    resume();
+    EXPECT_GT(heardSliding(), kHeard) << "the effects are still heard";
+
+    pause();
+    app.tap("ButtonSoundToggle");
+    EXPECT_FALSE(Sound::IsEnabled());
+    EXPECT_EQ(iconOf("ButtonSoundToggle"), "pipeway/sound-off");
+    app.tap("ButtonMusicToggle");
+    app.wait(0.7f);
+    EXPECT_TRUE(Music::instance->audioSource->isPlaying()) << "the tune comes back while play stands still";
+    app.tap("ButtonMusicToggle");
+    resume();
+    app.sounds();
+    EXPECT_LT(heardSliding(), kSilent);
+    EXPECT_THAT(app.sounds(), testing::Contains("pipeway/slide")) << "silenced sounds still play";
+
+    pause();
+    app.tap("ButtonMusicToggle");
+    resume();
+    app.wait(0.5f);
+    EXPECT_GT(heardDuring([&] { app.wait(1); }), kHeard) << "the tune plays on without the effects";
+    EXPECT_EQ(Sound::instance->audioSource->volume, 0) << "both of the holder's players are muted";
+    EXPECT_EQ(Sound::instance->loopAudioSource->volume, 0);
+
+    // Without the tune, the whole end of the level is silent: the ball, the dinosaur, the fireworks and the panel.
+    pause();
+    app.tap("ButtonMusicToggle");
+    resume();
+    EXPECT_LT(heardDuring([&] {
+                  drag({2, 0}, {-1, 0});
+                  app.wait(9);
+              }),
+              kSilent);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_THAT(app.sounds(), testing::IsSupersetOf({"pipeway/ball-end", "pipeway/win", "voice/happy-1"}));
+}
+
+TEST_F(PipewaySwitchButtons, AreKeptForTheNextRunAndLeaveTheRestOfTheAppHeard) {
+    openLevel(1);
+    app.tap("PauseButton");
+    app.wait(0.1f);
+    app.tap("ButtonMusicToggle");
+    EXPECT_TRUE(Music::IsEnabled()) << "not before the panel can be seen";
+    app.wait(2);
+    app.tap("ButtonMusicToggle");
+    app.tap("ButtonSoundToggle");
+    ASSERT_FALSE(Music::IsEnabled() || Sound::IsEnabled());
+    app.tap("Home");
+    app.wait(1);
+    ASSERT_EQ(scenes::activeName(), kMenuScene);
+    EXPECT_GT(heardDuring([&] { app.tap("Level-2"); }), kHeard) << "the level select is heard";
+
+    launch();
+    EXPECT_FALSE(Music::IsEnabled());
+    EXPECT_FALSE(Sound::IsEnabled());
+    openLevel(1);
+    app.wait(1);
+    EXPECT_FALSE(Music::instance->audioSource->isPlaying());
+    EXPECT_LT(heardSliding(), kSilent);
+    pause();
+    EXPECT_EQ(iconOf("ButtonMusicToggle"), "pipeway/music-off");
+    EXPECT_EQ(iconOf("ButtonSoundToggle"), "pipeway/sound-off");
+    EXPECT_GT(heardDuring([&] { app.tap("ButtonSoundToggle"); }), kHeard) << "the click of turning it on";
+    EXPECT_TRUE(Sound::IsEnabled());
+    app.tap("ButtonSoundToggle");
+
+    app.tap("Home");
+    app.wait(1);
+    app.open("MainMenu");
+    app.wait(1);
+    EXPECT_GT(heardDuring([&] { app.tap("pg-2"); }), kHeard) << "the rest of the app is heard";
 }
 
 }  // namespace
