@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "AppTest.h"
+#include "Listening.h"
 #include "engine/audio/AudioSystem.h"
 #include "games/color_rings/GameController_Rings.h"
 #include "platform/Settings.h"
@@ -72,39 +73,8 @@ TEST_F(ColorRings, ADropGoesToTheCellUnderThePieceAndOnlyIfEverySlotItNeedsIsFre
     EXPECT_EQ(board()[4], (Slots{A, C, D}));
 }
 
-constexpr float kHeard = 0.005f;
-constexpr float kSilent = 1e-4f;
-
-/// Runs the app on a data folder of its own, which a relaunch finds again, and listens to the mix as a device would.
-class RingsSoundSwitch : public ColorRings {
+class RingsSoundSwitch : public Listening<ColorRings> {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        launch();
-    }
-    void TearDown() override {
-        ColorRings::TearDown();
-        // The app saves as it quits, so it quits before its folder goes.
-        restart();
-        std::filesystem::remove_all(folder);
-    }
-    void launch() {
-        restart({.dataDir = folder});
-        audio::openLoopback();
-        // The mix moves on only as it is rendered, so it is rendered in every frame.
-        app.afterFrame = [this] {
-            for (const float sample : audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond)) {
-                peak = std::max(peak, std::abs(sample));
-            }
-        };
-    }
-    /// The loudest sample while it runs.
-    float heardDuring(const std::function<void()>& action) {
-        peak = 0;
-        action();
-        app.wait(0.2f);
-        return peak;
-    }
     void tapInMenu() {
         app.open("MainMenu");
         app.wait(1);
@@ -115,11 +85,6 @@ protected:
         app.wait(2);
     }
     std::string icon() const { return findFirst<SfxButton>()->icon->spriteName(); }
-
-    /// One for each test, since they may run at the same time.
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    float peak = 0;
 };
 
 TEST_F(RingsSoundSwitch, SilencesTheEffectsAtOnceAndIsKeptForTheNextRun) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "AppTest.h"
+#include "Listening.h"
 #include "engine/audio/AudioSystem.h"
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayHelp.h"
@@ -273,39 +274,8 @@ TEST_F(Pipeway, TheTuneFadesOutInTheMenuAndComesBackInALevel) {
     EXPECT_TRUE(Music::instance->audioSource->isPlaying());
 }
 
-constexpr float kHeard = 0.005f;
-constexpr float kSilent = 1e-4f;
-
-/// Runs the app on a data folder of its own, which a relaunch finds again, and listens to the mix as a device would.
-class PipewaySwitchButtons : public Pipeway {
+class PipewaySwitchButtons : public Listening<Pipeway> {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        launch();
-    }
-    void TearDown() override {
-        Pipeway::TearDown();
-        // The app saves as it quits, so it quits before its folder goes.
-        restart();
-        std::filesystem::remove_all(folder);
-    }
-    void launch() {
-        restart({.dataDir = folder});
-        audio::openLoopback();
-        // The mix moves on only as it is rendered, so it is rendered in every frame.
-        app.afterFrame = [this] {
-            for (const float sample : audio::renderLoopback(audio::kLoopbackRate / kFramesPerSecond)) {
-                peak = std::max(peak, std::abs(sample));
-            }
-        };
-    }
-    /// The loudest sample while it runs and a little after.
-    float heardDuring(const std::function<void()>& action) {
-        peak = 0;
-        action();
-        app.wait(0.2f);
-        return peak;
-    }
     void pause() {
         app.tap("PauseButton");
         app.wait(2);
@@ -324,11 +294,6 @@ protected:
     std::string iconOf(std::string_view name) const {
         return Ref<Object>(findObject(name))->get<ToggleButton>()->icon->spriteName();
     }
-
-    /// One for each test, since they may run at the same time.
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / testing::UnitTest::GetInstance()->current_test_info()->name();
-    float peak = 0;
 };
 
 TEST_F(PipewaySwitchButtons, EachSilencesItsOwnSoundsAtOnceOnThePausePanel) {
