@@ -1,0 +1,26 @@
+#include "games/squeze/SquezeStage.h"
+
+namespace playnest::squeze {
+
+void SquezeStage::Init() {
+    BaloonsToPop = static_cast<int>(Baloons.size());
+    logging::debug("BaloonsToPop {}", BaloonsToPop);
+    StartPosition->setActive(false);
+    for (const Ref<SquezeBalloon>& balloon : Baloons) balloon->OnPoped.subscribe(this, &SquezeStage::OnBaloonPoped);
+    StageEnd->OnFailed.subscribe(this, &SquezeStage::OnFailed);
+}
+
+void SquezeStage::OnBaloonPoped() {
+    --BaloonsToPop;
+    logging::debug("BaloonsToPop {}", BaloonsToPop);
+    if (BaloonsToPop <= 0) OnStageComplete();
+}
+
+void SquezeCamera::lateUpdate() {
+    if (!canTrack || !Player) return;
+    const float share = std::clamp(kRate * deltaTime(), 0.0f, 1.0f);
+    float y = cam->y() + (Player->y() - kBelowBall - cam->y()) * share;
+    cam->object().setPosition({0, std::max(y, kLowest)});
+}
+
+}  // namespace playnest::squeze
