@@ -2,6 +2,7 @@
 #include "kit/Palette.h"
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
+#include "kit/scenery/Scenery.h"
 
 namespace playnest::squeze {
 namespace {
@@ -39,6 +40,8 @@ constexpr float kLatchSize = 0.5f;
 /// The end zone spans more than any view.
 constexpr Vec2 kEndZone{30, 1};
 constexpr float kEndBelowStage = 1.6f;
+/// The water's top lies this far above the zone's middle.
+constexpr float kPondAboveEnd = 0.7f;
 
 constexpr std::array kBalloonSkins{palette::sun, palette::sky, palette::violet, palette::mint, palette::orange};
 
@@ -185,6 +188,7 @@ void addBubble(Object& stage, const LevelLine& line) {
     bubble.picture->add<Animator>().addClip(
         Clip("Wobble", 1.6f).loop().squash("Look", {{0, {1, 1}}, {0.8f, {1.06f, 0.94f}}, {1.6f, {1, 1}}}));
     bubble.collider = piece.add<CircleCollider>(kBubbleReach).asTrigger();
+    bubble.aSource = piece.add<AudioSource>();
 }
 
 void addVortex(Object& stage, const LevelLine& line) {
@@ -246,10 +250,14 @@ void addWheel(Object& stage, const LevelLine& line) {
     piece.add<SquezeWheel>();
 }
 
+/// The pond under the stage, and the zone in it that takes the ball.
 void addEnd(Object& stage, SquezeStage& root, float y) {
     Object& end = stage.addChild("StageEnd", {0, y});
     end.add<BoxCollider>(kEndZone).asTrigger();
     root.StageEnd = end.add<SquezeStageEnd>();
+    root.StageEnd->aSource = end.add<AudioSource>();
+    root.StageEnd->waterY = y + kPondAboveEnd;
+    addBand(stage, "scenery/waves", y + kPondAboveEnd, {.order = kNearestSceneryOrder, .fill = "scenery/water-fill"});
 }
 
 }  // namespace

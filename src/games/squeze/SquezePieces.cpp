@@ -17,6 +17,10 @@ void play(const Ref<AudioSource>& source, const std::string& sound, float volume
     if (source && !sound.empty()) source->playOneShot(sound, volume);
 }
 
+/// A landing this hard raises a puff.
+constexpr float kPuffSpeed = 3;
+constexpr float kPuffScale = 0.5f;
+
 }  // namespace
 
 void SquezeBalloon::triggerBegan(Collider& other) {
@@ -61,6 +65,7 @@ void SquezePlatform::collisionBegan(const Collision& hit) {
     const float speed = glm::length(hit.relativeVelocity);
     if (!isBallPart(hit.other) || !CanPlayHit || speed <= kLeastHitSpeed || SndHit.empty()) return;
     play(aSource, SndHit[rng::integer(0, static_cast<int>(SndHit.size()))], std::min(speed / kLoudHitSpeed, 1.0f));
+    if (speed > kPuffSpeed) spawnEffect(Effect::DustPuff, hit.point, kPuffScale);
     CanPlayHit = false;
     after(kQuietSeconds, [this] { CanPlayHit = true; });
 }
@@ -104,6 +109,7 @@ void SquezeBubble::triggerBegan(Collider& other) {
     player->ActivateBubble();
     collider->setEnabled(false);
     picture->setActive(false);
+    play(aSource, "squeze/bubble");
 }
 
 void SquezeVortex::triggerBegan(Collider& other) {

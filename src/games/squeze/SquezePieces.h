@@ -109,6 +109,7 @@ class SquezeBubble : public Component {
 public:
     Ref<Collider> collider;
     Ref<Object> picture;
+    Ref<AudioSource> aSource;
 
     void triggerBegan(Collider& other) override;
 };

@@ -2,6 +2,7 @@
 
 #include "games/squeze/SquezeGame.h"
 #include "kit/play/LevelText.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "kit/ui/Widgets.h"
@@ -84,10 +85,19 @@ void fitCamera(const SquezeGame& game) {
     camera.setPosition({0, kStageTop + kRoomUnderBar - clearTop});
 }
 
+/// A party in a meadow: balloons that got away drift up far off, behind the clouds.
 void addPlayground(Object& root) {
     addPlace(root, Place::Meadow, {.horizon = kStageBottom + 2.2f, .sky = Sky::Day, .frontOrder = kFrontOrder});
+    Layer& far = addLayer(root, "FarBalloons", {.parallax = {1, 0.3f}, .period = {0, 16}, .drift = {0, 0.25f}});
+    constexpr std::array kSkins{palette::berry, palette::sun, palette::violet, palette::sky, palette::orange};
+    for (int i = 0; i < 7; ++i) {
+        const Vec2 spot = layout::scattered(i);
+        far.addSprite("squeze/far-balloon", {(spot.x - 0.5f) * 7, (spot.y - 0.5f) * 16}, kFarOrder + 5)
+            .setSkin(kSkins[i % kSkins.size()])
+            .setScale(0.4f + 0.2f * spot.y)
+            .setOpacity(0.75f);
+    }
     addClouds(root, 0, kStageTop + 2, 4);
-    addBand(root, "scenery/waves", kStageBottom - 0.9f, {.order = kNearestSceneryOrder, .fill = "scenery/water-fill"});
 }
 
 std::vector<Template> levels() {

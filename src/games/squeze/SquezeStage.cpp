@@ -1,6 +1,18 @@
 #include "games/squeze/SquezeStage.h"
 
+#include "kit/effects/Effects.h"
+
 namespace playnest::squeze {
+
+void SquezeStageEnd::triggerBegan(Collider& other) {
+    if (!isBallPart(other)) return;
+    if (splashedAt_ < 0 || gameClock() - splashedAt_ > kOneSplashSeconds) {
+        splashedAt_ = gameClock();
+        spawnEffect(Effect::Splash, {other.position().x, waterY});
+        if (aSource) aSource->playOneShot("squeze/splash");
+    }
+    OnFailed();
+}
 
 void SquezeStage::Init() {
     BaloonsToPop = static_cast<int>(Baloons.size());

@@ -6,14 +6,20 @@
 
 namespace playnest::squeze {
 
-/// The zone under a stage: the ball that falls into it is lost.
+/// The zone under a stage: the ball that falls into it is lost, with a splash.
 class SquezeStageEnd : public Component {
 public:
-    Event<> OnFailed;
+    /// The ball's other parts follow the first into the water.
+    static constexpr float kOneSplashSeconds = 1;
 
-    void triggerBegan(Collider& other) override {
-        if (isBallPart(other)) OnFailed();
-    }
+    Event<> OnFailed;
+    Ref<AudioSource> aSource;
+    float waterY = 0;
+
+    void triggerBegan(Collider& other) override;
+
+private:
+    double splashedAt_ = -1;
 };
 
 /// The root of a stage. It is complete once every balloon has popped, and failed once the ball falls out of it.

@@ -241,8 +241,8 @@ TEST_P(SquezeInView, TheBallBalloonsAndGlassShowBelowTheTopBar) {
             look();
         }
         for (std::size_t i = 0; i < seen.size(); ++i) {
-            EXPECT_TRUE(shown[i]) << "level " << level << ": " << in_view::isInClearView(*seen[i]).message() << " camera "
-                                  << mainCamera().y() << " at " << seen[i]->y();
+            EXPECT_TRUE(shown[i]) << "level " << level << ": " << in_view::isInClearView(*seen[i]).message()
+                                  << " camera " << mainCamera().y() << " at " << seen[i]->y();
         }
     }
 }
