@@ -36,7 +36,7 @@ constexpr float kHingedMass = 1.5f;
 constexpr float kWheelMass = 4;
 constexpr float kWheelPaddle = 0.16f;
 constexpr float kWheelTorque = 400;
-constexpr float kLatchSize = 0.5f;
+constexpr Vec2 kLatchSize{0.5f, 1.0f};
 /// The end zone spans more than any view.
 constexpr Vec2 kEndZone{30, 1};
 constexpr float kEndBelowStage = 1.6f;
@@ -154,7 +154,7 @@ void addHinged(Object& stage, const LevelLine& line) {
     // A glass latch holds the plank's free end up until it is broken: a trapdoor.
     const float free = line.number("pin", 0) > 0 ? -size.x / 2 : size.x / 2;
     LevelLine latchLine(fmt::format("breakable x={} y={}", piece.toWorld({free, 0}).x, piece.toWorld({free, 0}).y));
-    auto& latch = addBreakable(stage, latchLine, Vec2(kLatchSize));
+    auto& latch = addBreakable(stage, latchLine, kLatchSize);
     latch.object().setName("Latch");
     latch.object().add<Body>(BodyType::Static);
     latch.hinge = latch.object().add<HingeJoint>(Ref<Body>(body));

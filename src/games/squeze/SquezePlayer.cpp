@@ -15,8 +15,9 @@ constexpr float kMostBetweenBlinks = 4.5f;
 constexpr float kBubbleGrowX = 0.5f;
 constexpr float kBubbleGrowY = 0.75f;
 
-float cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
+/// An angle brought within a turn from 0, in radians.
+float wrapped(float radians) {
+    return radians - glm::two_pi<float>() * std::floor(radians / glm::two_pi<float>());
 }
 
 const char* faceOf(Mood mood) {
@@ -103,21 +104,27 @@ void SquezePlayer::showMood(Mood mood) {
 
 float SquezePlayer::reachAt(float radians) const {
     const Vec2 hub = MainWeight->position();
-    const Vec2 along{std::cos(radians), std::sin(radians)};
-    // The outside of each bone, out from the middle.
-    std::vector<Vec2> rim;
-    for (const Ref<Body>& bone : AllBones) {
-        const Vec2 out = bone->position() - hub;
-        const float length = glm::length(out);
-        rim.push_back(length > 0 ? out * ((length + boneRadius) / length) : out);
+    const int count = static_cast<int>(AllBones.size());
+    // The outside of each bone, seen from the middle: how far, and at what angle.
+    std::vector<float> reach(count), angle(count);
+    for (int k = 0; k < count; ++k) {
+        const Vec2 out = AllBones[k]->position() - hub;
+        reach[k] = glm::length(out) + boneRadius;
+        angle[k] = std::atan2(out.y, out.x);
     }
-    for (std::size_t k = 0; k < rim.size(); ++k) {
-        const Vec2 from = rim[k], edge = rim[(k + 1) % rim.size()] - from;
-        const float facing = cross(along, edge);
-        if (std::abs(facing) < 1e-6f) continue;
-        const float reach = cross(from, edge) / facing;
-        const float share = cross(from, along) / facing;
-        if (reach > 0 && share >= 0 && share <= 1) return reach;
+    // Between two neighbours the outline bends round the middle, through the bones on either side, so that it
+    // stays a smooth curve however the ring is squeezed.
+    for (int k = 0; k < count; ++k) {
+        const int next = (k + 1) % count;
+        const float span = wrapped(angle[next] - angle[k]);
+        const float along = wrapped(radians - angle[k]);
+        if (span <= 0 || along < 0 || along > span) continue;
+        const float t = along / span;
+        const float before = reach[(k + count - 1) % count], from = reach[k], to = reach[next],
+                    after = reach[(next + 1) % count];
+        const float curve = 0.5f * (2 * from + (to - before) * t + (2 * before - 5 * from + 4 * to - after) * t * t +
+                                    (3 * from - before - 3 * to + after) * t * t * t);
+        return std::max(curve, boneRadius);
     }
     return kRadius;
 }

@@ -32,9 +32,9 @@ constexpr float kPartDamping = 0.35f;
 constexpr float kPartFriction = 0.6f;
 constexpr float kPartBounce = 0.25f;
 /// The springs to the middle hold the ball round; those round the ring keep its bones apart. Both give a little.
-constexpr float kSpokeFrequency = 4.5f;
-constexpr float kSpokeDamping = 0.35f;
-constexpr float kRimFrequency = 7;
+constexpr float kSpokeFrequency = 7;
+constexpr float kSpokeDamping = 0.3f;
+constexpr float kRimFrequency = 9;
 constexpr float kRimDamping = 0.4f;
 
 Body& addPart(Object& ball, std::string name, Vec2 at, float radius) {
