@@ -18,6 +18,8 @@ constexpr float kHintSeconds = 5;
 constexpr float kFirstHintSeconds = 2;
 /// Slower than this, the ball counts as at rest.
 constexpr float kRestingSpeed = 0.3f;
+/// The ball laughs for so long at each balloon that it pops.
+constexpr float kGiggleSeconds = 0.7f;
 
 }  // namespace
 
@@ -35,6 +37,10 @@ void SquezeGame::buildLevel() {
     Level = instantiate<SquezeStage>(AllLevels[LevelSelected - 1], object());
     Player->moveTo(Level->GetStartPosition());
     Level->Init();
+    Level->StageEnd->watched = Player->MainWeight->object();
+    for (const Ref<SquezeBalloon>& balloon : Level->Baloons) {
+        balloon->OnPoped.subscribe(this, [this] { Player->flashMood(Mood::Joy, kGiggleSeconds); });
+    }
     Level->OnStageComplete.subscribe(this, &SquezeGame::OnStageComplete);
     Level->OnStageFailed.subscribe(this, &SquezeGame::OnStageFailed);
 }

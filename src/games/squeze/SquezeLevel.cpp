@@ -42,6 +42,11 @@ constexpr Vec2 kEndZone{30, 1};
 constexpr float kEndBelowStage = 1.6f;
 /// The water's top lies this far above the zone's middle.
 constexpr float kPondAboveEnd = 0.7f;
+constexpr float kWaderX = 1.1f;
+constexpr float kReedsX = 2.6f;
+constexpr float kWaderScale = 0.5f;
+/// Its feet stand this far under the water, so that its head and shoulders show.
+constexpr float kWaderDepth = 0.55f;
 
 constexpr std::array kBalloonSkins{palette::sun, palette::sky, palette::violet, palette::mint, palette::orange};
 
@@ -257,6 +262,20 @@ void addEnd(Object& stage, SquezeStage& root, float y) {
     root.StageEnd = end.add<SquezeStageEnd>();
     root.StageEnd->aSource = end.add<AudioSource>();
     root.StageEnd->waterY = y + kPondAboveEnd;
+    for (const float x : {-kReedsX, kReedsX}) {
+        stage.addSprite("scenery/reeds", {x, y + kPondAboveEnd - 0.1f}, kNearestSceneryOrder - 5)
+            .object()
+            .setScale({x < 0 ? 0.8f : -0.7f, 0.8f});
+    }
+    // Behind the water's edge, so that it stands in the pond.
+    root.StageEnd->wader = addDino(stage, {.species = Species::Crested,
+                                           .view = View::Front,
+                                           .skin = palette::mint,
+                                           .at = {kWaderX, y + kPondAboveEnd - kWaderDepth},
+                                           .scale = kWaderScale,
+                                           .order = kNearestSceneryOrder - 10,
+                                           .shadow = false,
+                                           .name = "Wader"});
     addBand(stage, "scenery/waves", y + kPondAboveEnd, {.order = kNearestSceneryOrder, .fill = "scenery/water-fill"});
 }
 

@@ -98,6 +98,13 @@ void SquezePlayer::setMood(Mood mood) {
     heldMood_ = mood == Mood::Calm ? std::nullopt : std::optional(mood);
 }
 
+void SquezePlayer::flashMood(Mood mood, float seconds) {
+    flashedMood_ = mood;
+    stop("flash");
+    after(
+        seconds, [this] { flashedMood_.reset(); }, "flash");
+}
+
 void SquezePlayer::showMood(Mood mood) {
     face->setSprite(faceOf(mood));
 }
@@ -156,7 +163,7 @@ void SquezePlayer::lateUpdate() {
 
     Mood mood = blinking_ ? Mood::Blink : Mood::Calm;
     if (glm::length(speed()) > kWowSpeed) mood = Mood::Wow;
-    showMood(heldMood_.value_or(mood));
+    showMood(heldMood_.value_or(flashedMood_.value_or(mood)));
 }
 
 }  // namespace playnest::squeze

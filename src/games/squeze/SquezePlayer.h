@@ -44,6 +44,8 @@ public:
     bool floating() const { return BubbleGraphics->activeSelf(); }
     /// Holds a mood, or with Calm lets the ball's own moods come back.
     void setMood(Mood mood);
+    /// Shows a mood for a moment, unless one is held.
+    void flashMood(Mood mood, float seconds);
 
 private:
     Sequence DisbaleBubble();
@@ -57,6 +59,7 @@ private:
 
     std::vector<float> restAngles_;
     std::optional<Mood> heldMood_;
+    std::optional<Mood> flashedMood_;
     bool blinking_ = false;
 };
 

@@ -10,6 +10,7 @@ void SquezeStageEnd::triggerBegan(Collider& other) {
         splashedAt_ = gameClock();
         spawnEffect(Effect::Splash, {other.position().x, waterY});
         if (aSource) aSource->playOneShot("squeze/splash");
+        if (wader) wader->play(DinoClip::Cheer);
     }
     OnFailed();
 }

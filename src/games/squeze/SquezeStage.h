@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "games/squeze/SquezePieces.h"
+#include "kit/cast/Dino.h"
 
 namespace playnest::squeze {
 
-/// The zone under a stage: the ball that falls into it is lost, with a splash.
+/// The zone under a stage: the ball that falls into it is lost, with a splash. A dinosaur wades in the pond, watches
+/// the ball and laughs when it falls in.
 class SquezeStageEnd : public Component {
 public:
     /// The ball's other parts follow the first into the water.
@@ -15,7 +17,13 @@ public:
     Event<> OnFailed;
     Ref<AudioSource> aSource;
     float waterY = 0;
+    Ref<Dino> wader;
+    /// What the wader keeps its eyes on.
+    Ref<Object> watched;
 
+    void update() override {
+        if (wader && watched) wader->lookAt(watched->position());
+    }
     void triggerBegan(Collider& other) override;
 
 private:
