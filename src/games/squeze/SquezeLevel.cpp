@@ -39,7 +39,7 @@ constexpr float kWheelTorque = 400;
 constexpr Vec2 kLatchSize{0.5f, 1.0f};
 /// The end zone spans more than any view.
 constexpr Vec2 kEndZone{30, 1};
-constexpr float kEndBelowStage = 1.6f;
+constexpr float kEndBelowStage = 0.85f;
 /// The water's top lies this far above the zone's middle.
 constexpr float kPondAboveEnd = 0.7f;
 constexpr float kWaderX = 1.1f;
@@ -266,6 +266,19 @@ void addEnd(Object& stage, SquezeStage& root, float y) {
         stage.addSprite("scenery/reeds", {x, y + kPondAboveEnd - 0.1f}, kNearestSceneryOrder - 5)
             .object()
             .setScale({x < 0 ? 0.8f : -0.7f, 0.8f});
+    }
+    struct Pad {
+        Vec2 at;
+        float scale;
+        bool flower;
+    };
+    for (const Pad& pad : {Pad{{-1.6f, -0.5f}, 0.9f, true}, Pad{{2.2f, -1.3f}, 0.7f, false},
+                           Pad{{-0.4f, -2.2f}, 0.8f, false}, Pad{{1.0f, -3.1f}, 1, true}}) {
+        Object& lily = stage.addChild("Lily", {pad.at.x, y + kPondAboveEnd + pad.at.y});
+        lily.setScale(pad.scale);
+        lily.addSprite("squeze/lily-pad", {0, 0}, kNearestSceneryOrder + 1);
+        if (pad.flower) lily.addSprite("squeze/lily-flower", {0, 0.05f}, kNearestSceneryOrder + 2);
+        sway(lily, 3, 4);
     }
     // Behind the water's edge, so that it stands in the pond.
     root.StageEnd->wader = addDino(stage, {.species = Species::Crested,

@@ -17,6 +17,10 @@ void play(const Ref<AudioSource>& source, const std::string& sound, float volume
     if (source && !sound.empty()) source->playOneShot(sound, volume);
 }
 
+constexpr float kPressPunchSeconds = 0.2f;
+/// Honey takes the ball more quietly than it lets it go.
+constexpr float kStickVolume = 0.3f;
+
 /// A landing this hard raises a puff.
 constexpr float kPuffSpeed = 3;
 constexpr float kPuffScale = 0.5f;
@@ -32,6 +36,12 @@ void SquezeBalloon::triggerBegan(Collider& other) {
     OnPoped();
     IsPoped = true;
     play(aSource, SndBurst);
+}
+
+void SquezeBreakablePlatform::pressed() {
+    pressedOn_ = true;
+    // It gives a little under the finger before it breaks.
+    if (!broken_) tween(Graphics).punchScale({0.08f, -0.12f}, kPressPunchSeconds, 2);
 }
 
 void SquezeBreakablePlatform::released() {
@@ -59,6 +69,7 @@ void SquezeBreakablePlatform::collisionBegan(const Collision& hit) {
     hinge->anchor = object().toLocal(hit.point);
     hinge->connected = ball->MainWeight;
     hinge->setEnabled(true);
+    play(aSource, "squeze/squelch", kStickVolume);
 }
 
 void SquezePlatform::collisionBegan(const Collision& hit) {

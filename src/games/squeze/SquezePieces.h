@@ -43,7 +43,7 @@ public:
     Ref<HingeJoint> hinge;
 
     bool isBroken() const { return broken_; }
-    void pressed() override { pressedOn_ = true; }
+    void pressed() override;
     void released() override;
     void collisionBegan(const Collision& hit) override;
 

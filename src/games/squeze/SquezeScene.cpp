@@ -79,7 +79,7 @@ SquezePlayer& addBall(Object& root) {
 void fitCamera(const SquezeGame& game) {
     Camera& camera = mainCamera();
     const float clearShare = 1 - game.topBarReach() / screen::height();
-    const float height = kStageTop - kStageBottom + kRoomUnderBar;
+    const float height = kStageTop - kViewBottom + kRoomUnderBar;
     camera.size = std::max(kStageHalfWidth * screen::height() / screen::kWidth, height / (2 * clearShare));
     const float clearTop = camera.size * (2 * clearShare - 1);
     camera.setPosition({0, kStageTop + kRoomUnderBar - clearTop});

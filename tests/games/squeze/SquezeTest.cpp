@@ -131,6 +131,42 @@ TEST_F(Squeze, BreakingTheLowerGlassFirstDropsTheBallIntoThePondAndLoses) {
     EXPECT_EQ(scenes::activeName(), SquezeGame::kHome);
 }
 
+TEST_F(Squeze, AFallIntoThePondAfterTheLastBalloonChangesNothing) {
+    open(12);
+    ASSERT_TRUE(settles());
+    const auto glass = glasses();
+    breakGlass(glass[0]);
+    ASSERT_TRUE(app.waitUntil([&] { return glass[1]->hinge->connected; }, 6));
+    breakGlass(glass[1]);
+    ASSERT_TRUE(app.waitUntil([&] { return game->isOver(); }, 6));
+    // The ball has come to rest on the glass floor, which gives way into the pond.
+    ASSERT_TRUE(settles());
+    breakGlass(glass[2]);
+    ASSERT_TRUE(app.waitUntil([&] { return ball->middle().y < game->Level->StageEnd->y(); }, 4));
+    EXPECT_THAT(app.sounds(), testing::Contains("squeze/splash"));
+    app.wait(6);
+    EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_EQ(app.eventCount("GameFinished"), 1);
+}
+
+TEST_F(Squeze, ASeesawCreaksOnceAsItTipsAndAStoneSmashesACrate) {
+    open(4);
+    ASSERT_TRUE(settles());
+    breakGlass(glasses().front());
+    app.wait(3);
+    const auto heard = app.sounds();
+    EXPECT_EQ(std::ranges::count(heard, "squeze/creak"), 1);
+
+    open(9);
+    const Ref<SquezeCrate> crate = findFirst<SquezeCrate>();
+    ASSERT_TRUE(settles());
+    EXPECT_TRUE(crate->collider->enabled()) << "the ball alone leaves it whole";
+    breakGlass(glasses().front());
+    ASSERT_TRUE(app.waitUntil([&] { return !crate->collider->enabled(); }, 3));
+    EXPECT_FALSE(crate->Graphics->active());
+    EXPECT_THAT(app.sounds(), testing::Contains("squeze/smash"));
+}
+
 TEST_F(Squeze, TheBackButtonLeavesForTheLevelsAtOnce) {
     open(3);
     app.tap("BackButton");
