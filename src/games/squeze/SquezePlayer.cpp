@@ -109,16 +109,21 @@ void SquezePlayer::showMood(Mood mood) {
     face->setSprite(faceOf(mood));
 }
 
-float SquezePlayer::reachAt(float radians) const {
+void SquezePlayer::measureRim() {
     const Vec2 hub = MainWeight->position();
-    const int count = static_cast<int>(AllBones.size());
-    // The outside of each bone, seen from the middle: how far, and at what angle.
-    std::vector<float> reach(count), angle(count);
-    for (int k = 0; k < count; ++k) {
+    rimReach_.resize(AllBones.size());
+    rimAngle_.resize(AllBones.size());
+    for (std::size_t k = 0; k < AllBones.size(); ++k) {
         const Vec2 out = AllBones[k]->position() - hub;
-        reach[k] = glm::length(out) + boneRadius;
-        angle[k] = std::atan2(out.y, out.x);
+        rimReach_[k] = glm::length(out) + boneRadius;
+        rimAngle_[k] = std::atan2(out.y, out.x);
     }
+}
+
+float SquezePlayer::reachAt(float radians) const {
+    const int count = static_cast<int>(rimReach_.size());
+    const std::vector<float>& reach = rimReach_;
+    const std::vector<float>& angle = rimAngle_;
     // Between two neighbours the outline bends round the middle, through the bones on either side, so that it
     // stays a smooth curve however the ring is squeezed.
     for (int k = 0; k < count; ++k) {
@@ -150,6 +155,7 @@ float SquezePlayer::turn() const {
 void SquezePlayer::lateUpdate() {
     const Vec2 hub = MainWeight->position();
     const float turned = turn();
+    measureRim();
     skin->hub = face->hub = hub;
     skin->ring.clear();
     face->ring.clear();

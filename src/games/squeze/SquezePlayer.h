@@ -51,13 +51,17 @@ private:
     Sequence DisbaleBubble();
     Sequence blink();
     void forEachBody(const std::function<void(Body&)>& change);
-    /// Where the outside of the ball lies, seen from the middle at an angle in the world (radians).
+    /// Finds how far out and at what angle the outside of each bone lies, seen from the middle.
+    void measureRim();
+    /// Where the outside of the ball lies, seen from the middle at an angle in the world (radians), by the last
+    /// measureRim().
     float reachAt(float radians) const;
     /// How far the ring has turned since it was built, in degrees.
     float turn() const;
     void showMood(Mood mood);
 
     std::vector<float> restAngles_;
+    std::vector<float> rimReach_, rimAngle_;
     std::optional<Mood> heldMood_;
     std::optional<Mood> flashedMood_;
     bool blinking_ = false;
