@@ -27,8 +27,8 @@ void SquezeGame::start() {
     // The frame has read the level's number already, and falls back on the first for a text that names none.
     LevelSelected = StageIndex;
     buildLevel();
-    if (LevelLabel) LevelLabel->text = "Level " + std::to_string(LevelSelected);
     if (Level->TrackCamera) camera->canTrack = true;
+    // Moves the top bar below the banner, and labels it with the level.
     setUp();
     patience_ = Patience(LevelSelected == 1 ? kFirstHintSeconds : kHintSeconds);
 }
