@@ -23,7 +23,7 @@ constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
 constexpr Vec2 kStart{0, 0};
-constexpr float kDinoScale = 0.48f;
+constexpr float kDinoScale = 0.56f;
 /// The rex lies forward, as a swimmer does, about the middle of its body.
 constexpr float kSwimmerLean = -62;
 constexpr float kDinoMiddle = 1.5f;
