@@ -10,6 +10,8 @@ namespace {
 constexpr float kCameraSize = 7;
 
 constexpr int kWallOrder = -40;
+constexpr float kLianaInset = 0.9f;
+constexpr float kLianaScale = 0.9f;
 constexpr int kBarOrder = -30;
 constexpr int kBlockOrder = 0;
 constexpr int kBallOrder = 20;
@@ -155,6 +157,11 @@ void addField(Object& root, ToopsGameController& game) {
     const float edge = mainCamera().halfExtent().x;
     addWall(root, "scenery/trunk", -edge, {.order = kWallOrder});
     addWall(root, "scenery/trunk", edge, {.order = kWallOrder});
+    // Lianas hang from the bough near either trunk, behind everything that plays.
+    for (const float side : {-1.0f, 1.0f}) {
+        addPlant(root, "scenery/vine", {side * (edge - kLianaInset), kBarY - 0.1f}, kLianaScale, kWallOrder - 1)
+            .setSkin(palette::leaf);
+    }
 
     game.ballsCont = root.addChild("Balls");
     game.lineCont = root.addChild("Aim");
