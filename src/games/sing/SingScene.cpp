@@ -29,7 +29,7 @@ constexpr float kCurtainScale = 0.6f;
 constexpr int kLampOrder = 110;
 constexpr int kOverlayOrder = 120;
 
-constexpr float kEggScale = 0.95f;
+constexpr float kEggScale = 0.85f;
 constexpr float kEggReach = 1.3f;
 constexpr Vec2 kEggReachMiddle{0, 0.85f};
 constexpr float kDinoScale = 0.5f;
