@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kCameraSize = 7;
 constexpr float kCameraY = 4.8f;
+/// A squarer screen sees the pool closer, from lower down, so that a sling pulled all the way still shows.
+constexpr float kSquarerCameraSize = 6;
+constexpr float kSquarerCameraY = 3.9f;
 constexpr float kHorizon = 3.2f;
 
 constexpr int kSandOrder = -40;
@@ -141,7 +144,7 @@ void addTank(Object& root, ThrowGame& game) {
     for (int i = 0; i < kDrops; ++i) {
         const float share = (i + 0.5f) / kDrops;
         Object& drop =
-            rain.addChild("Drop", {-reach + 2 * reach * share, kCameraY + kCameraSize + 0.5f + (i % 3) * 0.6f});
+            rain.addChild("Drop", {-reach + 2 * reach * share, mainCamera().view().max.y + 0.5f + (i % 3) * 0.6f});
         auto& falling = drop.add<ThrowDrop>();
         falling.drop = drop.addSprite("fx/drop", {0, 0}, kDropOrder).object();
         falling.dropSprites = {"fx/drop", "fx/bubble"};
@@ -163,8 +166,9 @@ void addBeach(Object& root) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
-    mainCamera().setY(kCameraY);
+    const bool squarer = screen::isSquarer();
+    mainCamera().size = squarer ? kSquarerCameraSize : kCameraSize;
+    mainCamera().setY(squarer ? kSquarerCameraY : kCameraY);
     addPlace(root, Place::Shore, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kSlingOrder - 5, .props = false});
     addClouds(root, 8, 11, 4);
     addBeach(root);
