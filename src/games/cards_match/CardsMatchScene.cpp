@@ -26,6 +26,11 @@ constexpr float kPictureScale = 1.2f;
 constexpr Vec2 kTargetPlace{-0.85f, 2.55f};
 constexpr Vec2 kHostPlace{1.5f, 1.35f};
 constexpr float kHostScale = 0.5f;
+/// The basket and the jug stand on the grass at either side, above the mat and clear of the easel and the host.
+constexpr float kBesideMat = 0.75f;
+constexpr float kBesideMatY = 0.95f;
+constexpr float kBasketScale = 0.55f;
+constexpr float kJugScale = 0.5f;
 constexpr std::array kColumns{-1.75f, 0.0f, 1.75f};
 constexpr std::array kRows{-0.45f, -2.45f, -4.45f};
 
@@ -61,6 +66,9 @@ void addPicnic(Object& root) {
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .frontOrder = kMatOrder + 1});
     root.addSprite("cards_match/mat", {0, -2.45f}, kMatOrder);
     root.addSprite("cards_match/easel", kTargetPlace, kSlotOrder - 1);
+    const float edge = mainCamera().halfExtent().x;
+    root.addSprite("cards_match/basket", {-edge + kBesideMat, kBesideMatY}, kMatOrder + 1).setScale(kBasketScale);
+    root.addSprite("cards_match/jug", {edge - kBesideMat, kBesideMatY}, kMatOrder + 1).setScale(kJugScale);
 }
 
 void buildScene(Object& root) {

@@ -23,7 +23,7 @@ constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
 constexpr Vec2 kStart{0, 0};
-constexpr float kDinoScale = 0.48f;
+constexpr float kDinoScale = 0.56f;
 /// The rex lies forward, as a swimmer does, about the middle of its body.
 constexpr float kSwimmerLean = -62;
 constexpr float kDinoMiddle = 1.5f;
@@ -241,6 +241,9 @@ void addSeaDepths(Object& root) {
     sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarOrder + 12).setOpacity(0.55f), 2, 9);
     far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarOrder + 12).setOpacity(0.5f).setScale(0.8f);
     far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarOrder + 12).setOpacity(0.45f).setScale(0.6f);
+    sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarOrder + 12).setOpacity(0.75f).setScale(0.85f), 5, 5);
+    sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarOrder + 12).setOpacity(0.65f).setScale(0.6f), 5, 6);
+    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarOrder + 12).setOpacity(0.7f).setScale(0.7f), 3, 7);
 }
 
 void addRays(Object& root) {

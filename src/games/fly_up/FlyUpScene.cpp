@@ -118,8 +118,12 @@ void addHeights(Object& root) {
             .setScale(0.6f);
     }
     Layer& balloons = addLayer(root, "Balloons", {.parallax = {1, 0.12f}, .period = {0, 20}});
-    balloons.addSprite("fly_up/balloon", {1.6f, 6}, kFarOrder + 3).setSkin(palette::violet).setScale(0.35f);
-    balloons.addSprite("fly_up/balloon", {-1.9f, 15}, kFarOrder + 3).setSkin(palette::sun).setScale(0.3f);
+    balloons.addSprite("fly_up/hot-air", {1.6f, 6}, kFarOrder + 3).setSkin(palette::violet).setScale(0.5f);
+    balloons.addSprite("fly_up/hot-air", {-1.9f, 15}, kFarOrder + 3).setSkin(palette::sun).setScale(0.4f);
+    // Islands of meadow float a little nearer, each with a waterfall running off it.
+    Layer& islands = addLayer(root, "Islands", {.parallax = {1, 0.2f}, .period = {0, 16}});
+    islands.addSprite("fly_up/island", {-2.2f, 4.5f}, kFarOrder + 4).setOpacity(0.85f).setScale(0.7f);
+    islands.addSprite("fly_up/island", {2.4f, 12.5f}, kFarOrder + 4).setOpacity(0.85f).setScale({-0.55f, 0.55f});
     // Wisps at the edges, in front of the stage and quicker than it.
     Layer& near = addLayer(root, "NearClouds", {.parallax = {1, 1.35f}, .period = {0, 11}});
     const float edge = mainCamera().halfExtent().x;

@@ -38,6 +38,8 @@ constexpr float kEnemyScale = 0.9f;
 /// Each strength is a little larger than the one before.
 constexpr float kStrengthGrowth = 0.05f;
 constexpr float kShotReach = 0.14f;
+/// A shot is drawn as wide as what it hits with, so that a child sees it fly.
+constexpr float kShotArtScale = 1.4f;
 constexpr float kEnemyShotReach = 0.13f;
 constexpr float kPickupReach = 0.45f;
 constexpr float kPickupScale = 1;
@@ -127,7 +129,7 @@ Template playerShot(int level) {
                 object.setTag(kPlayerShotTag);
                 object.add<CircleCollider>(kShotReach).asTrigger();
                 object.add<GalaxyBullet>().Power = kShotPower[level - 1];
-                object.addSprite(fmt::format("galaxy/shot-{}", level), {0, 0}, kShotOrder).setScale(0.9f);
+                object.addSprite(fmt::format("galaxy/shot-{}", level), {0, 0}, kShotOrder).setScale(kShotArtScale);
             }};
 }
 

@@ -12,39 +12,47 @@ constexpr float kNearStarsDrift = 0.3f;
 /// Speeds of a GalaxyBackgroundLayer: 0.2 and 0.5 units a second.
 constexpr float kNebulaSpeed = 0.04f;
 constexpr float kPlanetSpeed = 0.1f;
+constexpr float kEdgeSpeed = 0.16f;
 /// Units between two drifting things, give or take this share.
 constexpr float kNebulaGap = 5;
-constexpr float kPlanetGap = 4.5f;
+constexpr float kPlanetGap = 3.4f;
+constexpr float kEdgeGap = 3.6f;
 constexpr float kGapJitter = 0.4f;
 /// How far a drifting thing reaches from its middle, and beyond the sides of the view.
-constexpr float kDrifterReach = 1.5f;
+constexpr float kDrifterReach = 2;
 constexpr float kSideOverhang = 0.3f;
 
 struct Drifter {
     const char* sprite;
     float scale;
 };
-constexpr std::array<Drifter, 6> kPlanets{{{"galaxy/moon", 0.55f},
-                                           {"galaxy/ringed", 0.6f},
-                                           {"galaxy/candy", 0.6f},
-                                           {"galaxy/comet", 0.4f},
-                                           {"galaxy/rocks", 1},
-                                           {"galaxy/candy", 0.35f}}};
+constexpr std::array<Drifter, 6> kPlanets{{{"galaxy/moon", 0.9f},
+                                           {"galaxy/ringed", 1},
+                                           {"galaxy/candy", 1},
+                                           {"galaxy/comet", 0.6f},
+                                           {"galaxy/rocks", 1.3f},
+                                           {"galaxy/candy", 0.55f}}};
+constexpr std::array<Drifter, 1> kEdgeRocks{{{"galaxy/edge-rocks", 1.1f}}};
 constexpr std::array<Drifter, 3> kNebulae{
     {{"galaxy/nebula-1", 1.2f}, {"galaxy/nebula-2", 1.2f}, {"galaxy/nebula-3", 1.1f}}};
 
-/// Puts a drifting thing somewhere across the view, with a look of its own.
+/// Where across the view a drifting thing goes: anywhere, or half off one side or the other.
+enum class Lane { Across, Edges };
+
+/// Puts a drifting thing somewhere in its lane, with a look of its own.
 template <size_t N>
-void dress(Object& thing, const std::array<Drifter, N>& looks, float halfWidth) {
+void dress(Object& thing, const std::array<Drifter, N>& looks, float halfWidth, Lane lane) {
     const Drifter& look = rng::pick(looks);
     const float scale = look.scale * rng::real(0.8f, 1.2f);
+    const bool flipped = rng::chance(0.5f);
     thing.get<Sprite>()->setSprite(look.sprite);
-    thing.setScale({rng::chance(0.5f) ? scale : -scale, scale}).setLocalAngle(rng::real(-25, 25));
-    thing.setX(rng::real(-halfWidth, halfWidth));
+    thing.setScale({flipped ? -scale : scale, scale}).setLocalAngle(rng::real(-25, 25));
+    thing.setX(lane == Lane::Across ? rng::real(-halfWidth, halfWidth) : (flipped ? halfWidth : -halfWidth));
 }
 
 template <size_t N>
-void addDrift(Object& root, std::string name, const std::array<Drifter, N>& looks, float speed, float gap, int order) {
+void addDrift(Object& root, std::string name, const std::array<Drifter, N>& looks, float speed, float gap, int order,
+              Lane lane = Lane::Across) {
     const Rect view = mainCamera().view();
     const float halfWidth = view.size().x / 2 + kSideOverhang;
     auto& layer = root.addChild(std::move(name)).add<GalaxyBackgroundLayer>();
@@ -52,12 +60,12 @@ void addDrift(Object& root, std::string name, const std::array<Drifter, N>& look
     layer.speed = speed;
     layer.period = count * gap;
     layer.reach = kDrifterReach;
-    layer.redress = [&looks, halfWidth](Object& thing) { dress(thing, looks, halfWidth); };
+    layer.redress = [&looks, halfWidth, lane](Object& thing) { dress(thing, looks, halfWidth, lane); };
     for (int i = 0; i < count; ++i) {
         Object& thing =
             layer.addChild("Drifter", {0, view.min.y + (i + 0.5f + rng::real(-kGapJitter, kGapJitter)) * gap});
         thing.add<Sprite>(looks[0].sprite, order);
-        dress(thing, looks, halfWidth);
+        dress(thing, looks, halfWidth, lane);
     }
 }
 
@@ -71,5 +79,6 @@ void addSpace(Object& root) {
     addDrift(root, "Nebulae", kNebulae, kNebulaSpeed, kNebulaGap, kFarOrder);
     addPattern(root, "galaxy/stars-near", kFarOrder + 10).options.drift = {0, -kNearStarsDrift};
     addDrift(root, "Planets", kPlanets, kPlanetSpeed, kPlanetGap, kMiddleOrder);
+    addDrift(root, "EdgeRocks", kEdgeRocks, kEdgeSpeed, kEdgeGap, kNearestSceneryOrder, Lane::Edges);
 }
 }  // namespace playnest::galaxy

@@ -69,11 +69,32 @@ MusicPlayer& addFigure(Object& stage, Vec2 at) {
     return player;
 }
 
+/// Small enough that its lamps show under the top bar on a long screen, with the dusk beside it.
+constexpr float kShellScale = 0.82f;
+constexpr int kLawnOrder = kFrontOrder - 5;
+
+/// Flowers and tufts on the lawn, in the gaps between the pads, where they hide none of them.
+void addLawn(Object& root, float nearRow, float rowGap) {
+    struct Tuft {
+        const char* sprite;
+        Vec2 at;
+        float scale;
+    };
+    // In columns and rows of pads: half way between two, or beyond the last.
+    const std::array tufts{Tuft{"scenery/flowers", {-0.5f, 0.5f}, 0.9f}, Tuft{"scenery/tuft", {0.5f, 0.45f}, 0.8f},
+                           Tuft{"scenery/tuft", {-0.5f, 1.55f}, 0.7f}, Tuft{"scenery/flowers", {0.5f, 1.5f}, 0.8f},
+                           Tuft{"scenery/flowers", {0, -0.6f}, 0.8f}};
+    for (const Tuft& tuft : tufts) {
+        const Vec2 at{tuft.at.x * kColumnGap, nearRow + tuft.at.y * rowGap};
+        root.addSprite(tuft.sprite, at, kLawnOrder).object().setScale(tuft.scale);
+    }
+}
+
 /// An outdoor band shell in the meadow at dusk, with pennants over it and plants in the front corners.
 void addConcert(Object& root, float footY) {
     addPlace(root, Place::Meadow,
              {.horizon = footY + 2.2f, .sky = Sky::Sunset, .frontOrder = kFrontOrder, .props = false});
-    root.addSprite("music/shell", {0, footY + 1.6f}, kShellOrder);
+    root.addSprite("music/shell", {0, footY + 1.6f}, kShellOrder).object().setScale(kShellScale);
     addBand(root, "music/bunting", mainCamera().view().max.y - 0.05f, {.order = kShellOrder + 1});
 }
 
@@ -92,6 +113,7 @@ void buildScene(Object& root) {
     auto& game = addGame<MusicGame>(root, {.progressBar = true});
     game.mainCam = mainCamera().object().add<MusicCamera>();
     addConcert(root, farRow);
+    addLawn(root, nearRow, rowGap);
 
     Object& stage = root.addChild("Stage");
     for (int value = 0; value < kButtons; ++value) {

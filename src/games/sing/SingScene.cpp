@@ -29,10 +29,10 @@ constexpr float kCurtainScale = 0.6f;
 constexpr int kLampOrder = 110;
 constexpr int kOverlayOrder = 120;
 
-constexpr float kEggScale = 0.75f;
+constexpr float kEggScale = 0.85f;
 constexpr float kEggReach = 1.3f;
 constexpr Vec2 kEggReachMiddle{0, 0.85f};
-constexpr float kDinoScale = 0.42f;
+constexpr float kDinoScale = 0.5f;
 /// Notes rise slowly above a singer, smaller than the kit's.
 constexpr float kNotesScale = 0.6f;
 constexpr float kDinoReach = 0.75f;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kCameraSize = 7;
 constexpr float kCameraY = 4.8f;
+/// A squarer screen sees the pool closer, from lower down, so that a sling pulled all the way still shows.
+constexpr float kSquarerCameraSize = 6;
+constexpr float kSquarerCameraY = 3.9f;
 constexpr float kHorizon = 3.2f;
 
 constexpr int kSandOrder = -40;
@@ -37,8 +40,8 @@ constexpr Vec2 kArmPivot{-1.0f, 4.5f};
 constexpr float kArmLength = 1.8f;
 constexpr float kTargetRadius = 0.72f;
 constexpr Vec2 kPlatformPlace{1.5f, 5.5f};
-constexpr float kDinoScale = 0.5f;
-constexpr float kDinoReach = 0.6f;
+constexpr float kDinoScale = 0.62f;
+constexpr float kDinoReach = 0.75f;
 constexpr Vec2 kHeadInPool{1.5f, 4.15f};
 constexpr int kDrops = 7;
 
@@ -141,7 +144,7 @@ void addTank(Object& root, ThrowGame& game) {
     for (int i = 0; i < kDrops; ++i) {
         const float share = (i + 0.5f) / kDrops;
         Object& drop =
-            rain.addChild("Drop", {-reach + 2 * reach * share, kCameraY + kCameraSize + 0.5f + (i % 3) * 0.6f});
+            rain.addChild("Drop", {-reach + 2 * reach * share, mainCamera().view().max.y + 0.5f + (i % 3) * 0.6f});
         auto& falling = drop.add<ThrowDrop>();
         falling.drop = drop.addSprite("fx/drop", {0, 0}, kDropOrder).object();
         falling.dropSprites = {"fx/drop", "fx/bubble"};
@@ -150,17 +153,22 @@ void addTank(Object& root, ThrowGame& game) {
     game.drops = drops;
 }
 
-/// Things on the sand between the sling and the tank.
+/// Things on the sand between the sling and the tank, and at its sides, clear of the throw.
 void addBeach(Object& root) {
+    const float edge = mainCamera().halfExtent().x;
+    root.addSprite("swipe_throw/sunshade", {edge - 0.5f, -0.4f}, kSandOrder + 2).object().setScale(0.8f);
+    root.addSprite("swipe_throw/sandcastle", {-edge + 1.1f, 0.9f}, kSandOrder + 1).object().setScale(1.05f);
+    root.addSprite("swipe_throw/bucket", {-edge + 1.3f, -0.1f}, kSandOrder + 2).object().setScale(0.95f);
     root.addSprite("scenery/sand-ripples", {-0.6f, 1.2f}, kSandOrder);
     root.addSprite("scenery/sand-ripples", {1.4f, -0.2f}, kSandOrder).object().setScale({-0.8f, 0.8f});
-    root.addSprite("scenery/starfish", {-1.9f, 0.2f}, kSandOrder + 1).object().setAngle(-14);
+    root.addSprite("scenery/starfish", {-1.1f, -0.9f}, kSandOrder + 1).object().setAngle(-14);
     root.addSprite("scenery/shell", {1.8f, 1.6f}, kSandOrder + 1).object().setScale(0.8f);
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
-    mainCamera().setY(kCameraY);
+    const bool squarer = screen::isSquarer();
+    mainCamera().size = squarer ? kSquarerCameraSize : kCameraSize;
+    mainCamera().setY(squarer ? kSquarerCameraY : kCameraY);
     addPlace(root, Place::Shore, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kSlingOrder - 5, .props = false});
     addClouds(root, 8, 11, 4);
     addBeach(root);

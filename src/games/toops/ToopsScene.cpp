@@ -10,6 +10,8 @@ namespace {
 constexpr float kCameraSize = 7;
 
 constexpr int kWallOrder = -40;
+constexpr float kLianaInset = 0.9f;
+constexpr float kLianaScale = 0.9f;
 constexpr int kBarOrder = -30;
 constexpr int kBlockOrder = 0;
 constexpr int kBallOrder = 20;
@@ -22,7 +24,7 @@ constexpr float kHorizon = -5.2f;
 constexpr float kBarY = 4.2f;
 constexpr Vec2 kLaunchPoint{0, 3.7f};
 constexpr Vec2 kThrowerPlace{0, kBarY + 0.12f};
-constexpr float kThrowerScale = 0.4f;
+constexpr float kThrowerScale = 0.55f;
 /// New rows wait just below the view.
 constexpr float kRowY = -7.6f;
 constexpr std::array kSlotX{-1.8f, 0.0f, 1.8f};
@@ -31,6 +33,8 @@ constexpr Vec2 kBallIconsFrom{0.85f, kBarY + 0.28f};
 constexpr float kBallIconSpacing = 0.34f;
 constexpr int kBallIconsInRow = 3;
 constexpr int kMostBalls = 6;
+/// Under the lower row of icons, on the bough.
+constexpr Vec2 kNestPlace{kBallIconsFrom.x + kBallIconSpacing, kBarY + 0.2f};
 
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 0.5f;
@@ -151,8 +155,13 @@ void addField(Object& root, ToopsGameController& game) {
     field.addChild("BottomWall", {0, kRowY - 1.8f}).add<BoxCollider>(Vec2(kTall, 1)).asTrigger();
 
     const float edge = mainCamera().halfExtent().x;
-    addWall(root, "toops/vine", -edge, {.order = kWallOrder});
-    addWall(root, "toops/vine", edge, {.order = kWallOrder});
+    addWall(root, "scenery/trunk", -edge, {.order = kWallOrder});
+    addWall(root, "scenery/trunk", edge, {.order = kWallOrder});
+    // Lianas hang from the bough near either trunk, behind everything that plays.
+    for (const float side : {-1.0f, 1.0f}) {
+        addPlant(root, "scenery/vine", {side * (edge - kLianaInset), kBarY - 0.1f}, kLianaScale, kWallOrder - 1)
+            .setSkin(palette::leaf);
+    }
 
     game.ballsCont = root.addChild("Balls");
     game.lineCont = root.addChild("Aim");
@@ -182,6 +191,7 @@ void addStage(Object& root, ToopsGameController& game) {
 
 void addBallIcons(Object& root, ToopsGameController& game) {
     Object& row = root.addChild("BallIcons");
+    row.addSprite("toops/nest", kNestPlace, kThrowerOrder - 1);
     auto& icons = row.add<ToopsTotalBalls>();
     for (int i = 0; i < kMostBalls; ++i) {
         const Vec2 at = kBallIconsFrom + kBallIconSpacing * Vec2(i % kBallIconsInRow, i / kBallIconsInRow);
@@ -207,8 +217,8 @@ void addEndBackdrop(Object& root, ToopsGameController& game) {
 
 void buildScene(Object& root) {
     mainCamera().size = kCameraSize;
-    addPlace(root, Place::Meadow, {.horizon = kHorizon, .props = false});
-    addClouds(root, 0, 5, 4);
+    addPlace(root, Place::Jungle, {.horizon = kHorizon, .frontOrder = kBlockOrder - 5});
+    addBand(root, "scenery/canopy", kCameraSize, {.order = kBarOrder - 1});
 
     auto& game = addGame<ToopsGameController>(root, {.winPanel = WinPanel::Counted,
                                                      .failPanel = true,

@@ -30,11 +30,13 @@ constexpr Vec2 kPlayerStart{0, 3};
 /// The dino's own weight: with the bounce of 11.1, it rises about eight units and is back in 2.3 seconds.
 constexpr float kGravityScale = 1.25f;
 constexpr float kDinoRadius = 0.55f;
-constexpr float kDinoScale = 0.45f;
+constexpr float kDinoScale = 0.5f;
 constexpr float kDinoBounciness = 0.8f;
 
 constexpr float kBalloonScale = 0.8f;
 constexpr Vec2 kBalloonSize{0.8f, 0.95f};
+/// The picture alone is drawn larger, so that a balloon is as wide as what pops it.
+constexpr float kBalloonArtScale = 1.2f;
 /// The balloons keep off the walls by this much, and below the highest bounce by as much again.
 constexpr float kBalloonMargin = 0.7f;
 constexpr float kLowestBalloonAboveDrum = 2.2f;
@@ -84,6 +86,7 @@ void buildBalloonGroup(Object& root, const TextGrid& grid, bool squarer) {
             auto& balloon = object.add<TrampolineBaloon>();
             balloon.balloonSprites.assign(kBalloonSprites.begin(), kBalloonSprites.end());
             balloon.picture = object.addSprite(kBalloonSprites[0], {0, 0}, kBalloonOrder);
+            balloon.picture->setScale(kBalloonArtScale);
             balloon.collider = object.add<CapsuleCollider>(kBalloonSize).asTrigger();
             balloon.audioSource = object.add<AudioSource>();
         }

@@ -178,12 +178,18 @@ TEST_F(Galaxy, CrittersSpitStraightDownAndTheGooIsGoneAtTheBottom) {
             return goo && goo->y() < 4;
         },
         20));
+    // A goo spat from low down falls slowly, so follow it until it goes rather than for a set time.
     const float x = goo->x();
-    app.waitUntil([&] { return !goo || goo->y() < -5.9f; }, 3.1f);
-    ASSERT_TRUE(goo);
-    EXPECT_EQ(goo->x(), x);
-    app.frames(2);
-    EXPECT_FALSE(goo);
+    Vec2 last = goo->position();
+    EXPECT_TRUE(app.waitUntil(
+        [&] {
+            if (!goo) return true;
+            last = goo->position();
+            return false;
+        },
+        3.1f));
+    EXPECT_EQ(last.x, x);
+    EXPECT_LT(last.y, -5.9f);
 }
 
 TEST_F(Galaxy, AMirroredAttackFliesInTwinsAndIsClearedWhenAllAreDown) {
