@@ -7,7 +7,7 @@ namespace playnest::sling_dino {
 namespace {
 
 /// How far above the goal the flight should top out, and how near the path a hazard may come.
-constexpr float kApexAbove = 0.7f;
+constexpr float kApexAbove = 0.6f;
 constexpr float kHazardRoom = 0.9f;
 /// Seconds of calm that a flight needs from a dragon or a cannon, after the last blast was seen to end.
 constexpr float kSafeAfterDragon = 1.5f;
@@ -15,10 +15,15 @@ constexpr float kSafeAfterCannon = 2.5f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kAdjustSeconds = 0.35f;
 constexpr float kLookSeconds = 0.15f;
+constexpr float kLastLookSeconds = 0.15f;
 /// The sensor's height over the dino: it is what must meet a platform.
 constexpr float kSensorAbove = 0.4f;
-constexpr float kFireReach = 2.6f;
+constexpr float kFireReach = 3.1f;
 constexpr float kFireBand = 1;
+/// The share of the strongest fling that a flight may need.
+constexpr float kReachShare = 0.97f;
+/// What shows of a fling in the dino's speed, measured: the arms let go during the step of the release.
+constexpr float kFlingShare = 0.92f;
 
 /// A goal: something to fly to, and whether the dino's middle, not its hands, must reach it.
 struct Goal {
@@ -37,7 +42,7 @@ public:
         if (!game_ || !dino_ || game_->isOver() || !dino_->hanging() || !dino_->active()) return hands.wait(kLookSeconds);
         const std::optional<Goal> goal = nextGoal();
         if (!goal) return hands.wait(kLookSeconds);
-        if (!clear(*goal)) return hands.wait(kLookSeconds);
+        if (!clear(*goal) || !withinReach(*goal)) return hands.wait(kLookSeconds);
         sling(hands, *goal);
     }
 
@@ -109,7 +114,7 @@ private:
             if (distanceToSegment(bird->position(), from, to) < kHazardRoom) return false;
         }
         for (const SlingDinoFloatingEnemy* pup : findAll<SlingDinoFloatingEnemy>()) {
-            if (distanceToSegment(pup->position(), from, to) < kHazardRoom + 0.2f) return false;
+            if (distanceToSegment(pup->position(), from, to) < kHazardRoom) return false;
         }
         return true;
     }
@@ -126,36 +131,42 @@ private:
         return {(to.x - from.x) / std::max(t, 0.05f), vy};
     }
 
-    /// Where to hold the finger, for a launch: the fling is −30 times the pull, for one step.
-    Vec2 pointerFor(Vec2 launch, Vec2 pressedAt) const {
-        const Vec2 change = launch - dino_->rigidBody->velocity;
-        const Vec2 force = change * dino_->rigidBody->mass / kFrameSeconds;
+    /// A goal that has moved too high for the strongest fling is waited for.
+    bool withinReach(const Goal& goal) const {
+        const float strongest = SlingDinoPlayer::kForceLimit * -SlingDinoPlayer::kFlingScale * kFrameSeconds /
+                                dino_->rigidBody->mass * kFlingShare;
+        return launchFor(goal, {0, 0}).y < strongest * kReachShare;
+    }
+
+    /// Where to hold the finger, for a launch: the fling is −30 times the pull, for one step, and adds to the speed
+    /// that the dino shares with its platform once it has settled on its arms.
+    Vec2 pointerFor(Vec2 launch, Vec2 pressedAt, Vec2 platformVelocity) const {
+        const Vec2 force = (launch - platformVelocity) * dino_->rigidBody->mass / kFrameSeconds / kFlingShare;
         const Vec2 pull = glm::clamp(force / SlingDinoPlayer::kFlingScale, Vec2(-SlingDinoPlayer::kForceLimit),
                                      Vec2(SlingDinoPlayer::kForceLimit));
         const Vec2 platform = mainCamera().worldToScreen(dino_->ConectedBody->position());
         return {platform.x - pull.x / SlingDinoPlayer::kDragFactor.x, pressedAt.y - pull.y / SlingDinoPlayer::kDragFactor.y};
     }
 
-    Vec2 velocityOf(const Goal& goal, Hands& hands) const {
-        const Vec2 before = goal.at();
-        hands.frame();
-        return goal.node ? (goal.at() - before) / kFrameSeconds : Vec2{0};
-    }
-
+    /// Presses the dino and pulls it towards the aim; lets it settle, aims again, and lets go with a last small
+    /// move, so that the fling allows for how the dino and the goal move at that moment.
     void sling(Hands& hands, const Goal& goal) {
         Ref<SlingDinoPlayer> dino = dino_;
+        Ref<SlingDinoPlatform> platform = dino->ConectedBody;
         const Vec2 pressedAt = mainCamera().worldToScreen(dino->position());
         hands.down(pressedAt);
-        hands.slide(pointerFor(launchFor(goal, velocityOf(goal, hands)), pressedAt));
-        hands.wait(kSettleSeconds);
-        for (int i = 0; i < 2 && dino && dino->dragging && goal.node; ++i) {
-            hands.slide(pointerFor(launchFor(goal, velocityOf(goal, hands)), pressedAt));
-            hands.wait(kAdjustSeconds / 2);
+        Vec2 goalVelocity{0}, platformVelocity{0};
+        for (const float hold : {kSettleSeconds, kAdjustSeconds, kLastLookSeconds}) {
+            hands.slide(pointerFor(launchFor(goal, goalVelocity), pressedAt, platformVelocity));
+            const Vec2 goalBefore = goal.at(), platformBefore = platform->position();
+            hands.wait(hold);
+            if (!dino || !dino->dragging || !goal.node || !platform) return hands.up();
+            goalVelocity = (goal.at() - goalBefore) / hold;
+            platformVelocity = (platform->position() - platformBefore) / hold;
         }
-
+        if (std::getenv("SLING_DEBUG")) std::fprintf(stderr, "DBG goal (%.2f %.2f) gv (%.2f %.2f) dino (%.2f %.2f) v (%.2f %.2f) launch (%.2f %.2f)\n", goal.at().x, goal.at().y, goalVelocity.x, goalVelocity.y, dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, launchFor(goal, goalVelocity).x, launchFor(goal, goalVelocity).y);
         hands.up();
-        hands.frame();
-
+        if (std::getenv("SLING_DEBUG")) for (int i = 0; i < 48; ++i) { hands.frame(); if (dino && i % 6 == 0) std::fprintf(stderr, "DBG   (%.2f %.2f) v (%.2f %.2f) fly %d goal (%.2f %.2f)\n", dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, dino->isFlying, goal.at().x, goal.at().y); }
         hands.waitUntil([dino] { return !dino || dino->hanging() || dino->hasDied; }, 4);
         hands.wait(kLookSeconds);
     }
@@ -163,6 +174,7 @@ private:
     Ref<SlingDinoGame> game_ = findFirst<SlingDinoGame>();
     Ref<SlingDinoPlayer> dino_ = game_ ? game_->Player : Ref<SlingDinoPlayer>();
     std::map<const void*, float> calmSince_;
+
 };
 
 }  // namespace

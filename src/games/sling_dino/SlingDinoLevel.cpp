@@ -40,7 +40,7 @@ Object& addPlatformAt(Object& parent, const std::string& name, Vec2 at, bool tic
     platform.platformSound = "sling_dino/tick";
     Object& tick = object.addChild("Tick", {0, 0.42f});
     platform.Tick = tick;
-    platform.TickSpriteRedered = tick.addSprite("sling_dino/tick-3", {0, 0}, kPlatformOrder + 1);
+    platform.TickSpriteRedered = tick.add<Sprite>("sling_dino/tick-3", kPlatformOrder + 1);
     Clip ticking("Tick", kTickSeconds);
     ticking.opacity("Tick", {{0, 0}, {0.3f, 1}})
         .sprite("Tick", {{0, "sling_dino/tick-3"}, {kTickBeats[1], "sling_dino/tick-2"}, {kTickBeats[2], "sling_dino/tick-1"}})
@@ -227,7 +227,7 @@ void addFace(Object& stage, const LevelLine& line) {
     face.HitFace = "sling_dino/face-boing";
     face.faceHit = {"sling_dino/boing", "sling_dino/boing-high"};
     face.Face = object.addChild("Face");
-    face.Face->addSprite(face.DefaultFaces[0], {0, 0}, kObstacleOrder);
+    face.Face->add<Sprite>(face.DefaultFaces[0], kObstacleOrder);
     face.audioSource = object.add<AudioSource>();
 }
 
@@ -246,7 +246,7 @@ void addSpring(Object& stage, const LevelLine& line) {
     spring.Hand->add<CircleCollider>(kHandReach).asTrigger();
     spring.Hand->addSprite("sling_dino/glove", {0, 0}, kObstacleOrder + 1);
     spring.Trail = object.addChild("Trail", {-0.7f, 0});
-    spring.Trail->addSprite("sling_dino/whoosh", {0, 0}, kObstacleOrder - 1);
+    spring.Trail->add<Sprite>("sling_dino/whoosh", kObstacleOrder - 1);
     spring.Trail->setActive(false);
     spring.audioSource = object.add<AudioSource>();
 }

@@ -25,7 +25,7 @@ void shakeLong() {
 }  // namespace
 
 void SlingDinoPlatform::start() {
-    if (TickSpriteRedered) TickSpriteRedered->setColor(Color{1, 1, 1, 0});
+    if (Tick) Tick->setOpacity(0);
 }
 
 void SlingDinoPlatform::Activate() {
@@ -103,11 +103,12 @@ void SlingDinoPlayer::destroyed() {
     DisbalePlayer();
 }
 
-void SlingDinoPlayer::setJoints(bool enabled, float frequency, float length) {
+void SlingDinoPlayer::setHangingJoints(bool enabled) {
     for (const Ref<SpringJoint>& joint : Joints) {
         joint->setEnabled(enabled);
-        joint->frequency = frequency;
-        joint->distance = length;
+        joint->frequency = kHangFrequency;
+        joint->distance = kHangDistance;
+        joint->dampingRatio = kHangDamping;
     }
 }
 
@@ -124,6 +125,7 @@ void SlingDinoPlayer::OnTouchDown() {
     for (const Ref<SpringJoint>& joint : Joints) {
         joint->frequency = kPullFrequency;
         joint->distance = kPullDistance;
+        joint->dampingRatio = kPullDamping;
     }
     audioSource->playOneShot("sling_dino/stretch");
     figure->setFace(DinoFace::MouthOpen);
@@ -139,7 +141,7 @@ Vec2 SlingDinoPlayer::GetDragForce() const {
 void SlingDinoPlayer::OnTouchUp() {
     if (isFlying || hasFinished || !dragging) return;
     dragging = false;
-    setJoints(false, kHangFrequency, kHangDistance);
+    setHangingJoints(false);
     rigidBody->addForce(kFlingScale * GetDragForce());
     rigidBody->gravityScale = initGravityScale;
     SlingDinoPlatform& left = *ConectedBody;
@@ -166,7 +168,7 @@ void SlingDinoPlayer::TakenAway() {
     if (ConectedBody) ConectedBody->onExpire.unsubscribe(this);
     dragging = false;
     rigidBody->gravityScale = initGravityScale;
-    setJoints(false, kHangFrequency, kHangDistance);
+    setHangingJoints(false);
     letGo();
 }
 
@@ -192,7 +194,7 @@ void SlingDinoPlayer::HangFrom(SlingDinoPlatform& platform) {
     LastConectedBody = platform;
     setPosition(platform.position() - Vec2{0, kRestoreDrop});
     AttachPlatform(platform);
-    setJoints(true, kHangFrequency, kHangDistance);
+    setHangingJoints(true);
     showArms(true);
     isFlying = false;
 }
@@ -218,7 +220,7 @@ void SlingDinoPlayer::DetachCurrentPlatform(Object& expired) {
     dragging = false;
     rigidBody->gravityScale = initGravityScale;
     letGo();
-    setJoints(false, kHangFrequency, kHangDistance);
+    setHangingJoints(false);
     figure->setFace(DinoFace::Surprised);
 }
 
@@ -256,7 +258,7 @@ void SlingDinoPlayer::OnDinoHit() {
     dragging = false;
     rigidBody->velocity = Vec2{0};
     rigidBody->angularVelocity = 0;
-    setJoints(false, kHangFrequency, kHangDistance);
+    setHangingJoints(false);
     rigidBody->type = BodyType::Kinematic;
     figure->setFace(DinoFace::Dizzy);
     tween().scale(kHitGrowth, kHitGrowSeconds).ease(Ease::OutExpo);
@@ -285,7 +287,7 @@ void SlingDinoPlayer::RestoreLastPosition() {
     hasDied = false;
     rigidBody->type = BodyType::Dynamic;
     AttachPlatform(*LastConectedBody);
-    setJoints(true, kHangFrequency, kHangDistance);
+    setHangingJoints(true);
     showArms(true);
     figure->setFace(DinoFace::Happy);
 }

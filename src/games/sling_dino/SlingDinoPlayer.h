@@ -78,10 +78,14 @@ class SlingDinoPlayer : public Component {
 public:
     static constexpr int kLives = 2;
     /// @name The arms' springs: soft while pulled, so the dino leans into the pull; firm while it hangs.
-    static constexpr float kPullFrequency = 2;
+    static constexpr float kPullFrequency = 3;
     static constexpr float kPullDistance = 1.35f;
+    /// A pulled dino settles at once where the pull holds it, so that the fling goes where it was aimed.
+    static constexpr float kPullDamping = 1;
     static constexpr float kHangFrequency = 5;
     static constexpr float kHangDistance = 1.05f;
+    /// A caught dino bounces a little on its arms.
+    static constexpr float kHangDamping = 0.6f;
     static constexpr float kDragForceScale = 2;
     static constexpr float kFlingScale = -30;
     static constexpr float kForceLimit = 50;
@@ -149,7 +153,8 @@ public:
     bool hanging() const { return ConectedBody && !isFlying && !hasDied; }
 
 private:
-    void setJoints(bool enabled, float frequency, float distance);
+    /// As they are while the dino hangs.
+    void setHangingJoints(bool enabled);
     void showArms(bool shown);
     void letGo();
     void loseLife(float restoreAfter);

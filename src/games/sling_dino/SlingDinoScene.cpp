@@ -16,7 +16,7 @@ constexpr int kTrunkOrder = -980;
 constexpr int kVineOrder = -960;
 
 /// Light enough for a pull to fling it a platform or two higher, heavy enough that a barrel's shot stays in view.
-constexpr float kDinoMass = 2.4f;
+constexpr float kDinoMass = 2.2f;
 constexpr float kDinoScale = 0.33f;
 constexpr Vec2 kFigureAt{0, -0.52f};
 constexpr float kBodyRadius = 0.38f;
@@ -24,7 +24,6 @@ constexpr float kBodyRadius = 0.38f;
 constexpr Vec2 kHandsReach{1, 0.45f};
 constexpr Vec2 kHandsAt{0, 0.4f};
 constexpr float kTouchReach = 0.8f;
-constexpr float kHangDamping = 0.6f;
 constexpr Color kDinoSkin = palette::mint;
 
 constexpr Vec2 kWallSize{1, 4000};
@@ -55,7 +54,7 @@ Ref<SpringJoint> addArmSpring(Object& dino, Vec2 shoulder, float side) {
     spring.connectedAnchor = Vec2{side * SlingDinoPlayer::kGripHalf, 0};
     spring.frequency = SlingDinoPlayer::kHangFrequency;
     spring.distance = SlingDinoPlayer::kHangDistance;
-    spring.dampingRatio = kHangDamping;
+    spring.dampingRatio = SlingDinoPlayer::kHangDamping;
     spring.setEnabled(false);
     return spring;
 }
