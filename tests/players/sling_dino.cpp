@@ -15,6 +15,8 @@ constexpr float kSafeAfterCannon = 2.5f;
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kAdjustSeconds = 0.35f;
 constexpr float kLookSeconds = 0.15f;
+/// How long it waits for a bumper to move away.
+constexpr float kPatienceSeconds = 3;
 constexpr float kLastLookSeconds = 0.15f;
 /// The sensor's height over the dino: it is what must meet a platform.
 constexpr float kSensorAbove = 0.4f;
@@ -109,14 +111,18 @@ private:
         for (const SlingDinoObsBoots* boots : findAll<SlingDinoObsBoots>()) {
             if (distanceToSegment(boots->position(), from, to) < kHazardRoom * 0.6f) return false;
         }
-        // Bumpers that move: wait until they are out of the way.
-        for (const SlingDinoRopeEnemy* bird : findAll<SlingDinoRopeEnemy>()) {
-            if (distanceToSegment(bird->position(), from, to) < kHazardRoom) return false;
+        // Bumpers that move do no harm: wait a while for them to get out of the way, then go anyway.
+        std::vector<Vec2> bumpers;
+        for (const SlingDinoRopeEnemy* bird : findAll<SlingDinoRopeEnemy>()) bumpers.push_back(bird->position());
+        for (const SlingDinoFloatingEnemy* pup : findAll<SlingDinoFloatingEnemy>()) bumpers.push_back(pup->position());
+        const bool inTheWay = std::ranges::any_of(
+            bumpers, [&](Vec2 bumper) { return distanceToSegment(bumper, from, to) < kHazardRoom; });
+        if (!inTheWay) {
+            waitingSince_.reset();
+            return true;
         }
-        for (const SlingDinoFloatingEnemy* pup : findAll<SlingDinoFloatingEnemy>()) {
-            if (distanceToSegment(pup->position(), from, to) < kHazardRoom) return false;
-        }
-        return true;
+        if (!waitingSince_) waitingSince_ = clock();
+        return clock() - *waitingSince_ > kPatienceSeconds;
     }
 
     /// The velocity that carries the dino's hands, or its middle, up through the goal.
@@ -164,9 +170,7 @@ private:
             goalVelocity = (goal.at() - goalBefore) / hold;
             platformVelocity = (platform->position() - platformBefore) / hold;
         }
-        if (std::getenv("SLING_DEBUG")) std::fprintf(stderr, "DBG goal (%.2f %.2f) gv (%.2f %.2f) dino (%.2f %.2f) v (%.2f %.2f) launch (%.2f %.2f)\n", goal.at().x, goal.at().y, goalVelocity.x, goalVelocity.y, dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, launchFor(goal, goalVelocity).x, launchFor(goal, goalVelocity).y);
         hands.up();
-        if (std::getenv("SLING_DEBUG")) for (int i = 0; i < 48; ++i) { hands.frame(); if (dino && i % 6 == 0) std::fprintf(stderr, "DBG   (%.2f %.2f) v (%.2f %.2f) fly %d goal (%.2f %.2f)\n", dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, dino->isFlying, goal.at().x, goal.at().y); }
         hands.waitUntil([dino] { return !dino || dino->hanging() || dino->hasDied; }, 4);
         hands.wait(kLookSeconds);
     }
@@ -174,6 +178,7 @@ private:
     Ref<SlingDinoGame> game_ = findFirst<SlingDinoGame>();
     Ref<SlingDinoPlayer> dino_ = game_ ? game_->Player : Ref<SlingDinoPlayer>();
     std::map<const void*, float> calmSince_;
+    std::optional<float> waitingSince_;
 
 };
 
@@ -184,3 +189,4 @@ void registerPlayer() {
 }
 
 }  // namespace playnest::sling_dino
+
