@@ -9,6 +9,7 @@ namespace {
 /// How far above the goal the flight should top out, and how near the path a hazard may come.
 constexpr float kApexAbove = 0.6f;
 constexpr float kHazardRoom = 0.9f;
+constexpr float kPupRoom = 1.5f;
 /// Seconds of calm that a flight needs from a dragon or a cannon, after the last blast was seen to end.
 constexpr float kSafeAfterDragon = 1.5f;
 constexpr float kSafeAfterCannon = 2.5f;
@@ -16,8 +17,9 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kAdjustSeconds = 0.35f;
 constexpr float kLookSeconds = 0.15f;
 /// How long it waits for a bumper to move away.
-constexpr float kPatienceSeconds = 3;
+constexpr float kPatienceSeconds = 8;
 constexpr float kLastLookSeconds = 0.15f;
+constexpr float kCalmSeconds = 0.4f;
 /// The sensor's height over the dino: it is what must meet a platform.
 constexpr float kSensorAbove = 0.4f;
 constexpr float kFireReach = 3.1f;
@@ -42,8 +44,14 @@ public:
     void act(Hands& hands) override {
         watchHazards();
         if (!game_ || !dino_ || game_->isOver() || !dino_->hanging() || !dino_->active()) return hands.wait(kLookSeconds);
+        // Let the swing of the catch calm down first, as a person would.
+        if (hungFrom_ != dino_->ConectedBody.get()) {
+            hungFrom_ = dino_->ConectedBody.get();
+            return hands.wait(kCalmSeconds);
+        }
         const std::optional<Goal> goal = nextGoal();
         if (!goal) return hands.wait(kLookSeconds);
+        if (std::getenv("SLING_DEBUG") && static_cast<int>(clock() * 7) % 21 == 0) { std::fprintf(stderr, "WAIT goal (%.2f %.2f) clear %d reach %d launch %.2f\n", goal->at().x, goal->at().y, clear(*goal), withinReach(*goal), launchFor(*goal, {0,0}).y); for (auto* h : findAll<SlingDinoObsDragonHead>()) std::fprintf(stderr, "   head (%.2f %.2f) blowing %d seen %d calm %.1f vis %d\n", h->x(), h->y(), h->blowing, (int)calmSince_.contains(h), calmSince_.contains(h) ? clock() - calmSince_[h] : -1.f, h->IsVisible()); for (auto* c : findAll<SlingDinoObsCanon>()) std::fprintf(stderr, "   cannon y %.2f ball %d burn %d\n", c->y(), c->CanonBall->activeSelf(), c->CanonBurnEffect->activeSelf()); }
         if (!clear(*goal) || !withinReach(*goal)) return hands.wait(kLookSeconds);
         sling(hands, *goal);
     }
@@ -109,14 +117,15 @@ private:
             if (!spring->hasFired || (reach && reach->enabled())) return false;
         }
         for (const SlingDinoObsBoots* boots : findAll<SlingDinoObsBoots>()) {
-            if (distanceToSegment(boots->position(), from, to) < kHazardRoom * 0.6f) return false;
+            if (distanceToSegment(boots->position(), from, to) < kHazardRoom) return false;
         }
         // Bumpers that move do no harm: wait a while for them to get out of the way, then go anyway.
-        std::vector<Vec2> bumpers;
-        for (const SlingDinoRopeEnemy* bird : findAll<SlingDinoRopeEnemy>()) bumpers.push_back(bird->position());
-        for (const SlingDinoFloatingEnemy* pup : findAll<SlingDinoFloatingEnemy>()) bumpers.push_back(pup->position());
-        const bool inTheWay = std::ranges::any_of(
-            bumpers, [&](Vec2 bumper) { return distanceToSegment(bumper, from, to) < kHazardRoom; });
+        bool inTheWay = false;
+        for (const SlingDinoRopeEnemy* bird : findAll<SlingDinoRopeEnemy>())
+            inTheWay |= distanceToSegment(bird->position(), from, to) < kHazardRoom;
+        // A pup drifts about a unit a second: keep well clear of it.
+        for (const SlingDinoFloatingEnemy* pup : findAll<SlingDinoFloatingEnemy>())
+            inTheWay |= distanceToSegment(pup->position(), from, to) < kPupRoom;
         if (!inTheWay) {
             waitingSince_.reset();
             return true;
@@ -170,7 +179,9 @@ private:
             goalVelocity = (goal.at() - goalBefore) / hold;
             platformVelocity = (platform->position() - platformBefore) / hold;
         }
+        if (std::getenv("SLING_DEBUG")) std::fprintf(stderr, "DBG goal (%.2f %.2f) gv (%.2f %.2f) dino (%.2f %.2f) v (%.2f %.2f) launch (%.2f %.2f)\n", goal.at().x, goal.at().y, goalVelocity.x, goalVelocity.y, dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, launchFor(goal, goalVelocity).x, launchFor(goal, goalVelocity).y);
         hands.up();
+        if (std::getenv("SLING_DEBUG")) for (int i = 0; i < 48; ++i) { hands.frame(); if (dino && i % 6 == 0) std::fprintf(stderr, "DBG   (%.2f %.2f) v (%.2f %.2f) fly %d died %d goal (%.2f %.2f)\n", dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, dino->isFlying, dino->hasDied, goal.at().x, goal.at().y); }
         hands.waitUntil([dino] { return !dino || dino->hanging() || dino->hasDied; }, 4);
         hands.wait(kLookSeconds);
     }
@@ -179,6 +190,7 @@ private:
     Ref<SlingDinoPlayer> dino_ = game_ ? game_->Player : Ref<SlingDinoPlayer>();
     std::map<const void*, float> calmSince_;
     std::optional<float> waitingSince_;
+    const SlingDinoPlatform* hungFrom_ = nullptr;
 
 };
 

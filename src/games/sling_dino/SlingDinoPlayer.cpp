@@ -160,6 +160,7 @@ void SlingDinoPlayer::OnTouchUp() {
 
 void SlingDinoPlayer::letGo() {
     isFlying = true;
+    rigidBody->linearDamping = 0;
     showArms(false);
     setScale(1);
 }
@@ -207,6 +208,7 @@ void SlingDinoPlayer::AttachPlatform(SlingDinoPlatform& platform) {
     }
     if (ConectedBody) ConectedBody->onExpire.unsubscribe(this);
     ConectedBody = platform;
+    rigidBody->linearDamping = kHangDrag;
     platform.onExpire.subscribe(this, &SlingDinoPlayer::DetachCurrentPlatform);
     if (angle() != 0) tween().rotate(0, kStraightenSeconds);
     if (auto* camera = mainCamera().get<SlingDinoCamera>()) camera->setMinY(platform.y() - 5);

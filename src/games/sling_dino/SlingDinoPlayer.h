@@ -86,6 +86,8 @@ public:
     static constexpr float kHangDistance = 1.05f;
     /// A caught dino bounces a little on its arms.
     static constexpr float kHangDamping = 0.6f;
+    /// The air's drag on a hanging dino, which calms its swinging; a flying one has none.
+    static constexpr float kHangDrag = 3;
     static constexpr float kDragForceScale = 2;
     static constexpr float kFlingScale = -30;
     static constexpr float kForceLimit = 50;
