@@ -17,7 +17,7 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kAdjustSeconds = 0.35f;
 constexpr float kLookSeconds = 0.15f;
 /// How long it waits for a bumper to move away.
-constexpr float kPatienceSeconds = 8;
+constexpr float kPatienceSeconds = 20;
 constexpr float kLastLookSeconds = 0.15f;
 constexpr float kCalmSeconds = 0.4f;
 /// The sensor's height over the dino: it is what must meet a platform.
@@ -51,7 +51,6 @@ public:
         }
         const std::optional<Goal> goal = nextGoal();
         if (!goal) return hands.wait(kLookSeconds);
-        if (std::getenv("SLING_DEBUG") && static_cast<int>(clock() * 7) % 21 == 0) { std::fprintf(stderr, "WAIT goal (%.2f %.2f) clear %d reach %d launch %.2f\n", goal->at().x, goal->at().y, clear(*goal), withinReach(*goal), launchFor(*goal, {0,0}).y); for (auto* h : findAll<SlingDinoObsDragonHead>()) std::fprintf(stderr, "   head (%.2f %.2f) blowing %d seen %d calm %.1f vis %d\n", h->x(), h->y(), h->blowing, (int)calmSince_.contains(h), calmSince_.contains(h) ? clock() - calmSince_[h] : -1.f, h->IsVisible()); for (auto* c : findAll<SlingDinoObsCanon>()) std::fprintf(stderr, "   cannon y %.2f ball %d burn %d\n", c->y(), c->CanonBall->activeSelf(), c->CanonBurnEffect->activeSelf()); }
         if (!clear(*goal) || !withinReach(*goal)) return hands.wait(kLookSeconds);
         sling(hands, *goal);
     }
@@ -179,9 +178,7 @@ private:
             goalVelocity = (goal.at() - goalBefore) / hold;
             platformVelocity = (platform->position() - platformBefore) / hold;
         }
-        if (std::getenv("SLING_DEBUG")) std::fprintf(stderr, "DBG goal (%.2f %.2f) gv (%.2f %.2f) dino (%.2f %.2f) v (%.2f %.2f) launch (%.2f %.2f)\n", goal.at().x, goal.at().y, goalVelocity.x, goalVelocity.y, dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, launchFor(goal, goalVelocity).x, launchFor(goal, goalVelocity).y);
         hands.up();
-        if (std::getenv("SLING_DEBUG")) for (int i = 0; i < 48; ++i) { hands.frame(); if (dino && i % 6 == 0) std::fprintf(stderr, "DBG   (%.2f %.2f) v (%.2f %.2f) fly %d died %d goal (%.2f %.2f)\n", dino->x(), dino->y(), dino->rigidBody->velocity.x, dino->rigidBody->velocity.y, dino->isFlying, dino->hasDied, goal.at().x, goal.at().y); }
         hands.waitUntil([dino] { return !dino || dino->hanging() || dino->hasDied; }, 4);
         hands.wait(kLookSeconds);
     }
@@ -201,4 +198,5 @@ void registerPlayer() {
 }
 
 }  // namespace playnest::sling_dino
+
 
