@@ -17,7 +17,8 @@ constexpr float kFaceRadius = 0.55f;
 constexpr float kFaceWatch = 1.6f;
 constexpr float kFaceBounce = 0.9f;
 constexpr float kHandReach = 0.36f;
-constexpr Vec2 kSpringArming{2.6f, 2.4f};
+/// Where the hand feels the dino come: below it and inwards, around a dino that hangs there.
+constexpr Vec2 kSpringArming{2.6f, 0.8f};
 constexpr float kPipeMouth = 0.45f;
 constexpr float kBirdRadius = 0.32f;
 constexpr float kDogRadius = 0.45f;

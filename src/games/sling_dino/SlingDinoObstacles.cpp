@@ -90,14 +90,14 @@ void SlingDinoBarrelCanon::triggerBegan(Collider& other) {
     run(Shoot());
 }
 
+// The turn back waits until the shot is out: a later tween of the angle would take it over from the aim.
 Sequence SlingDinoBarrelCanon::Shoot() {
     co_await seconds(kAimDelay);
     const float angle = aimAngle();
-    tween(graphics).rotateLocal(angle, kAimSeconds).ease(Ease::OutExpo).then([this, angle] { fire(angle); });
-    co_await seconds(kAimSeconds);
-    tween(graphics).rotateLocal(0, kBackSeconds).delay(kBackDelay).ease(Ease::OutExpo).then([this] {
-        canTrigger = true;
-    });
+    co_await tween(graphics).rotateLocal(angle, kAimSeconds).ease(Ease::OutExpo);
+    fire(angle);
+    co_await tween(graphics).rotateLocal(0, kBackSeconds).delay(kBackDelay).ease(Ease::OutExpo);
+    canTrigger = true;
 }
 
 void SlingDinoBarrelCanon::fire(float angle) {
@@ -276,8 +276,9 @@ void SlingDinoObsSpring::start() {
     snapToEdge(*this);
 }
 
-void SlingDinoObsSpring::triggerBegan(Collider&) {
-    if (hasFired) return;
+void SlingDinoObsSpring::triggerBegan(Collider& other) {
+    // Its own hand is no visitor.
+    if (hasFired || other.object().getInParents<SlingDinoObsSpring>() == this) return;
     hasFired = true;
     run(Punch());
 }
