@@ -93,6 +93,10 @@ private:
         return glm::distance(p, a + t * ab);
     }
 
+    static bool overlaps(Rect a, Rect b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
     static bool crossesBand(float y, float band, Vec2 a, Vec2 b) {
         return std::min(a.y, b.y) - band < y && std::max(a.y, b.y) + band > y;
     }
@@ -110,10 +114,13 @@ private:
             if (cannon->CanonBall->activeSelf() || cannon->CanonBurnEffect->activeSelf()) return false;
             if (!calmSince_.contains(cannon) || clock() - calmSince_[cannon] > kSafeAfterCannon) return false;
         }
+        // A hand that has been set off, or is about to be by the dino beside it, is waited out.
         for (const SlingDinoObsSpring* spring : findAll<SlingDinoObsSpring>()) {
-            const Collider* reach = spring->Hand->get<Collider>();
             if (!crossesBand(spring->y(), kHazardRoom, from, to + Vec2{0, kApexAbove})) continue;
-            if (!spring->hasFired || (reach && reach->enabled())) return false;
+            const Collider* reach = spring->Hand->get<Collider>();
+            const Collider* feeler = spring->get<Collider>();
+            const bool aboutTo = !spring->hasFired && feeler && overlaps(feeler->bounds(), dino_->get<Collider>()->bounds());
+            if (aboutTo || (spring->hasFired && reach && reach->enabled())) return false;
         }
         for (const SlingDinoObsBoots* boots : findAll<SlingDinoObsBoots>()) {
             if (distanceToSegment(boots->position(), from, to) < kHazardRoom) return false;
