@@ -179,8 +179,9 @@ void SlingDinoPlayer::OnCollision(Collider& other) {
         auto* platform = other.object().get<SlingDinoPlatform>();
         if (!platform) return;
         audioSource->playOneShot("sling_dino/hook");
+        // The last platform wins as it is activated, and the dino hangs on from it.
         platform->Activate();
-        if (hasDied || hasFinished) return;
+        if (hasDied) return;
         AttachPlatform(*platform);
         showArms(true);
         isFlying = false;

@@ -204,8 +204,10 @@ TEST_F(SlingDino, GrabbingTheLastPlatformWinsOnceAndTheTimeIncludesTheCheering) 
     meet(*stage->LastPlatform);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(game->ProgressBar->progress, 1);
+    EXPECT_EQ(dino->ConectedBody, stage->LastPlatform) << "it hangs on from the top";
     ASSERT_TRUE(app.waitUntil([&] { return app.endPanel().has_value(); }, 7));
     EXPECT_EQ(app.endPanel(), Outcome::Won);
+    EXPECT_LT(glm::distance(dino->position(), stage->LastPlatform->position()), 1.5f);
     EXPECT_EQ(app.eventCount("GameFinished"), 1);
     EXPECT_GT(game->inGameTimer->measuredTime, 6);
     EXPECT_THAT(app.sounds(), testing::Contains("sling_dino/won"));
