@@ -140,7 +140,7 @@ void addJungle(Object& root) {
 /// The dino on a branch, a hand that pulls it down, and the way it flies up to the next one.
 void fillHelp(Object& picture) {
     picture.addSprite("sling_dino/help");
-    addHintHand(picture, {-40, 40}).drag({-40, 40}, {60, -260}, 1.2f);
+    addHintHand(picture, {-60, -160}).drag({-60, -160}, {-40, -330}, 1.2f);
 }
 
 std::vector<Template> levels() {
