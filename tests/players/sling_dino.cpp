@@ -43,7 +43,8 @@ class Slinger : public Player {
 public:
     void act(Hands& hands) override {
         watchHazards();
-        if (!game_ || !dino_ || game_->isOver() || !dino_->hanging() || !dino_->active()) return hands.wait(kLookSeconds);
+        if (!game_ || !dino_ || game_->isOver() || !dino_->hanging() || !dino_->active())
+            return hands.wait(kLookSeconds);
         // Let the swing of the catch calm down first, as a person would.
         if (hungFrom_ != dino_->ConectedBody.get()) {
             hungFrom_ = dino_->ConectedBody.get();
@@ -61,8 +62,10 @@ private:
     /// Notes when the last blast of fire and the last cannon ball ended.
     void watchHazards() {
         for (const SlingDinoObsDragonHead* head : findAll<SlingDinoObsDragonHead>()) {
-            if (head->blowing) calmSince_[head] = clock();
-            else if (!calmSince_.contains(head) && !head->IsVisible()) calmSince_[head] = clock();
+            if (head->blowing)
+                calmSince_[head] = clock();
+            else if (!calmSince_.contains(head) && !head->IsVisible())
+                calmSince_[head] = clock();
         }
         for (const SlingDinoObsCanon* cannon : findAll<SlingDinoObsCanon>()) {
             if (cannon->CanonBall->activeSelf() || cannon->CanonBurnEffect->activeSelf()) calmSince_[cannon] = clock();
@@ -107,7 +110,8 @@ private:
         for (const SlingDinoObsDragonHead* head : findAll<SlingDinoObsDragonHead>()) {
             const float reach = head->x() > 0 ? std::min(from.x, to.x) : std::max(from.x, to.x);
             if (std::abs(reach - head->x()) > kFireReach || !crossesBand(head->y(), kFireBand, from, to)) continue;
-            if (head->blowing || !calmSince_.contains(head) || clock() - calmSince_[head] > kSafeAfterDragon) return false;
+            if (head->blowing || !calmSince_.contains(head) || clock() - calmSince_[head] > kSafeAfterDragon)
+                return false;
         }
         for (const SlingDinoObsCanon* cannon : findAll<SlingDinoObsCanon>()) {
             if (!crossesBand(cannon->y(), kHazardRoom, from, to + Vec2{0, kApexAbove})) continue;
@@ -119,7 +123,8 @@ private:
             if (!crossesBand(spring->y(), kHazardRoom, from, to + Vec2{0, kApexAbove})) continue;
             const Collider* reach = spring->Hand->get<Collider>();
             const Collider* feeler = spring->get<Collider>();
-            const bool aboutTo = !spring->hasFired && feeler && overlaps(feeler->bounds(), dino_->get<Collider>()->bounds());
+            const bool aboutTo =
+                !spring->hasFired && feeler && overlaps(feeler->bounds(), dino_->get<Collider>()->bounds());
             if (aboutTo || (spring->hasFired && reach && reach->enabled())) return false;
         }
         for (const SlingDinoObsBoots* boots : findAll<SlingDinoObsBoots>()) {
@@ -166,7 +171,8 @@ private:
         const Vec2 pull = glm::clamp(force / SlingDinoPlayer::kFlingScale, Vec2(-SlingDinoPlayer::kForceLimit),
                                      Vec2(SlingDinoPlayer::kForceLimit));
         const Vec2 platform = mainCamera().worldToScreen(dino_->ConectedBody->position());
-        return {platform.x - pull.x / SlingDinoPlayer::kDragFactor.x, pressedAt.y - pull.y / SlingDinoPlayer::kDragFactor.y};
+        return {platform.x - pull.x / SlingDinoPlayer::kDragFactor.x,
+                pressedAt.y - pull.y / SlingDinoPlayer::kDragFactor.y};
     }
 
     /// Presses the dino and pulls it towards the aim; lets it settle, aims again, and lets go with a last small
@@ -195,7 +201,6 @@ private:
     std::map<const void*, float> calmSince_;
     std::optional<float> waitingSince_;
     const SlingDinoPlatform* hungFrom_ = nullptr;
-
 };
 
 }  // namespace
@@ -205,5 +210,3 @@ void registerPlayer() {
 }
 
 }  // namespace playnest::sling_dino
-
-

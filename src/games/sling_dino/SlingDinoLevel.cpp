@@ -44,7 +44,8 @@ Object& addPlatformAt(Object& parent, const std::string& name, Vec2 at, bool tic
     platform.TickSpriteRedered = tick.add<Sprite>("sling_dino/tick-3", kPlatformOrder + 1);
     Clip ticking("Tick", kTickSeconds);
     ticking.opacity("Tick", {{0, 0}, {0.3f, 1}})
-        .sprite("Tick", {{0, "sling_dino/tick-3"}, {kTickBeats[1], "sling_dino/tick-2"}, {kTickBeats[2], "sling_dino/tick-1"}})
+        .sprite("Tick",
+                {{0, "sling_dino/tick-3"}, {kTickBeats[1], "sling_dino/tick-2"}, {kTickBeats[2], "sling_dino/tick-1"}})
         .squash("Look", {{0, {1, 1}},
                          {kTickBeats[0], {1.1f, 0.9f}},
                          {kTickBeats[0] + 0.2f, {1, 1}},
@@ -122,14 +123,12 @@ void addBarrel(Object& stage, const LevelLine& line) {
     Object& graphics = object.addChild("Graphics");
     graphics.addSprite("sling_dino/barrel", {0, 0}, kObstacleOrder + 5).setName("Barrel");
     barrel.graphics = graphics;
-    barrel.animator = graphics.add<Animator>()
-                          .addClip(Clip("Rest", 1.6f).loop().squash("Barrel", {{0, {1, 1}}, {0.8f, {1.04f, 0.97f}}, {1.6f, {1, 1}}}))
-                          .addClip(Clip("Load", 0.4f)
-                                       .squash("Barrel", {{0, {1, 1}}, {0.15f, {1.2f, 0.85f}}, {0.4f, {1, 1}}})
-                                       .then("Rest"))
-                          .addClip(Clip("Fire", 0.4f)
-                                       .squash("Barrel", {{0, {0.8f, 1.25f}}, {0.4f, {1, 1}}})
-                                       .then("Rest"));
+    barrel.animator =
+        graphics.add<Animator>()
+            .addClip(Clip("Rest", 1.6f).loop().squash("Barrel", {{0, {1, 1}}, {0.8f, {1.04f, 0.97f}}, {1.6f, {1, 1}}}))
+            .addClip(
+                Clip("Load", 0.4f).squash("Barrel", {{0, {1, 1}}, {0.15f, {1.2f, 0.85f}}, {0.4f, {1, 1}}}).then("Rest"))
+            .addClip(Clip("Fire", 0.4f).squash("Barrel", {{0, {0.8f, 1.25f}}, {0.4f, {1, 1}}}).then("Rest"));
     barrel.Target = stage.addChild("BarrelTarget", {line.number("tx"), line.number("ty")});
     barrel.audioSource = object.add<AudioSource>();
 }
@@ -152,16 +151,14 @@ void addCannon(Object& stage, const LevelLine& line) {
     ball.setActive(false);
     cannon.CanonBall = ball;
     cannon.CanonEffect = addDormantEffect(object, Effect::Smoke, {.at = {-0.7f, 0}, .scale = 0.5f});
-    cannon.CanonBurnEffect = addDormantEffect(object, Effect::Sparkle, {.at = {0.1f, 0.45f}, .scale = 0.6f, .loop = true,
-                                                                        .color = palette::sun});
-    cannon.animator = object.add<Animator>()
-                          .addClip(Clip("Rest", 0))
-                          .addClip(Clip("Fire", 1.5f)
-                                       .squash("Cannon", {{0, {1, 1}},
-                                                          {1, {0.92f, 1.1f}},
-                                                          {1.15f, {1.25f, 0.85f}},
-                                                          {1.5f, {1, 1}}})
-                                       .then("Rest"));
+    cannon.CanonBurnEffect = addDormantEffect(
+        object, Effect::Sparkle, {.at = {0.1f, 0.45f}, .scale = 0.6f, .loop = true, .color = palette::sun});
+    cannon.animator =
+        object.add<Animator>()
+            .addClip(Clip("Rest", 0))
+            .addClip(Clip("Fire", 1.5f)
+                         .squash("Cannon", {{0, {1, 1}}, {1, {0.92f, 1.1f}}, {1.15f, {1.25f, 0.85f}}, {1.5f, {1, 1}}})
+                         .then("Rest"));
     cannon.audioSource = object.add<AudioSource>();
 }
 
@@ -301,9 +298,9 @@ void addDog(Object& stage, const LevelLine& line) {
 
 using Builder = void (*)(Object&, const LevelLine&);
 const std::map<std::string, Builder, std::less<>> kBuilders{
-    {"platform", addPlatform}, {"mover", addMover},   {"wheel", addWheel}, {"barrel", addBarrel},
-    {"cannon", addCannon},     {"boots", addBoots},   {"dragon", addDragon}, {"face", addFace},
-    {"spring", addSpring},     {"pipe", addPipes},    {"rope", addRope},   {"dog", addDog},
+    {"platform", addPlatform}, {"mover", addMover}, {"wheel", addWheel},   {"barrel", addBarrel},
+    {"cannon", addCannon},     {"boots", addBoots}, {"dragon", addDragon}, {"face", addFace},
+    {"spring", addSpring},     {"pipe", addPipes},  {"rope", addRope},     {"dog", addDog},
 };
 
 }  // namespace

@@ -40,6 +40,11 @@ Sequence followTheView(Component& owner, Ref<AudioSource> audio, float low) {
     }
 }
 
+/// A wait of whole tenths of a second, both ends included.
+double tenthsBetween(Range seconds) {
+    return rng::integer(static_cast<int>(seconds.low * 10), static_cast<int>(seconds.high * 10) + 1) / 10.0;
+}
+
 SlingDinoPlayer* dinoOf(Collider& collider) {
     return collider.name() == "Player" ? collider.object().get<SlingDinoPlayer>() : nullptr;
 }
@@ -118,8 +123,7 @@ void SlingDinoObsCanon::start() {
 
 Sequence SlingDinoObsCanon::Fire() {
     while (true) {
-        co_await seconds(rng::integer(static_cast<int>(kRestSeconds.low * 10), static_cast<int>(kRestSeconds.high * 10) + 1) /
-                         10.0);
+        co_await seconds(tenthsBetween(kRestSeconds));
         animator->setTrigger("Fire");
         CanonBurnEffect->setActive(true);
         playWhenSeen(audioSource, IsVisible(), "sling_dino/burn");
@@ -284,7 +288,7 @@ void SlingDinoObsSpring::triggerBegan(Collider& other) {
 }
 
 Sequence SlingDinoObsSpring::Punch() {
-    co_await seconds(rng::integer(static_cast<int>(kDelay.low * 10), static_cast<int>(kDelay.high * 10) + 1) / 10.0);
+    co_await seconds(tenthsBetween(kDelay));
     audioSource->playOneShot("sling_dino/spring");
     tween(Spring).scale(Vec2{1, 1}, kOutSeconds).ease(Ease::OutElastic);
     tween(Hand).moveLocalX(kReach, kOutSeconds).ease(Ease::OutElastic).then([this] {
@@ -357,8 +361,7 @@ void SlingDinoRopeEnemy::start() {
 
 Sequence SlingDinoRopeEnemy::Walk() {
     while (true) {
-        co_await seconds(rng::integer(static_cast<int>(kRestSeconds.low * 10), static_cast<int>(kRestSeconds.high * 10) + 1) /
-                         10.0);
+        co_await seconds(tenthsBetween(kRestSeconds));
         const float low = ConectedRope->startPosition().x + kEndRoom, high = ConectedRope->endPosition().x - kEndRoom;
         const float to = std::clamp(initialPosition + rng::real(-kStray, kStray), low, high);
         co_await tween().moveX(to, kWalkSeconds).ease(Ease::Linear);
@@ -391,7 +394,8 @@ void SlingDinoFloatingEnemy::start() {
 void SlingDinoFloatingEnemy::driftY() {
     const Ease curve = yCount == 0 ? Ease::OutSine : Ease::InSine;
     yCount = 1 - yCount;
-    tween().moveY(initY + rng::real(-kDrift, kDrift), rng::real(kDriftSeconds.low, kDriftSeconds.high))
+    tween()
+        .moveY(initY + rng::real(-kDrift, kDrift), rng::real(kDriftSeconds.low, kDriftSeconds.high))
         .ease(curve)
         .then([this] { driftY(); });
 }

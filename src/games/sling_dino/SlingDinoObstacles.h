@@ -98,7 +98,7 @@ public:
     std::string DragonBlow, DragonCalm;
     Ref<Collider> fire;
     Ref<AudioSource> audioSource;
-    bool isVisible = false;
+    /// Between the start and the end of a blow.
     bool blowing = false;
 
     void start() override;

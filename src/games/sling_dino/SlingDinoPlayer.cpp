@@ -70,11 +70,6 @@ void SlingDinoStage::start() {
     });
 }
 
-float SlingDinoStage::GetProgress(const Node& player) const {
-    if (isCompleted) return 1;
-    return std::max(player.y() / std::max(LastPlatform->y(), 1.0f), 0.0f);
-}
-
 // A stage is completed once: a dino that lets go of the last platform and grabs it again wins nothing more.
 void SlingDinoStage::onStageCompleted() {
     isCompleted = true;
@@ -120,7 +115,6 @@ void SlingDinoPlayer::OnTouchDown() {
     if (isFlying || hasFinished || hasDied || !ConectedBody) return;
     StartPosition = input::pointer();
     dragging = true;
-    distance = glm::distance(position(), mainCamera().position());
     rigidBody->gravityScale = 0;
     for (const Ref<SpringJoint>& joint : Joints) {
         joint->frequency = kPullFrequency;
@@ -273,7 +267,8 @@ void SlingDinoPlayer::OnDinoHit() {
 void SlingDinoPlayer::loseLife(float restoreAfter) {
     onLifeLost(--Lives);
     if (Lives > 0) {
-        after(restoreAfter, [this] { RestoreLastPosition(); }, "Restore");
+        after(
+            restoreAfter, [this] { RestoreLastPosition(); }, "Restore");
     } else {
         onDie();
     }

@@ -47,8 +47,6 @@ public:
     std::function<bool()> playerAlive = [] { return true; };
 
     void start() override;
-    /// The height over the last platform's, from 0 to 1.
-    float GetProgress(const Node& player) const;
     void onStageCompleted();
 };
 
@@ -100,7 +98,6 @@ public:
     static constexpr float kHitRestoreSeconds = 2;
 
     Ref<Body> rigidBody;
-    float distance = 0;
     bool dragging = false;
     bool isFlying = false;
     bool hasDied = false;
@@ -145,9 +142,7 @@ public:
     void OnCollision(Collider& other);
     /// In screen pixels: the pull from the platform sideways, and from where the press began downwards.
     Vec2 GetDragForce() const;
-    Vec2 GetInvertedForceVector() const { return -GetDragForce(); }
     bool isAlive() const { return !hasDied; }
-    bool DecreaseLives() { return --Lives > 0; }
     void FinishStage() { hasFinished = true; }
     void DisbalePlayer();
     /// Taken by a barrel or a pipe: it lets go of everything, and is carried.

@@ -1,6 +1,6 @@
 #include "AppTest.h"
-#include "games/InView.h"
 #include "drive/Screen.h"
+#include "games/InView.h"
 #include "games/sling_dino/SlingDinoGame.h"
 #include "games/sling_dino/SlingDinoObstacles.h"
 #include "kit/scenery/Layout.h"
@@ -72,8 +72,8 @@ TEST_F(SlingDino, APullStretchesTheDinoAndLettingGoFlingsItTheOtherWay) {
         int sideways;
     };
     // A long pull is held at the most; a pull to the left flings to the right.
-    for (const Case& test : {Case{{0, -200}, {0, -50}, 0}, Case{{-200, -120}, {-30, -36}, 1},
-                             Case{{150, -100}, {22.5f, -30}, -1}}) {
+    for (const Case& test :
+         {Case{{0, -200}, {0, -50}, 0}, Case{{-200, -120}, {-30, -36}, 1}, Case{{150, -100}, {22.5f, -30}, -1}}) {
         restart();
         open(1);
         app.wait(0.5f);
@@ -118,7 +118,8 @@ TEST_F(SlingDino, AHitBeforeTheFirstReleaseBringsTheDinoBackUnderTheFirstPlatfor
     EXPECT_FALSE(dino->hasDied);
     EXPECT_EQ(dino->ConectedBody, stage->FirstPlatform);
     EXPECT_NEAR(dino->x(), stage->FirstPlatform->x(), 0.01f);
-    EXPECT_THAT(app.sounds(), testing::IsSupersetOf({"sling_dino/boots-hit", "sling_dino/spring-hit", "sling_dino/reappear"}));
+    EXPECT_THAT(app.sounds(),
+                testing::IsSupersetOf({"sling_dino/boots-hit", "sling_dino/spring-hit", "sling_dino/reappear"}));
 }
 
 // A ticker never becomes the restore point: a fall after one brings the dino back under the platform before it.
@@ -396,6 +397,7 @@ struct SlingDinoShapes : SlingDino, testing::WithParamInterface<in_view::Shape> 
 
 // Hanging from any platform, the dino sees the next one, and the harmful things on the way, below the top bar.
 TEST_P(SlingDinoShapes, TheWayUpShowsBelowTheTopBar) {
+    int seen = 0;
     for (int level = 1; level <= 10; ++level) {
         open(level);
         const std::vector<SlingDinoPlatform*> all = platforms();
@@ -414,15 +416,18 @@ TEST_P(SlingDinoShapes, TheWayUpShowsBelowTheTopBar) {
             }
             if (!next || next->y() - from->y() > 4) continue;
             EXPECT_TRUE(in_view::isInClearView(*next->sprite)) << "level " << level << " from " << from->y();
+            ++seen;
             for (Object* harm : {findObject("ObsBoots"), findObject("DragonHead")}) {
                 if (!harm || harm->y() < from->y() || harm->y() > next->y()) continue;
                 EXPECT_TRUE(in_view::isBelowTopBar(*harm)) << harm->name() << " on level " << level;
             }
         }
     }
+    EXPECT_GT(seen, 30) << "most of the way up is looked at";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SlingDinoShapes, testing::ValuesIn(std::begin(in_view::kShapes), std::end(in_view::kShapes) - 1),
+INSTANTIATE_TEST_SUITE_P(Shapes, SlingDinoShapes,
+                         testing::ValuesIn(std::begin(in_view::kShapes), std::end(in_view::kShapes) - 1),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
