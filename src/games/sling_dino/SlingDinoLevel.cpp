@@ -21,6 +21,8 @@ constexpr float kHandReach = 0.36f;
 constexpr Vec2 kSpringArming{2.6f, 0.8f};
 constexpr float kPipeMouth = 0.45f;
 constexpr float kBirdRadius = 0.32f;
+constexpr float kRopeSlack = 1.03f;
+constexpr float kBirdSits = 0.3f;
 constexpr float kDogRadius = 0.45f;
 constexpr float kRailThickness = 0.5f;
 /// Tick, tick, tick: the platform goes at the end.
@@ -275,8 +277,10 @@ void addRope(Object& stage, const LevelLine& line) {
     Object& object = stage.addChild("Rope").setTag(std::string(kRopeTag));
     Rope& rope = object.add<Rope>(start, end, 12);
     rope.thickness = 0.08f;
+    rope.slack = kRopeSlack;
     rope.color = Color::hex(0x8a5a3c);
-    Object& bird = stage.addChild("RopeBird", {(start.x + end.x) / 2, y + kBirdRadius + 0.05f});
+    // Its feet on the rope where it sags, about half way down.
+    Object& bird = stage.addChild("RopeBird", {(start.x + end.x) / 2, y + kBirdRadius - kBirdSits});
     bird.add<Body>(BodyType::Kinematic);
     bird.add<CircleCollider>(kBirdRadius).bounciness = 0.6f;
     auto& enemy = bird.add<SlingDinoRopeEnemy>();
