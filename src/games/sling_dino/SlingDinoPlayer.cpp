@@ -2,6 +2,7 @@
 
 #include "games/sling_dino/SlingDinoCamera.h"
 #include "games/sling_dino/SlingDinoObstacles.h"
+#include "kit/effects/Effects.h"
 
 namespace playnest::sling_dino {
 namespace {
@@ -17,6 +18,7 @@ constexpr float kHitFlySeconds = 1.5f;
 constexpr Vec2 kHitFlight{-5, 3};
 constexpr float kHitTurn = 270;
 constexpr float kStraightenSeconds = 0.2f;
+constexpr float kPoofScale = 0.8f;
 
 void shakeLong() {
     if (auto* camera = mainCamera().get<SlingDinoCamera>()) camera->shakeLong();
@@ -57,6 +59,7 @@ void SlingDinoPlatform::DoExpire() {
     StopTick();
     trigger->setEnabled(false);
     sprite->setEnabled(false);
+    spawnEffect(Effect::Poof, position(), kPoofScale);
     onExpire(object());
     after(kGoneSeconds, [this] {
         trigger->setEnabled(true);
@@ -281,6 +284,7 @@ void SlingDinoPlayer::RestoreLastPosition() {
     setAngle(0);
     setScale(1);
     setPosition(LastConectedBody->position() - Vec2{0, kRestoreDrop});
+    spawnEffect(Effect::Sparkle, position(), 1);
     isFlying = false;
     hasDied = false;
     rigidBody->type = BodyType::Dynamic;
