@@ -110,8 +110,10 @@ void SlingDinoPlayer::setHangingJoints(bool enabled) {
     }
 }
 
+// The stretchy arms stand in for the dino's own while it hangs.
 void SlingDinoPlayer::showArms(bool shown) {
     for (const Ref<Object>& part : {LArm, RArm, LPaw, RPaw}) part->setActive(shown);
+    figure->hide(DinoJoint::ArmLeft, shown).hide(DinoJoint::ArmRight, shown);
 }
 
 void SlingDinoPlayer::OnTouchDown() {
@@ -153,6 +155,7 @@ void SlingDinoPlayer::OnTouchUp() {
     if (LastConectedBody) LastConectedBody->DelayedActivate();
     audioSource->playOneShot("sling_dino/jump");
     figure->setFace(DinoFace::Joy);
+    figure->play(DinoClip::Jump);
 }
 
 void SlingDinoPlayer::letGo() {
