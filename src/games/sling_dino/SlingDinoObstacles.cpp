@@ -207,16 +207,12 @@ void SlingDinoObsLinear::AdjustPlatformInitPosition() {
 
 void SlingDinoObsLinear::start() {
     measure();
-    if (!AnimateOnAwake) return begin();
+    if (!AnimateOnAwake) return stroke();
     auto* platform = Platform->get<SlingDinoPlatform>();
     platform->onActivate.subscribe(this, [this, platform] {
         platform->onActivate.unsubscribe(this);
-        begin();
+        stroke();
     });
-}
-
-void SlingDinoObsLinear::begin() {
-    stroke();
 }
 
 // Back from whichever end it is nearer to; a platform that starts in the middle goes half way first.

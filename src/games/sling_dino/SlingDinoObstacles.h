@@ -132,7 +132,6 @@ public:
 
 private:
     void measure();
-    void begin();
     void stroke();
 };
 
