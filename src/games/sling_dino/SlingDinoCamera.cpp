@@ -13,6 +13,7 @@ constexpr float kShortShakeSeconds = 0.4f;
 constexpr float kShortShake = 0.2f;
 constexpr float kLongShakeSeconds = 2;
 constexpr float kLongShake = 0.1f;
+constexpr float kEaseInSeconds = 0.1f;
 
 }  // namespace
 
@@ -46,6 +47,12 @@ void SlingDinoCamera::shakeShort() {
 
 void SlingDinoCamera::shakeLong() {
     shakeCamera(kLongShakeSeconds, kLongShake, kShakeDecrease);
+}
+
+void SlingDinoParalax::lateUpdate() {
+    const float share = clamp01(time / kEaseInSeconds);
+    setLocalPosition({localPosition().x, glm::mix(localPosition().y, initPos + mainCamera().y() * speed, share)});
+    time += deltaTime();
 }
 
 }  // namespace playnest::sling_dino

@@ -33,4 +33,16 @@ private:
     float aim() const;
 };
 
+/// Something far away that rises with the camera at a share of its climb: 1 stays on the screen, 0 stays in the world.
+/// It eases in over its first tenth of a second.
+class SlingDinoParalax : public Component {
+public:
+    float speed = 0.9f;
+    float initPos = 0;
+    float time = 0;
+
+    void start() override { initPos = localPosition().y; }
+    void lateUpdate() override;
+};
+
 }  // namespace playnest::sling_dino

@@ -60,6 +60,10 @@ void SlingDinoGame::update() {
     if (hasStarted && !hasFinished) ProgressBar->setProgress(Player->y() / std::max(StageRef->LastPlatform->y(), 1.0f));
 }
 
+void SlingDinoGame::onBackKey() {
+    if (hasStarted && !hasFinished) GameFrame::onBackKey();
+}
+
 void SlingDinoGame::onGameCompleted() {
     if (!decide(Outcome::Won)) return;
     hasFinished = true;

@@ -28,6 +28,8 @@ public:
 
     void start() override;
     void update() override;
+    /// Heard only while the round runs: not over the help panel, nor once the top is reached.
+    void onBackKey() override;
 
     void CloseHelpPanel();
     void StartGame();

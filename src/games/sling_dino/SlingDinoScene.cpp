@@ -14,6 +14,7 @@ constexpr int kLevelCount = 10;
 constexpr float kHorizon = -2.6f;
 constexpr int kTrunkOrder = -980;
 constexpr int kVineOrder = -960;
+constexpr float kSunRise = 0.95f;
 
 /// Light enough for a pull to fling it a platform or two higher, heavy enough that a barrel's shot stays in view.
 constexpr float kDinoMass = 2.2f;
@@ -118,6 +119,10 @@ void addJungle(Object& root) {
     addPlace(root, Place::Jungle, {.horizon = kHorizon, .sky = Sky::Day, .props = false});
     const float edge = mainCamera().halfExtent().x;
     addWall(root, "scenery/trunk", edge + 0.35f, {.order = kTrunkOrder});
+    // The sun sinks only slowly as the dino climbs.
+    Object& sun = root.addChild("Sun", {edge - 1.1f, SlingDinoCamera::kLead + mainCamera().size - 4.6f});
+    sun.addSprite("scenery/sun", {0, 0}, kFarOrder + 4).object().setScale(0.8f);
+    sun.add<SlingDinoParalax>().speed = kSunRise;
     Layer& far = addLayer(root, "FarClouds", {.parallax = {1, 0.3f}, .period = {0, 12}, .drift = {-0.05f, 0}});
     for (int i = 0; i < 4; ++i) {
         far.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), {-1.6f + 1.1f * i, 3 + 3 * i}, kFarOrder + 5)
