@@ -393,6 +393,16 @@ TEST_F(SlingDino, TheDragonBlowsForThreeSecondsAfterFourCalmOnes) {
 
 struct SlingDinoShapes : SlingDino, testing::WithParamInterface<in_view::Shape> {
     SlingDinoShapes() : SlingDino({.height = GetParam().height}) {}
+
+    /// What hurts, or shoots what hurts.
+    static std::vector<const Object*> harms() {
+        std::vector<const Object*> all;
+        for (const auto* boots : findAll<SlingDinoObsBoots>()) all.push_back(&boots->object());
+        for (const auto* head : findAll<SlingDinoObsDragonHead>()) all.push_back(&head->object());
+        for (const auto* cannon : findAll<SlingDinoObsCanon>()) all.push_back(&cannon->object());
+        for (const auto* spring : findAll<SlingDinoObsSpring>()) all.push_back(&spring->object());
+        return all;
+    }
 };
 
 // Hanging from any platform, the dino sees the next one, and the harmful things on the way, below the top bar.
@@ -417,8 +427,8 @@ TEST_P(SlingDinoShapes, TheWayUpShowsBelowTheTopBar) {
             if (!next || next->y() - from->y() > 4) continue;
             EXPECT_TRUE(in_view::isInClearView(*next->sprite)) << "level " << level << " from " << from->y();
             ++seen;
-            for (Object* harm : {findObject("ObsBoots"), findObject("DragonHead")}) {
-                if (!harm || harm->y() < from->y() || harm->y() > next->y()) continue;
+            for (const Object* harm : harms()) {
+                if (harm->y() < from->y() || harm->y() > next->y()) continue;
                 EXPECT_TRUE(in_view::isBelowTopBar(*harm)) << harm->name() << " on level " << level;
             }
         }
