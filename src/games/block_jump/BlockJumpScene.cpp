@@ -3,6 +3,7 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 #include "kit/play/Patience.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
@@ -30,16 +31,28 @@ constexpr float kGravityScale = 1.5f;
 constexpr Vec2 kPlayerSize{0.62f, 0.7f};
 constexpr float kDinoScale = 0.5f;
 
+/// The canyon's far, middle and near bands.
+struct Dressing {
+    const char* far;
+    const char* middle;
+    const char* near;
+};
+constexpr Dressing kDayDressing{"block_jump/mesas", "block_jump/ruins", "block_jump/shrubs"};
+/// Silhouettes, darker the nearer they are, that rise high enough to fill a tall screen's sky.
+constexpr Dressing kNightDressing{"block_jump/night-spires", "block_jump/night-town", "block_jump/night-grove"};
+
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
     Sky sky;
+    /// Tints what the daylight bands do not draw in its own colours: the foundations, clouds and the plants in front.
     Color light;
     const char* orb;
+    const Dressing& dressing;
 };
-constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
-                                            {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun"},
-                                            {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
-                                            {Sky::Night, Color::hex(0xb2aeea), "scenery/moon"}}};
+constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun", kDayDressing},
+                                            {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun", kDayDressing},
+                                            {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun", kDayDressing},
+                                            {Sky::Night, Color::hex(0x7e7cc0), "scenery/moon", kNightDressing}}};
 
 /// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step; and as a hazard comes near
 /// a child who has not tapped for a while.
@@ -94,26 +107,34 @@ void addDistance(Object& land, std::string_view sprite, float y, float parallax,
             {.order = order, .parallax = parallax, .fill = std::move(fill)});
 }
 
-void addHeavens(Object& root, const Daytime& daytime) {
-    const Rect view = mainCamera().view();
+/// The sun or moon hangs just below the top bar, above the floors wherever the screen is tall.
+void addHeavens(Object& root, const Daytime& daytime, float barPixels) {
+    constexpr float kOrbDrop = 1.3f;
+    const Rect clear = layout::clearView(barPixels);
     addSky(root, daytime.sky);
     if (daytime.sky == Sky::Night) addPattern(root, "scenery/stars", kSkyOrder + 1, 0.03f);
-    addLayer(root, "Orb", {.parallax = Vec2(0)}).addSprite(daytime.orb, view.at({0.26f, 0.74f}), kSkyOrder + 2);
+    const Vec2 orb{clear.at({0.26f, 0}).x, clear.max.y - kOrbDrop};
+    addLayer(root, "Orb", {.parallax = Vec2(0)}).addSprite(daytime.orb, orb, kSkyOrder + 2);
 }
 
-void addCanyon(Object& root, const Daytime& daytime) {
+void addCanyon(Object& root, const Daytime& daytime, float barPixels) {
     const Rect view = mainCamera().view();
-    addHeavens(root, daytime);
+    addHeavens(root, daytime, barPixels);
     Object& land = root.addChild("Canyon");
     addClouds(land, view.at({0, 0.6f}).y, view.at({0, 0.9f}).y, 4);
     Layer& balloons = addLayer(land, "Balloons", {.parallax = Vec2(0.12f), .period = {9, 0}, .drift = {-0.06f, 0}});
     addPlant(balloons, "block_jump/balloon", view.at({0.8f, 0.72f}), 1, kFarOrder + 1);
-    addDistance(land, "block_jump/mesas", 0.6f, 0.15f, kFarOrder);
-    addDistance(land, "block_jump/ruins", -0.1f, 0.4f, kGroundOrder);
-    addDistance(land, "block_jump/shrubs", -0.1f, 0.75f, kMiddleOrder);
+    const Dressing& dressing = daytime.dressing;
+    addDistance(land, dressing.far, 0.6f, 0.15f, kFarOrder);
+    addDistance(land, dressing.middle, -0.1f, 0.4f, kGroundOrder);
+    addDistance(land, dressing.near, -0.1f, 0.75f, kMiddleOrder);
     addBand(land, "block_jump/foundations", 0, {.order = kNearestSceneryOrder});
     addBand(land, "block_jump/agaves", kStageBottom, {.order = kFrontOrder, .parallax = 1.35f});
-    for (Sprite* sprite : land.getAll<Sprite>()) sprite->setColor(daytime.light);
+    for (Sprite* sprite : land.getAll<Sprite>()) {
+        if (&dressing == &kDayDressing || !sprite->spriteName().starts_with("block_jump/night")) {
+            sprite->setColor(daytime.light);
+        }
+    }
 }
 
 void buildJumpPuff(Object& puff) {
@@ -229,9 +250,10 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
-    const float lift = aimCamera(game.topBarReach());
+    const float barPixels = game.topBarReach();
+    const float lift = aimCamera(barPixels);
     Camera& camera = mainCamera();
-    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
+    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()], barPixels);
     game.Levels = levels();
     game.Player = addPlayer(root);
     auto& follower = camera.add<BlockJumpCamera>();
