@@ -13,16 +13,15 @@ namespace {
 
 constexpr int kLevelCount = 12;
 constexpr float kHalfViewWidth = 2.6f;
-/// Below the top bar, the view reaches this far above the dinosaur: over the hazards on the floor above its own.
-constexpr float kSeenAbove = 5.1f;
-/// The camera's lift above the dinosaur for which `kSeenAbove` sizes the view.
-constexpr float kSizingLift = 2;
 /// The friend is the tallest thing that stands on a floor.
 constexpr float kTallestPiece = 2.6f * kBlockSize;
+/// A bat three blocks up reaches this high above its floor, wings and all. Only a stage of two floors has one, over
+/// the upper: on a taller stage the top bar could not clear it from below as well as hide the floor over it.
+constexpr float kHighestFlight = 2.4f;
 /// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
 constexpr float kSeenBelow = 0.9f;
-/// What stands on a hidden floor stays above the screen; its blocks may show.
-constexpr float kHiddenMargin = 0.15f * kBlockSize;
+/// Blocks' outlines and turf reach this far past their cells.
+constexpr float kBlockOverhang = 0.1f * kBlockSize;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
@@ -220,25 +219,69 @@ void addTutorial(Object& picture) {
               {0.8f, 1.3f});
 }
 
+constexpr auto kLevelFolder = "block_jump/levels";
+
 std::vector<Template> levels() {
-    return levelTemplates("block_jump/levels", kLevelCount,
+    return levelTemplates(kLevelFolder, kLevelCount,
                           [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
-/// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.
-/// The screen's top either shows the floor two up whole, where the view is that tall, or hides what stands on it:
-/// nothing shows half behind the top bar. Returns how far above the dinosaur's floor the camera aims.
-float aimCamera(float barPixels) {
+/// The file of the level that the game plays: the first, for one it does not know.
+std::string levelPath(int level) {
+    return fmt::format("{}/{:02}.txt", kLevelFolder, level >= 1 && level <= kLevelCount ? level : 1);
+}
+
+/// How far above the dinosaur the camera aims: on most storeys, and on those with no floor two up.
+struct Lifts {
+    float lift, open;
+};
+
+/// Where the top bar is on the screen, in pixels down from its top.
+struct Bar {
+    /// Above its pictures lies only the banner's strip, which hides the world too.
+    float gap;
+    /// The foot of its lowest picture.
+    float reach;
+};
+
+Bar barOf(const GameFrame& game) {
+    float highest = 0, lowest = screen::height();
+    for (const Graphic* graphic : game.TopBar->getAll<Graphic>()) {
+        highest = std::max(highest, graphic->bounds().max.y);
+        lowest = std::min(lowest, graphic->bounds().min.y);
+    }
+    const float reach = game.topBarReach();
+    return {std::max(0.0f, reach - (highest - lowest)), reach};
+}
+
+/// As wide as a phone shows, and tall enough that the top bar clears what flies over the floor above. On a stage of
+/// three floors or more, the screen's top either hides the floor two up and what stands on it behind the banner's
+/// strip, where the view is short enough to do so from the lowest floor too, or shows them whole below the top bar:
+/// nothing of them shows behind the bar. Where there is no floor two up, the view rises to clear the floor above.
+Lifts aimCamera(Bar barPixels, int floors) {
+    const float barShare = barPixels.reach / screen::height(), gapShare = barPixels.gap / screen::height();
+    const float openHeight = kStoreyHeight + kHighestFlight;
+    const float twoUpFoot = 2 * kStoreyHeight - kBlockSize - kBlockOverhang;
+    const float twoUpHeight = 2 * kStoreyHeight + kTallestPiece;
+    const float least = std::max(kHalfViewWidth * screen::shape(), (openHeight + kSeenBelow) / (2 * (1 - barShare)));
+
     Camera& camera = mainCamera();
-    const float clearShare = 1 - 2 * barPixels / screen::height();
-    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - kSizingLift) / clearShare);
-    const float view = 2 * camera.size, bar = view * barPixels / screen::height();
-    const float showingTwoUp = 2 * kStoreyHeight + kTallestPiece + bar;
-    const float top = view - showingTwoUp >= kSeenBelow ? showingTwoUp : 2 * kStoreyHeight - kHiddenMargin;
-    const float lift = top - camera.size - kPlayerSize.y / 2;
+    camera.size = least;
+    float top = openHeight + camera.size * 2 * barShare;
+    if (floors > 2) {
+        camera.size = std::max(least, (twoUpFoot + kSeenBelow) / (2 * (1 - gapShare)));
+        top = twoUpFoot + camera.size * 2 * gapShare;
+        if (top - 2 * camera.size < kStageBottom) {
+            camera.size = std::max(least, (twoUpHeight + kSeenBelow) / (2 * (1 - barShare)));
+            top = twoUpHeight + camera.size * 2 * barShare;
+        }
+    }
+    const float view = 2 * camera.size, standing = kPlayerSize.y / 2;
+    const float openTop = std::min(openHeight + view * barShare, view - kSeenBelow);
+    const Lifts lifts{top - camera.size - standing, std::max(top, openTop) - camera.size - standing};
     // About where it will be at the start, so that the canyon is laid out for that view.
-    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, kPlayerSize.y / 2 + lift)});
-    return lift;
+    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, standing + lifts.lift)});
+    return lifts;
 }
 
 void buildScene(Object& root) {
@@ -250,15 +293,16 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
-    const float barPixels = game.topBarReach();
-    const float lift = aimCamera(barPixels);
+    const Bar bar = barOf(game);
+    const Lifts lifts = aimCamera(bar, floorCount(readLevel(levelPath(game.StageIndex))));
     Camera& camera = mainCamera();
-    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()], barPixels);
+    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()], bar.reach);
     game.Levels = levels();
     game.Player = addPlayer(root);
     auto& follower = camera.add<BlockJumpCamera>();
     follower.Player = game.Player;
-    follower.lift = lift;
+    follower.lift = lifts.lift;
+    follower.openLift = lifts.open;
     game.Player->onLifeLost.subscribe(&game, [&game] { game.showLives(game.Player->Lives); });
     addTutorial(*game.Help->HelpPanelImage);
 
