@@ -47,8 +47,9 @@ Vec2 BlockJumpCamera::aim(float lead) const {
     const float floor = storeyFloor();
     // Steps on the floor above reach lower than the floor they lead to.
     const float surface = floor - Player->PlayerColider->size.y / 2;
-    const bool twoUpHasFloor = surface + 2 * kStoreyHeight - kBlockSize / 2 < topFloor_;
-    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, floor + (twoUpHasFloor ? lift : openLift))};
+    const auto hasFloor = [&](int storeys) { return surface + storeys * kStoreyHeight - kBlockSize / 2 < topFloor_; };
+    const float aimed = hasFloor(2) ? lift : hasFloor(1) ? openLift : topLift;
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, floor + aimed)};
 }
 
 void BlockJumpGame::start() {

@@ -16,6 +16,8 @@ public:
     /// The same where the stage has no floor two storeys up, and so nothing to hide above the floor over the
     /// dinosaur's: the view may rise until the top bar clears what flies over that floor. At least `lift`.
     float openLift = 2;
+    /// The same on the top storey, where there is nothing above to show.
+    float topLift = 2;
 
     void initCamera(const BlockJumpStage& stage);
     void lateUpdate() override;

@@ -20,6 +20,9 @@ constexpr float kTallestPiece = 2.6f * kBlockSize;
 constexpr float kHighestFlight = 2.4f;
 /// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
 constexpr float kSeenBelow = 0.9f;
+/// On the top storey the camera looks this far above the dinosaur, which then stands low on the screen, but not at its
+/// foot.
+constexpr float kTopStoreyLift = 2;
 /// Blocks' outlines and turf reach this far past their cells.
 constexpr float kBlockOverhang = 0.1f * kBlockSize;
 constexpr int kFrontOrder = 100;
@@ -303,6 +306,7 @@ void buildScene(Object& root) {
     follower.Player = game.Player;
     follower.lift = lifts.lift;
     follower.openLift = lifts.open;
+    follower.topLift = std::min(lifts.lift, kTopStoreyLift);
     game.Player->onLifeLost.subscribe(&game, [&game] { game.showLives(game.Player->Lives); });
     addTutorial(*game.Help->HelpPanelImage);
 

@@ -21,7 +21,9 @@ struct BlockJump : AppTest {
         game->Stage->setActive(false);
         floor.resize(things.size(), '#');
         const Template level{"Stage", [&](Object& stage) { buildStage(stage, things + "\n" + floor); }};
-        dino->setPosition(instantiate<BlockJumpStage>(level, game).PlayerStart->position());
+        const BlockJumpStage& stage = instantiate<BlockJumpStage>(level, game);
+        dino->setPosition(stage.PlayerStart->position());
+        mainCamera().get<BlockJumpCamera>()->initCamera(stage);
         app.wait(0.1f);
     }
 
