@@ -46,7 +46,7 @@ constexpr Dressing kNightDressing{"block_jump/night-spires", "block_jump/night-t
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
     Sky sky;
-    /// Tints what the daylight bands do not draw in its own colours: the foundations, clouds and the plants in front.
+    /// Tints all but the night's own bands, which are drawn in its colours.
     Color light;
     const char* orb;
     const Dressing& dressing;
@@ -133,9 +133,7 @@ void addCanyon(Object& root, const Daytime& daytime, float barPixels) {
     addBand(land, "block_jump/foundations", 0, {.order = kNearestSceneryOrder});
     addBand(land, "block_jump/agaves", kStageBottom, {.order = kFrontOrder, .parallax = 1.35f});
     for (Sprite* sprite : land.getAll<Sprite>()) {
-        if (&dressing == &kDayDressing || !sprite->spriteName().starts_with("block_jump/night")) {
-            sprite->setColor(daytime.light);
-        }
+        if (!sprite->spriteName().starts_with("block_jump/night")) sprite->setColor(daytime.light);
     }
 }
 
@@ -234,7 +232,7 @@ std::string levelPath(int level) {
     return fmt::format("{}/{:02}.txt", kLevelFolder, level >= 1 && level <= kLevelCount ? level : 1);
 }
 
-/// How far above the dinosaur the camera aims: on most storeys, and on those with no floor two up.
+/// How far above the dinosaur the camera aims: on most storeys, and on those with a floor above but none two up.
 struct Lifts {
     float lift, open;
 };
@@ -261,8 +259,8 @@ Bar barOf(const GameFrame& game) {
 /// three floors or more, the screen's top either hides the floor two up and what stands on it behind the banner's
 /// strip, where the view is short enough to do so from the lowest floor too, or shows them whole below the top bar:
 /// nothing of them shows behind the bar. Where there is no floor two up, the view rises to clear the floor above.
-Lifts aimCamera(Bar barPixels, int floors) {
-    const float barShare = barPixels.reach / screen::height(), gapShare = barPixels.gap / screen::height();
+Lifts aimCamera(Bar bar, int floors) {
+    const float barShare = bar.reach / screen::height(), gapShare = bar.gap / screen::height();
     const float openHeight = kStoreyHeight + kHighestFlight;
     const float twoUpFoot = 2 * kStoreyHeight - kBlockSize - kBlockOverhang;
     const float twoUpHeight = 2 * kStoreyHeight + kTallestPiece;
