@@ -225,13 +225,14 @@ private:
     Patience patience_{kHintSeconds};
 };
 
-/// How far the pictures of a ledge reach above and below its place: its flowers, and the roots of a spring.
-constexpr float kLedgeTop = 0.6f;
+/// How far the pictures of a ledge reach above and below its place: a ghost that haunts it, and the roots of a spring.
+constexpr float kLedgeTop = 1.45f;
 constexpr float kLedgeFoot = 0.9f;
 /// Between the dinosaur's ledge and the jump buttons.
 constexpr float kButtonsBerth = 0.15f;
 
-/// Between the top bar and the tops of the jump buttons, the view takes in the dinosaur's ledge and the two above it.
+/// Between the top bar and the tops of the jump buttons, the view takes in the dinosaur's ledge and the two above it,
+/// with their ghosts.
 void sizeCamera(float barPixels) {
     const float buttonsTop = kJumpButtonPlace.y + kJumpButtonSize / 2;
     const float clearPixels = screen::height() - barPixels - buttonsTop;
@@ -239,8 +240,9 @@ void sizeCamera(float barPixels) {
     mainCamera().size = std::max(JumpUpGame::phoneCameraSize(), ledgesInPlay * screen::height() / (2 * clearPixels));
 }
 
-/// The ledge two steps up stays below the top bar, so that the next jump but one is in sight; where the view has
-/// room to spare, the camera looks further ahead, but never so far that the jump buttons hide the dinosaur's ledge.
+/// The ledge two steps up, and a ghost on it, stay below the top bar, so that the next jump but one is in sight; where
+/// the view has room to spare, the camera looks further ahead, but never so far that the jump buttons hide the
+/// dinosaur's ledge.
 float lookAheadBelow(float barPixels) {
     const float secondLedge = 2 * JumpUpGame::stepSize() - JumpUpPlayer::kStandingHeight;
     const float clearTop = mainCamera().size - barPixels * layout::unitsPerPixel();
