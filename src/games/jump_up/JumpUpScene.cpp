@@ -225,28 +225,35 @@ private:
     Patience patience_{kHintSeconds};
 };
 
-/// How far the pictures of a ledge reach above and below its place: a ghost that haunts it, and the roots of a spring.
-constexpr float kLedgeTop = 1.45f;
+/// How far the pictures of a ledge reach above and below its place: its flowers, or a ghost that haunts it; and the
+/// roots of a spring.
+constexpr float kLedgeTop = 0.6f;
+constexpr float kHauntedLedgeTop = 1.45f;
 constexpr float kLedgeFoot = 0.9f;
 /// Between the dinosaur's ledge and the jump buttons.
 constexpr float kButtonsBerth = 0.15f;
+/// Screen pixels from the foot of the screen to the tops of the jump buttons.
+constexpr float kButtonsTop = kJumpButtonPlace.y + kJumpButtonSize / 2;
 
-/// Between the top bar and the tops of the jump buttons, the view takes in the dinosaur's ledge and the two above it,
-/// with their ghosts.
+/// Between the top bar and the jump buttons, the view takes in the dinosaur's ledge and the two above it; on a
+/// tablet, whose screen is large enough to take in more, a ghost on the upper one too. A phone keeps its framing.
 void sizeCamera(float barPixels) {
-    const float buttonsTop = kJumpButtonPlace.y + kJumpButtonSize / 2;
-    const float clearPixels = screen::height() - barPixels - buttonsTop;
-    const float ledgesInPlay = 2 * JumpUpGame::stepSize() + kLedgeTop + kLedgeFoot + kButtonsBerth;
+    const float top = screen::isSquarer() ? kHauntedLedgeTop : kLedgeTop;
+    const float clearPixels = screen::height() - barPixels - kButtonsTop;
+    const float ledgesInPlay = 2 * JumpUpGame::stepSize() + top + kLedgeFoot + kButtonsBerth;
     mainCamera().size = std::max(JumpUpGame::phoneCameraSize(), ledgesInPlay * screen::height() / (2 * clearPixels));
 }
 
-/// The ledge two steps up, and a ghost on it, stay below the top bar, so that the next jump but one is in sight; where
-/// the view has room to spare, the camera looks further ahead, but never so far that the jump buttons hide the
-/// dinosaur's ledge.
+/// How far above the dinosaur the camera looks: far enough for the ledge two steps up to stay below the top bar, so
+/// that the next jump but one is in sight, and a ghost on it too, as far as the jump buttons leave the dinosaur's
+/// ledge in sight.
 float lookAheadBelow(float barPixels) {
-    const float secondLedge = 2 * JumpUpGame::stepSize() - JumpUpPlayer::kStandingHeight;
-    const float clearTop = mainCamera().size - barPixels * layout::unitsPerPixel();
-    return std::max(JumpUpCamera::kLookAhead, secondLedge + kLedgeTop - clearTop);
+    const float size = mainCamera().size, standing = JumpUpPlayer::kStandingHeight;
+    const float secondLedge = 2 * JumpUpGame::stepSize() - standing;
+    const float clearTop = size - barPixels * layout::unitsPerPixel();
+    const float overButtons = size - standing - kLedgeFoot - kButtonsBerth - kButtonsTop * layout::unitsPerPixel();
+    return std::max({JumpUpCamera::kLookAhead, secondLedge + kLedgeTop - clearTop,
+                     std::min(secondLedge + kHauntedLedgeTop - clearTop, overButtons)});
 }
 
 void buildScene(Object& root) {

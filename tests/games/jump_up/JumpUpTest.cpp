@@ -94,7 +94,8 @@ TEST_F(JumpUp, GeneratedShaftsAreClimbedWithoutAFall) {
     }
 }
 
-/// The dinosaur's ledge stands above the jump buttons, and the next two, and their ghosts, below the top bar.
+/// The dinosaur's ledge stands above the jump buttons, and the next two below the top bar, with a ghost on the next;
+/// on a tablet, a ghost on the one after as well.
 TEST_F(JumpUp, TheLedgesInPlayStayClearOfTheButtonsAndTheTopBar) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
@@ -111,7 +112,8 @@ TEST_F(JumpUp, TheLedgesInPlayStayClearOfTheButtonsAndTheTopBar) {
             }
             for (const JumpUpGhost* ghost : findAll<JumpUpGhost>()) {
                 const Sprite& sheet = *ghost->Graphics->getAll<Sprite>().front();
-                if (ghost->y() < player->y() + 2 * game->stepSize()) {
+                const int ledgesUp = screen::isSquarer() ? 2 : 1;
+                if (ghost->y() < player->y() + ledgesUp * game->stepSize()) {
                     EXPECT_TRUE(in_view::isBelowTopBar(sheet));
                 }
             }
