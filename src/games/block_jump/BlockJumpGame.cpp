@@ -17,11 +17,16 @@ constexpr float kFailSeconds = 0.5f;
 
 }  // namespace
 
-void BlockJumpCamera::initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall) {
+void BlockJumpCamera::initCamera(const BlockJumpStage& stage) {
     const Vec2 corner = mainCamera().halfExtent();
-    minX = corner.x + LeftWall.x() + kWallMargin;
-    maxX = RightWall.x() - corner.x - kWallMargin;
-    minY = corner.y + BottomWall.y();
+    minX = corner.x + stage.LeftWall->x() + kWallMargin;
+    maxX = stage.RightWall->x() - corner.x - kWallMargin;
+    minY = corner.y + stage.BottomWall->y();
+    topFloor_ = 0;
+    for (const Object* block : stage.object().children()) {
+        if (block->tag() != "BlockPlatform") continue;
+        topFloor_ = std::max(topFloor_, block->y() + block->get<BoxCollider>()->size.y / 2);
+    }
     floor_ = Player->y();
     setPosition(aim(0));
 }
@@ -39,14 +44,19 @@ void BlockJumpCamera::lateUpdate() {
 }
 
 Vec2 BlockJumpCamera::aim(float lead) const {
-    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, storeyFloor() + lift)};
+    const float floor = storeyFloor();
+    // Steps on the floor above reach lower than the floor they lead to.
+    const float surface = floor - Player->PlayerColider->size.y / 2;
+    const auto hasFloor = [&](int storeys) { return surface + storeys * kStoreyHeight - kBlockSize / 2 < topFloor_; };
+    const float aimed = hasFloor(2) ? lift : hasFloor(1) ? openLift : topLift;
+    return {glm::clamp(Player->x() + lead, minX, maxX), std::max(minY, floor + aimed)};
 }
 
 void BlockJumpGame::start() {
     buildStage();
     Player->onGameCompleted.subscribe(this, &BlockJumpGame::onComplete);
     Player->onGameFailed.subscribe(this, &BlockJumpGame::onFailed);
-    mainCamera().get<BlockJumpCamera>()->initCamera(*Stage->LeftWall, *Stage->RightWall, *Stage->BottomWall);
+    mainCamera().get<BlockJumpCamera>()->initCamera(*Stage);
     startTimer();
     setUp();
     if (claimTutorial("BlockJumpTutorial")) ShowHelpPanel();

@@ -13,8 +13,13 @@ public:
     Ref<BlockJumpPlayer> Player;
     /// How far above the dinosaur's place on the floor of its storey the camera aims.
     float lift = 2;
+    /// The same where the stage has no floor two storeys up, and so nothing to hide above the floor over the
+    /// dinosaur's: the view may rise until the top bar clears what flies over that floor. At least `lift`.
+    float openLift = 2;
+    /// The same on the top storey, where there is nothing above to show.
+    float topLift = 2;
 
-    void initCamera(const Object& LeftWall, const Object& RightWall, const Object& BottomWall);
+    void initCamera(const BlockJumpStage& stage);
     void lateUpdate() override;
 
 private:
@@ -23,6 +28,8 @@ private:
 
     float minX = 0, maxX = 0, minY = 0;
     float floor_ = 0;
+    /// The height of the stage's highest floor.
+    float topFloor_ = 0;
 };
 
 /// A dinosaur walks through a level of blocks, and a tap makes it jump. Reaching its friend wins; two hits lose.

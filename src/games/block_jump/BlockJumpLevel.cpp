@@ -280,4 +280,9 @@ void buildStage(Object& stage, std::string_view text) {
     }
 }
 
+int floorCount(std::string_view grid) {
+    // Floors lie on rows 0, 6, 12 and so on; what stands on the top one takes the row above it.
+    return std::max(0, Grid(grid).rows() - 1) / kStoreyRows + 1;
+}
+
 }  // namespace playnest::block_jump

@@ -9,7 +9,8 @@ inline constexpr float kBlockSize = 0.62f;
 inline constexpr float kStageBottom = -2.5f;
 inline constexpr int kPlayerOrder = 50;
 /// Floors lie six blocks apart, steps between them: the camera frames a storey at a time.
-inline constexpr float kStoreyHeight = 6 * kBlockSize;
+inline constexpr int kStoreyRows = 6;
+inline constexpr float kStoreyHeight = kStoreyRows * kBlockSize;
 
 /// Builds a BlockJumpStage from a grid, one character to a block, whose last row is the floor. Lines that begin with
 /// ';' are comments.
@@ -19,5 +20,8 @@ inline constexpr float kStoreyHeight = 6 * kBlockSize;
 ///     b bat        g ghost              s snail           - the way that one of these three roams, to its right
 ///     f fence      w flower             . nothing
 void buildStage(Object& stage, std::string_view grid);
+
+/// How many floors a grid has, the lowest counted.
+int floorCount(std::string_view grid);
 
 }  // namespace playnest::block_jump

@@ -3,6 +3,7 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/LevelText.h"
 #include "kit/play/Patience.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
@@ -12,16 +13,18 @@ namespace {
 
 constexpr int kLevelCount = 12;
 constexpr float kHalfViewWidth = 2.6f;
-/// Below the top bar, the view reaches this far above the dinosaur: over the hazards on the floor above its own.
-constexpr float kSeenAbove = 5.1f;
-/// The camera's lift above the dinosaur for which `kSeenAbove` sizes the view.
-constexpr float kSizingLift = 2;
 /// The friend is the tallest thing that stands on a floor.
 constexpr float kTallestPiece = 2.6f * kBlockSize;
+/// A bat three blocks up reaches this high above its floor, wings and all. Only a stage of two floors has one, over
+/// the upper: on a taller stage the top bar could not clear it from below as well as hide the floor over it.
+constexpr float kHighestFlight = 2.4f;
 /// Below the dinosaur's floor the view shows at least its blocks and a sliver under them.
 constexpr float kSeenBelow = 0.9f;
-/// What stands on a hidden floor stays above the screen; its blocks may show.
-constexpr float kHiddenMargin = 0.15f * kBlockSize;
+/// On the top storey the camera looks this far above the dinosaur, which then stands low on the screen, but not at its
+/// foot.
+constexpr float kTopStoreyLift = 2;
+/// Blocks' outlines and turf reach this far past their cells.
+constexpr float kBlockOverhang = 0.1f * kBlockSize;
 constexpr int kFrontOrder = 100;
 
 /// With these a jump lasts 0.9 s, is two and a half blocks high and four long.
@@ -30,16 +33,28 @@ constexpr float kGravityScale = 1.5f;
 constexpr Vec2 kPlayerSize{0.62f, 0.7f};
 constexpr float kDinoScale = 0.5f;
 
+/// The canyon's far, middle and near bands.
+struct Dressing {
+    const char* far;
+    const char* middle;
+    const char* near;
+};
+constexpr Dressing kDayDressing{"block_jump/mesas", "block_jump/ruins", "block_jump/shrubs"};
+/// Silhouettes, darker the nearer they are, that rise high enough to fill a tall screen's sky.
+constexpr Dressing kNightDressing{"block_jump/night-spires", "block_jump/night-town", "block_jump/night-grove"};
+
 /// The canyon is crossed from morning to night, three levels to each light.
 struct Daytime {
     Sky sky;
+    /// Tints all but the night's own bands, which are drawn in its colours.
     Color light;
     const char* orb;
+    const Dressing& dressing;
 };
-constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun"},
-                                            {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun"},
-                                            {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun"},
-                                            {Sky::Night, Color::hex(0xb2aeea), "scenery/moon"}}};
+constexpr std::array<Daytime, 4> kDaytimes{{{Sky::Day, kWhite, "scenery/sun", kDayDressing},
+                                            {Sky::Dawn, Color::hex(0xfff0f4), "scenery/sun", kDayDressing},
+                                            {Sky::Sunset, Color::hex(0xf5cbd0), "scenery/sun", kDayDressing},
+                                            {Sky::Night, Color::hex(0x7e7cc0), "scenery/moon", kNightDressing}}};
 
 /// Shows a tapping hand while the dinosaur is kept waiting, by a pause block or by a step; and as a hazard comes near
 /// a child who has not tapped for a while.
@@ -94,26 +109,32 @@ void addDistance(Object& land, std::string_view sprite, float y, float parallax,
             {.order = order, .parallax = parallax, .fill = std::move(fill)});
 }
 
-void addHeavens(Object& root, const Daytime& daytime) {
-    const Rect view = mainCamera().view();
+/// The sun or moon hangs just below the top bar, above the floors wherever the screen is tall.
+void addHeavens(Object& root, const Daytime& daytime, float barPixels) {
+    constexpr float kOrbDrop = 1.3f;
+    const Rect clear = layout::clearView(barPixels);
     addSky(root, daytime.sky);
     if (daytime.sky == Sky::Night) addPattern(root, "scenery/stars", kSkyOrder + 1, 0.03f);
-    addLayer(root, "Orb", {.parallax = Vec2(0)}).addSprite(daytime.orb, view.at({0.26f, 0.74f}), kSkyOrder + 2);
+    const Vec2 orb{clear.at({0.26f, 0}).x, clear.max.y - kOrbDrop};
+    addLayer(root, "Orb", {.parallax = Vec2(0)}).addSprite(daytime.orb, orb, kSkyOrder + 2);
 }
 
-void addCanyon(Object& root, const Daytime& daytime) {
+void addCanyon(Object& root, const Daytime& daytime, float barPixels) {
     const Rect view = mainCamera().view();
-    addHeavens(root, daytime);
+    addHeavens(root, daytime, barPixels);
     Object& land = root.addChild("Canyon");
     addClouds(land, view.at({0, 0.6f}).y, view.at({0, 0.9f}).y, 4);
     Layer& balloons = addLayer(land, "Balloons", {.parallax = Vec2(0.12f), .period = {9, 0}, .drift = {-0.06f, 0}});
     addPlant(balloons, "block_jump/balloon", view.at({0.8f, 0.72f}), 1, kFarOrder + 1);
-    addDistance(land, "block_jump/mesas", 0.6f, 0.15f, kFarOrder);
-    addDistance(land, "block_jump/ruins", -0.1f, 0.4f, kGroundOrder);
-    addDistance(land, "block_jump/shrubs", -0.1f, 0.75f, kMiddleOrder);
+    const Dressing& dressing = daytime.dressing;
+    addDistance(land, dressing.far, 0.6f, 0.15f, kFarOrder);
+    addDistance(land, dressing.middle, -0.1f, 0.4f, kGroundOrder);
+    addDistance(land, dressing.near, -0.1f, 0.75f, kMiddleOrder);
     addBand(land, "block_jump/foundations", 0, {.order = kNearestSceneryOrder});
     addBand(land, "block_jump/agaves", kStageBottom, {.order = kFrontOrder, .parallax = 1.35f});
-    for (Sprite* sprite : land.getAll<Sprite>()) sprite->setColor(daytime.light);
+    for (Sprite* sprite : land.getAll<Sprite>()) {
+        if (!sprite->spriteName().starts_with("block_jump/night")) sprite->setColor(daytime.light);
+    }
 }
 
 void buildJumpPuff(Object& puff) {
@@ -199,25 +220,69 @@ void addTutorial(Object& picture) {
               {0.8f, 1.3f});
 }
 
+constexpr auto kLevelFolder = "block_jump/levels";
+
 std::vector<Template> levels() {
-    return levelTemplates("block_jump/levels", kLevelCount,
+    return levelTemplates(kLevelFolder, kLevelCount,
                           [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
-/// As wide as a phone shows, and on a squarer screen tall enough that the top bar leaves the floor above in sight.
-/// The screen's top either shows the floor two up whole, where the view is that tall, or hides what stands on it:
-/// nothing shows half behind the top bar. Returns how far above the dinosaur's floor the camera aims.
-float aimCamera(float barPixels) {
+/// The file of the level that the game plays: the first, for one it does not know.
+std::string levelPath(int level) {
+    return fmt::format("{}/{:02}.txt", kLevelFolder, level >= 1 && level <= kLevelCount ? level : 1);
+}
+
+/// How far above the dinosaur the camera aims: on most storeys, and on those with a floor above but none two up.
+struct Lifts {
+    float lift, open;
+};
+
+/// Where the top bar is on the screen, in pixels down from its top.
+struct Bar {
+    /// Above its pictures lies only the banner's strip, which hides the world too.
+    float gap;
+    /// The foot of its lowest picture.
+    float reach;
+};
+
+Bar barOf(const GameFrame& game) {
+    float highest = 0, lowest = screen::height();
+    for (const Graphic* graphic : game.TopBar->getAll<Graphic>()) {
+        highest = std::max(highest, graphic->bounds().max.y);
+        lowest = std::min(lowest, graphic->bounds().min.y);
+    }
+    const float reach = game.topBarReach();
+    return {std::max(0.0f, reach - (highest - lowest)), reach};
+}
+
+/// As wide as a phone shows, and tall enough that the top bar clears what flies over the floor above. On a stage of
+/// three floors or more, the screen's top either hides the floor two up and what stands on it behind the banner's
+/// strip, where the view is short enough to do so from the lowest floor too, or shows them whole below the top bar:
+/// nothing of them shows behind the bar. Where there is no floor two up, the view rises to clear the floor above.
+Lifts aimCamera(Bar bar, int floors) {
+    const float barShare = bar.reach / screen::height(), gapShare = bar.gap / screen::height();
+    const float openHeight = kStoreyHeight + kHighestFlight;
+    const float twoUpFoot = 2 * kStoreyHeight - kBlockSize - kBlockOverhang;
+    const float twoUpHeight = 2 * kStoreyHeight + kTallestPiece;
+    const float least = std::max(kHalfViewWidth * screen::shape(), (openHeight + kSeenBelow) / (2 * (1 - barShare)));
+
     Camera& camera = mainCamera();
-    const float clearShare = 1 - 2 * barPixels / screen::height();
-    camera.size = std::max(kHalfViewWidth * screen::shape(), (kSeenAbove - kSizingLift) / clearShare);
-    const float view = 2 * camera.size, bar = view * barPixels / screen::height();
-    const float showingTwoUp = 2 * kStoreyHeight + kTallestPiece + bar;
-    const float top = view - showingTwoUp >= kSeenBelow ? showingTwoUp : 2 * kStoreyHeight - kHiddenMargin;
-    const float lift = top - camera.size - kPlayerSize.y / 2;
+    camera.size = least;
+    float top = openHeight + camera.size * 2 * barShare;
+    if (floors > 2) {
+        camera.size = std::max(least, (twoUpFoot + kSeenBelow) / (2 * (1 - gapShare)));
+        top = twoUpFoot + camera.size * 2 * gapShare;
+        if (top - 2 * camera.size < kStageBottom) {
+            camera.size = std::max(least, (twoUpHeight + kSeenBelow) / (2 * (1 - barShare)));
+            top = twoUpHeight + camera.size * 2 * barShare;
+        }
+    }
+    const float view = 2 * camera.size, standing = kPlayerSize.y / 2;
+    const float openTop = std::min(openHeight + view * barShare, view - kSeenBelow);
+    const Lifts lifts{top - camera.size - standing, std::max(top, openTop) - camera.size - standing};
     // About where it will be at the start, so that the canyon is laid out for that view.
-    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, kPlayerSize.y / 2 + lift)});
-    return lift;
+    camera.setPosition({camera.halfExtent().x, std::max(camera.size + kStageBottom, standing + lifts.lift)});
+    return lifts;
 }
 
 void buildScene(Object& root) {
@@ -229,14 +294,17 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = BlockJumpPlayer::kLives});
-    const float lift = aimCamera(game.topBarReach());
+    const Bar bar = barOf(game);
+    const Lifts lifts = aimCamera(bar, floorCount(readLevel(levelPath(game.StageIndex))));
     Camera& camera = mainCamera();
-    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()]);
+    addCanyon(root, kDaytimes[(game.StageIndex - 1) * kDaytimes.size() / kLevelCount % kDaytimes.size()], bar.reach);
     game.Levels = levels();
     game.Player = addPlayer(root);
     auto& follower = camera.add<BlockJumpCamera>();
     follower.Player = game.Player;
-    follower.lift = lift;
+    follower.lift = lifts.lift;
+    follower.openLift = lifts.open;
+    follower.topLift = std::min(lifts.lift, kTopStoreyLift);
     game.Player->onLifeLost.subscribe(&game, [&game] { game.showLives(game.Player->Lives); });
     addTutorial(*game.Help->HelpPanelImage);
 

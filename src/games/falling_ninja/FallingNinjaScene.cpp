@@ -22,13 +22,15 @@ constexpr int kFrontOrder = 20;
 
 struct Daylight {
     Sky sky;
+    /// Of the bamboo, the blossom and the garden; the clouds take it too, a little see-through.
     Color tint;
+    const char* peaks = "falling_ninja/peaks";
 };
-/// Each lasts for three stages.
+/// Each lasts for three stages. By night the grove is a deep blue, so that the lit boards stand out by their lightness.
 constexpr Daylight kDaylights[] = {{Sky::Day, kWhite},
                                    {Sky::Dawn, Color::hex(0xfff0f4)},
                                    {Sky::Sunset, Color::hex(0xfff0e0)},
-                                   {Sky::Night, Color::hex(0xbfbcef)}};
+                                   {Sky::Night, Color::hex(0x6a6cb4), "falling_ninja/night-peaks"}};
 
 /// Shows a tapping hand on the dinosaur's board when the board below is under it and the child hesitates: at once on
 /// the first board of the first stage, and later after a longer wait.
@@ -112,10 +114,13 @@ void addGarden(Object& root, Color tint) {
 /// A bamboo grove with blossom and lanterns, before misty peaks.
 void addGrove(Object& root, const Daylight& light, float height) {
     const Rect view = mainCamera().view();
+    const bool night = light.sky == Sky::Night;
     addSky(root, light.sky);
+    if (night) addPattern(root, "scenery/stars", kSkyOrder + 5, 0.03f);
     Layer& far = addLayer(root, "Far", {.parallax = {0, 0.07f}}, view.centre());
-    far.addSprite(light.sky == Sky::Night ? "scenery/moon" : "scenery/sun", {-1, 2.6f}, kSkyOrder + 10);
-    far.addSprite("falling_ninja/peaks", {0, 0}, kFarOrder).setColor(light.tint);
+    far.addSprite(night ? "scenery/moon" : "scenery/sun", {-1, 2.6f}, kSkyOrder + 10);
+    // The night's peaks are drawn in its own colours.
+    far.addSprite(light.peaks, {0, 0}, kFarOrder).setColor(night ? kWhite : light.tint);
 
     Layer& clouds = addLayer(root, "Clouds", {.parallax = {1, 0.4f}, .period = {0, 14}}, view.centre());
     for (int i = 0; i < 4; ++i) {

@@ -9,12 +9,17 @@ namespace playnest::jump_up {
 class JumpUpGame : public GameFrame {
 public:
     static constexpr int maxNumBlocks = maxNumPlatforms - 1;
+    static constexpr float kLeastHalfWidth = 2.7f;
+    static constexpr float kLeastCameraSize = 4.8f;
 
     Ref<JumpUpPlayer> player;
     Ref<JumpUpStage> stage;
 
-    /// A quarter of the view's height.
-    static float stepSize() { return mainCamera().size / 2; }
+    /// The camera's size on a phone: the shaft is never narrower, nor its steps lower, than on a 16:9 screen. On a
+    /// squarer one the camera takes in more, to show the ledges in play between the top bar and the jump buttons.
+    static float phoneCameraSize() { return std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape()); }
+    /// A quarter of the view's height on a phone.
+    static float stepSize() { return phoneCameraSize() / 2; }
 
     void created() override { setUp(); }
     void start() override;

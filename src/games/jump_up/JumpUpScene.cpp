@@ -10,10 +10,6 @@
 namespace playnest::jump_up {
 namespace {
 
-/// The shaft is never narrower, nor its steps lower, than on a 16:9 screen.
-constexpr float kLeastHalfWidth = 2.7f;
-constexpr float kLeastCameraSize = 4.8f;
-
 constexpr float kDinoScale = 0.52f;
 /// These are small, so that a jump across never brushes the ledge overhead, and one that lands below a bat is safe.
 constexpr Vec2 kDinoBox{0.6f, 0.85f};
@@ -229,23 +225,45 @@ private:
     Patience patience_{kHintSeconds};
 };
 
-/// The ledge two steps up stays below the top bar, so that the next jump but one is in sight. Any higher, and on a
-/// tablet the jump buttons would hide the ledge that the dinosaur stands on.
+/// How far the pictures of a ledge reach above and below its place: its flowers, or a ghost that haunts it; and the
+/// roots of a spring.
+constexpr float kLedgeTop = 0.6f;
+constexpr float kHauntedLedgeTop = 1.45f;
+constexpr float kLedgeFoot = 0.9f;
+/// Between the dinosaur's ledge and the jump buttons.
+constexpr float kButtonsBerth = 0.15f;
+/// Screen pixels from the foot of the screen to the tops of the jump buttons.
+constexpr float kButtonsTop = kJumpButtonPlace.y + kJumpButtonSize / 2;
+
+/// Between the top bar and the jump buttons, the view takes in the dinosaur's ledge and the two above it; on a
+/// tablet, whose screen is large enough to take in more, a ghost on the upper one too. A phone keeps its framing.
+void sizeCamera(float barPixels) {
+    const float top = screen::isSquarer() ? kHauntedLedgeTop : kLedgeTop;
+    const float clearPixels = screen::height() - barPixels - kButtonsTop;
+    const float ledgesInPlay = 2 * JumpUpGame::stepSize() + top + kLedgeFoot + kButtonsBerth;
+    mainCamera().size = std::max(JumpUpGame::phoneCameraSize(), ledgesInPlay * screen::height() / (2 * clearPixels));
+}
+
+/// How far above the dinosaur the camera looks: far enough for the ledge two steps up to stay below the top bar, so
+/// that the next jump but one is in sight, and a ghost on it too, as far as the jump buttons leave the dinosaur's
+/// ledge in sight.
 float lookAheadBelow(float barPixels) {
-    constexpr float kTwoSteps = 2 * 0.25f * 2;  // in camera sizes: a step is a quarter of the view
-    constexpr float kLedgeTop = 0.6f;
-    const float secondLedge = kTwoSteps * mainCamera().size - JumpUpPlayer::kStandingHeight;
-    const float clearTop = mainCamera().size - barPixels * layout::unitsPerPixel();
-    return std::max(JumpUpCamera::kLookAhead, secondLedge + kLedgeTop - clearTop);
+    const float size = mainCamera().size, standing = JumpUpPlayer::kStandingHeight;
+    const float secondLedge = 2 * JumpUpGame::stepSize() - standing;
+    const float clearTop = size - barPixels * layout::unitsPerPixel();
+    const float overButtons = size - standing - kLedgeFoot - kButtonsBerth - kButtonsTop * layout::unitsPerPixel();
+    return std::max({JumpUpCamera::kLookAhead, secondLedge + kLedgeTop - clearTop,
+                     std::min(secondLedge + kHauntedLedgeTop - clearTop, overButtons)});
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape());
+    mainCamera().size = JumpUpGame::phoneCameraSize();
     auto& game = addGame<JumpUpGame>(root, {.failPanel = true, .progressBar = true});
     game.stage = addStage(root);
     game.player = addPlayer(root);
     game.player->stage = game.stage;
     HeartRow& hearts = addHeartRow(game.TopBar, game.player->lives, kHeartsRightEnd, kHeartsScale);
+    sizeCamera(game.topBarReach());
     const float lookAhead = lookAheadBelow(game.topBarReach());
     game.player->mainCamera->lookAhead = lookAhead;
     mainCamera().setY(JumpUpPlayer::kStandingHeight + lookAhead);

@@ -4,13 +4,10 @@
 #include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::pacman {
 namespace {
 
-/// Screen pixels that the top bar and the level label take.
-constexpr float kTopBarHeight = 260;
 /// How much of the outer hedge, in tiles across and down, the screen may cut off: a little of its leaves at the sides,
 /// none at the foot, where the bushes show their roots.
 constexpr Vec2 kHedgeOverhang{0.6f, 0};
@@ -72,8 +69,9 @@ void addMaze(Object& parent, const Maze& maze, const Season& season, float tile)
     addHedges(parent, maze, season, tile);
 }
 
-void aimCamera(const Maze& maze) {
-    const float height = screen::height() - kTopBarHeight - (hidesBanner() ? 0 : GenericStats::bannerHeight());
+/// `barPixels` is how far down the top bar reaches.
+void aimCamera(const Maze& maze, float barPixels) {
+    const float height = screen::height() - barPixels;
     const Vec2 tiles = Vec2(maze.columns(), maze.rows()) - kHedgeOverhang;
     const float tilePixels = std::min(screen::kWidth / tiles.x, height / tiles.y);
     const float middle = tiles.y * tilePixels / 2 + (height - tiles.y * tilePixels) * (1 - kSkyShare);
@@ -83,7 +81,7 @@ void aimCamera(const Maze& maze) {
 }
 
 /// Clipped dinosaurs look over the far hedge, and the gardener's things lie before the near one.
-void addOrnaments(Object& garden, Vec2 corner, const Season& season) {
+void addOrnaments(Object& garden, Vec2 corner, const Season& season, float barPixels) {
     const Rect view = layout::viewIn(garden);
     const float size = view.size().x / 8;
     const auto stand = [&](const char* sprite, Vec2 at, float scale, int order) -> Sprite& {
@@ -92,7 +90,7 @@ void addOrnaments(Object& garden, Vec2 corner, const Season& season) {
         return ornament;
     };
     // The less room there is under the top bar, the lower they duck behind the hedge.
-    const float barEdge = view.max.y - view.size().y * kTopBarHeight / screen::height();
+    const float barEdge = view.max.y - view.size().y * barPixels / screen::height();
     const float back = std::min(corner.y + 0.3f, barEdge - 1.3f * size);
     if (back > corner.y - 0.7f) {
         stand("pacman/arch", {0, back}, 1, kFloorOrder - 1).setSkin(season.hedge);
@@ -164,15 +162,15 @@ void addHelpTray(Object& picture, float x, const char* verdict, Color color, con
 
 }  // namespace
 
-void addGarden(Object& root, const Maze& maze, int stage) {
+void addGarden(Object& root, const Maze& maze, int stage, float barPixels) {
     const Season& season = kSeasons[(stage - 1) * std::size(kSeasons) / kStageCount];
     const Vec2 corner = maze.offsetOf(maze.columns() - 1, 0);
-    aimCamera(maze);
+    aimCamera(maze, barPixels);
     const float horizon = corner.y * kBlockSize - kHorizonDrop * mainCamera().size;
     addPlace(root, Place::Meadow, {.horizon = horizon, .sky = season.sky, .props = false});
     Object& garden = root.addChild("Garden").setScale(kBlockSize);
     addMaze(garden, maze, season, 1);
-    addOrnaments(garden, corner, season);
+    addOrnaments(garden, corner, season, barPixels);
 }
 
 void drawHelp(Object& picture) {

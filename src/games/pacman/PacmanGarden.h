@@ -14,8 +14,9 @@ inline constexpr int kThingOrder = 0;
 inline constexpr int kEnemyOrder = 10;
 inline constexpr int kPlayerOrder = 20;
 
-/// Aims the camera so that the maze is as large as the screen allows, and plants the garden round it.
-void addGarden(Object& root, const Maze& maze, int stage);
+/// Aims the camera so that the maze is as large as the screen below the top bar allows, and plants the garden round
+/// it. `barPixels` is how far down the top bar reaches.
+void addGarden(Object& root, const Maze& maze, int stage, float barPixels);
 
 /// Shows how to swipe, what to take and what to avoid.
 void drawHelp(Object& picture);

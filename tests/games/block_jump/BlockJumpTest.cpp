@@ -21,7 +21,9 @@ struct BlockJump : AppTest {
         game->Stage->setActive(false);
         floor.resize(things.size(), '#');
         const Template level{"Stage", [&](Object& stage) { buildStage(stage, things + "\n" + floor); }};
-        dino->setPosition(instantiate<BlockJumpStage>(level, game).PlayerStart->position());
+        const BlockJumpStage& stage = instantiate<BlockJumpStage>(level, game);
+        dino->setPosition(stage.PlayerStart->position());
+        mainCamera().get<BlockJumpCamera>()->initCamera(stage);
         app.wait(0.1f);
     }
 
@@ -53,7 +55,13 @@ TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
     }
 }
 
-/// What hurts, and the friend, wherever any of it is on the screen.
+/// Whether a block lies in a floor, not in the steps up to one.
+bool isInAFloor(const Sprite& block) {
+    const int row = static_cast<int>(std::lround(block.object().y() / kBlockSize + 0.5f));
+    return row % kStoreyRows == 0;
+}
+
+/// What hurts, the friend and the floors, wherever any of it is on the screen.
 std::vector<const Node*> piecesOnTheScreen() {
     std::vector<const Node*> pieces{&findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
     const auto add = [&](const auto& all, auto picture) {
@@ -64,6 +72,11 @@ std::vector<const Node*> piecesOnTheScreen() {
     add(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); });
     add(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); });
     add(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); });
+    for (const Sprite* sprite : findFirst<BlockJumpGame>()->Stage->getAll<Sprite>()) {
+        if (sprite->spriteName().starts_with("block_jump/block") && isInAFloor(*sprite)) {
+            pieces.push_back(&sprite->object());
+        }
+    }
     const Rect screenRect{Vec2(0), {screen::kWidth, screen::height()}};
     std::erase_if(pieces,
                   [&](const Node* piece) { return !piece->active() || !in_view::rectOf(*piece).overlaps(screenRect); });
@@ -82,15 +95,10 @@ std::vector<Vec2> placesToStand(float standing) {
     return places;
 }
 
-/// A bat that flies high over the floor above, to be walked under there. At 4:3 the top bar is too deep to show it
-/// whole from the storey below while the floor two up stays hidden, and it may show a little under the hearts.
-bool isHighFlierAbove(const Node& piece, Vec2 place) {
-    constexpr float kHighFlight = 8 * kBlockSize;
-    return piece.name() == "Bat" && piece.position().y - place.y > kHighFlight;
-}
-
-/// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces shows half under the top
-/// bar: a floor two up is in sight whole, or what stands on it is not.
+/// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces or the floors shows half
+/// under the top bar: a floor two up is in sight whole, or hidden with what stands on it, and a bat high over the
+/// floor above is in sight. Steps are left out: the top one lies a block under the next floor, nearer than any top bar
+/// is deep.
 TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
@@ -107,7 +115,6 @@ TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
                 dino->Jump();
                 app.wait(0.4f);
                 for (const Node* piece : piecesOnTheScreen()) {
-                    if (shape.height == 720 && isHighFlierAbove(*piece, place)) continue;
                     EXPECT_TRUE(in_view::isUncoveredByTopBar(*piece))
                         << "level " << level << ", from (" << place.x / kBlockSize << ", " << place.y / kBlockSize
                         << ") blocks";

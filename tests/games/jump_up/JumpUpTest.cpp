@@ -94,20 +94,26 @@ TEST_F(JumpUp, GeneratedShaftsAreClimbedWithoutAFall) {
     }
 }
 
-TEST_F(JumpUp, TheNextTwoLedgesAndAGhostOnTheNextStayClearOfTheTopBar) {
+/// The dinosaur's ledge stands above the jump buttons, and the next two below the top bar, with a ghost on the next;
+/// on a tablet, a ghost on the one after as well.
+TEST_F(JumpUp, TheLedgesInPlayStayClearOfTheButtonsAndTheTopBar) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
         restart({.height = shape.height});
         open([](auto& layout) { layout.ghosts = {2, 5}; });
+        const float buttonsTop = in_view::rectOf(*findObject("LeftButton")).max.y;
         for (int jump = 0; jump < 5; ++jump) {
             app.wait(2);  // the camera has caught up
+            const Rect own = in_view::rectOf(*game->stage->GetPlatformOnPos(player->currentPlatform).graphic);
+            EXPECT_GE(own.min.y, buttonsTop) << "the dinosaur's ledge";
             for (const int ahead : {1, 2}) {
                 const JumpUpPllatform& ledge = game->stage->GetPlatformOnPos(player->currentPlatform + ahead);
                 EXPECT_TRUE(in_view::isInClearView(*ledge.graphic)) << "ledge " << ahead << " up";
             }
             for (const JumpUpGhost* ghost : findAll<JumpUpGhost>()) {
                 const Sprite& sheet = *ghost->Graphics->getAll<Sprite>().front();
-                if (ghost->y() < player->y() + game->stepSize()) {
+                const int ledgesUp = screen::isSquarer() ? 2 : 1;
+                if (ghost->y() < player->y() + ledgesUp * game->stepSize()) {
                     EXPECT_TRUE(in_view::isBelowTopBar(sheet));
                 }
             }

@@ -50,7 +50,9 @@ TEST(PacmanSwipe, NeedsMoreThanTwentyPixelsMostlyAlongOneAxis) {
         EXPECT_EQ(swipeDirection(way, PacmanGame::SWIPE_THRESHOLD), direction) << way.x << "," << way.y;
 }
 
+/// Where the screen's height bounds the maze, its far hedge reaches up to the top bar: no room is lost under the bar.
 TEST_F(Pacman, TheNearHedgeIsWholeAndTheFarOneClearOfTheTopBarOnEveryShape) {
+    constexpr float kMostRoomLost = 6;
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
         restart({.height = shape.height});
@@ -58,8 +60,13 @@ TEST_F(Pacman, TheNearHedgeIsWholeAndTheFarOneClearOfTheTopBarOnEveryShape) {
             app.open("Pacman", level);
             app.wait(0.1f);
             const Object& hedges = *findObject("Garden")->find("Hedges");
-            EXPECT_GE(in_view::rectOf(hedges).min.y, -0.5f) << "level " << level;
-            EXPECT_TRUE(in_view::isUncoveredByTopBar(hedges)) << "level " << level;
+            const Rect rect = in_view::rectOf(hedges);
+            EXPECT_GE(rect.min.y, -0.5f) << "level " << level;
+            EXPECT_TRUE(in_view::isBelowTopBar(hedges)) << "level " << level;
+            const bool heightBound = rect.max.x - rect.min.x < screen::kWidth;
+            if (heightBound) {
+                EXPECT_LT(in_view::topBarEdge() - rect.max.y, kMostRoomLost) << "level " << level;
+            }
         }
     }
 }
