@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "AppTest.h"
 #include "app/App.h"
@@ -165,6 +168,39 @@ TEST_F(ProgramTest, TheDesktopEntryOfAnInstallNamesItsOwnProgram) {
         EXPECT_TRUE(fs::exists(data / "icons/hicolor/256x256/apps/playnest.png"));
         EXPECT_THAT(shell(fmt::format(R"(env -i "$SCRATCH/{}/bin/playnest" --version)", prefix)).output,
                     HasSubstr("Playnest"));
+    }
+}
+
+TEST_F(ProgramTest, EveryCardOfTheMenuShowsItsPictureAndOpensItsGame) {
+#ifndef PLAYNEST_EVERY_GAME
+    GTEST_SKIP() << "the build leaves games out";
+#endif
+    constexpr int kCards = 40;
+    constexpr int kCardsPerPage = 4;
+    std::string script;
+    for (int card = 0; card < kCards; ++card) {
+        script +=
+            fmt::format("open MainMenu\\nwait 1\\ntap pg-{}\\nwait 1\\nstate\\ntap GameButton-{}\\nwait 1\\nstate\\n",
+                        card / kCardsPerPage + 1, card);
+    }
+    const Result result = shell(fmt::format(R"(printf '{}' | "$BUILD/playnest-drive" --size 540x960)", script));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto answer = nlohmann::json::parse(line, nullptr, false); answer.contains("objects")) {
+            states.push_back(answer);
+        }
+    }
+    ASSERT_EQ(states.size(), 2u * kCards);
+    for (int card = 0; card < kCards; ++card) {
+        const nlohmann::json& page = states[2 * card];
+        const nlohmann::json& opened = states[2 * card + 1];
+        for (const nlohmann::json& object : page["objects"]) {
+            EXPECT_NE(object.value("sprite", ""), "menu/card-egg") << "an egg on the page of card " << card;
+        }
+        EXPECT_NE(opened["scene"], "MainMenu") << "card " << card << " opens no game";
     }
 }
 
