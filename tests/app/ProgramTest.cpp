@@ -183,7 +183,7 @@ TEST_F(ProgramTest, EveryCardOfTheMenuShowsItsPictureAndOpensItsGame) {
             fmt::format("open MainMenu\\nwait 1\\ntap pg-{}\\nwait 1\\nstate\\ntap GameButton-{}\\nwait 1\\nstate\\n",
                         card / kCardsPerPage + 1, card);
     }
-    const Result result = shell(fmt::format(R"(printf '{}' | "$BUILD/playnest-drive" --size 540x960)", script));
+    const Result result = shell(fmt::format(R"(printf '{}' | "$BUILD/playnest-drive" --size 540x720)", script));
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     std::vector<nlohmann::json> states;
