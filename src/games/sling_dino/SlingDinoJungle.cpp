@@ -27,7 +27,9 @@ constexpr float kParrotScale = 0.6f;
 
 /// Shares of the climb over which the day comes up and the evening falls.
 constexpr Range kDayComes{0.05f, 0.4f};
-constexpr Range kEveningFalls{0.7f, 1.05f};
+constexpr Range kEveningFalls{0.72f, 1};
+/// How far below the last platform the dino hangs, at most: where the climb ends for the camera.
+constexpr float kHangsBelowTop = 1.5f;
 constexpr float kFallbackTop = 20;
 constexpr Color kEveningSun = Color::hex(0xffa060);
 
@@ -55,7 +57,7 @@ void addDistance(Object& root) {
     Layer& far = addLayer(root, "Mountains", {.parallax = {1, kMountainParallax}});
     addBand(far, "scenery/mountains", kHorizon + 1.4f, {.order = kFarOrder - 4});
     far.addSprite("scenery/volcano", {-1.6f, kHorizon + 1.1f}, kFarOrder - 3).setScale(0.7f);
-    addBand(far, "scenery/cloud-bank", kHorizon + 3.2f, {.order = kFarOrder - 2, .drift = -0.04f});
+    addBand(far, "scenery/cloud-bank", kHorizon + 3.2f, {.order = kFarOrder - 5, .drift = -0.04f});
     addBand(far, "sling_dino/far-canopy", kHorizon + 0.3f,
             {.order = kFarOrder - 1, .fill = "sling_dino/far-canopy-fill"});
 }
@@ -165,7 +167,7 @@ void addClouds(Object& root, float edge) {
 float SlingDinoSky::climbed() const {
     const bool built = game && game->StageRef && game->StageRef->LastPlatform;
     const float top = built ? game->StageRef->LastPlatform->y() : kFallbackTop;
-    return clamp01((mainCamera().y() - SlingDinoCamera::kLead) / std::max(top, 1.0f));
+    return clamp01((mainCamera().y() - SlingDinoCamera::kLead) / std::max(top - kHangsBelowTop, 1.0f));
 }
 
 void SlingDinoSky::lateUpdate() {
