@@ -22,8 +22,10 @@ constexpr float kCrownScale = 0.85f;
 constexpr Vec2 kRainbowBelow{0, -0.35f};
 constexpr float kRainbowScale = 0.8f;
 constexpr float kSunRise = 0.95f;
-constexpr float kButterflyScale = 0.5f;
+constexpr float kButterflyScale = 0.65f;
 constexpr float kParrotScale = 0.6f;
+/// Drawn to hang from its top end and loop towards the middle: mirrored on the right.
+constexpr float kLianaScale = 0.7f;
 
 /// Shares of the climb over which the day comes up and the evening falls.
 constexpr Range kDayComes{0.05f, 0.4f};
@@ -76,7 +78,7 @@ void addLianas(Object& root, float edge) {
     for (int i = 0; i < 3; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         Sprite& liana = lianas.addSprite("sling_dino/liana", {side * (edge + 0.1f), 3.5f + 4.3f * i}, kLianaOrder);
-        liana.object().setScale({side * 0.8f, 0.8f});
+        liana.object().setScale({-side * kLianaScale, kLianaScale});
         sway(liana.object(), 2, 5);
     }
 }
@@ -130,7 +132,7 @@ void addAir(Object& root, float edge) {
     Layer& flutter =
         addLayer(root, "Butterflies", {.parallax = {1, kAirParallax}, .period = {across, 12}, .drift = {0.25f, 0}});
     addButterfly(flutter, {-1.2f, 0.4f}, palette::blush, 0);
-    addButterfly(flutter, {1.4f, 5.5f}, palette::sun, 0.4f);
+    addButterfly(flutter, {-1.5f, 5.5f}, palette::sun, 0.4f);
     addButterfly(flutter, {-0.4f, 9.5f}, palette::violet, 0.7f);
     Layer& birds =
         addLayer(root, "Parrots", {.parallax = {1, kAirParallax}, .period = {across, 17}, .drift = {-0.6f, 0}});
