@@ -1,10 +1,15 @@
 #include "games/sling_dino/SlingDinoGame.h"
 
+#include "kit/effects/Effects.h"
+
 namespace playnest::sling_dino {
 namespace {
 
 /// How far beyond the view's edge the middle of a side wall stands.
 constexpr float kWallOutside = 0.5f;
+/// Stars burst over the top the moment the hands close on it; the confetti follows after the cheer.
+constexpr Vec2 kBurstAbove{0, 0.8f};
+constexpr float kBurstScale = 1.3f;
 
 }  // namespace
 
@@ -71,6 +76,7 @@ void SlingDinoGame::onGameCompleted() {
     ProgressBar->setProgress(1);
     Player->DisbalePlayer();
     Player->figure->play(DinoClip::Dance);
+    spawnEffect(Effect::StarBurst, StageRef->LastPlatform->position() + kBurstAbove, kBurstScale);
     run(ShowEndPanel(true));
 }
 

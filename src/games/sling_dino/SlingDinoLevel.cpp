@@ -1,4 +1,5 @@
 #include "games/sling_dino/SlingDinoLevel.h"
+#include "games/sling_dino/SlingDinoJungle.h"
 
 #include "games/sling_dino/SlingDinoObstacles.h"
 #include "games/sling_dino/SlingDinoPlayer.h"
@@ -27,6 +28,9 @@ constexpr float kDogRadius = 0.45f;
 constexpr float kRailThickness = 0.5f;
 /// Tick, tick, tick: the platform goes at the end.
 constexpr float kTickSeconds = 3;
+/// High enough that the pips sit on the cloud's top, clear of the hands.
+constexpr float kTickAbove = 0.6f;
+constexpr Vec2 kFlagAt{0.3f, 0.24f};
 constexpr float kTickBeats[] = {0.5f, 1.4f, 2.3f};
 
 const std::string kFire = "sling_dino/fire";
@@ -41,7 +45,7 @@ Object& addPlatformAt(Object& parent, const std::string& name, Vec2 at, bool tic
     platform.audioSource = object.add<AudioSource>();
     if (!ticker) return object;
     platform.platformSound = "sling_dino/tick";
-    Object& tick = object.addChild("Tick", {0, 0.42f});
+    Object& tick = object.addChild("Tick", {0, kTickAbove});
     platform.Tick = tick;
     platform.TickSpriteRedered = tick.add<Sprite>("sling_dino/tick-3", kPlatformOrder + 1);
     Clip ticking("Tick", kTickSeconds);
@@ -73,7 +77,8 @@ void addPlatform(Object& stage, const LevelLine& line) {
     if (line.has("first")) course->FirstPlatform = object.get<SlingDinoPlatform>();
     if (last) {
         course->LastPlatform = object.get<SlingDinoPlatform>();
-        object.addChild("Flag").addSprite("sling_dino/flag", {0, 0.2f}, kPlatformOrder - 1);
+        object.addChild("Flag").addSprite("sling_dino/flag", kFlagAt, kPlatformOrder - 1);
+        addTreetop(stage, object.localPosition());
     }
 }
 

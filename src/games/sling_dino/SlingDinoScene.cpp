@@ -1,4 +1,5 @@
 #include "games/sling_dino/SlingDinoGame.h"
+#include "games/sling_dino/SlingDinoJungle.h"
 #include "games/sling_dino/SlingDinoLevel.h"
 #include "games/sling_dino/SlingDinoObstacles.h"
 #include "kit/effects/Effects.h"
@@ -11,14 +12,13 @@ namespace playnest::sling_dino {
 namespace {
 
 constexpr int kLevelCount = 10;
-constexpr float kHorizon = -2.6f;
-constexpr int kTrunkOrder = -980;
-constexpr int kVineOrder = -960;
-constexpr float kSunRise = 0.95f;
 
 /// Light enough for a pull to fling it a platform or two higher, heavy enough that a barrel's shot stays in view.
 constexpr float kDinoMass = 2.2f;
-constexpr float kDinoScale = 0.33f;
+constexpr float kDinoScale = 0.42f;
+/// The size the arms' springs were tuned at: they keep hold at the shoulders of a dino of this size, so the stages
+/// play the same however large the dino is drawn.
+constexpr float kSpringScale = 0.33f;
 constexpr Vec2 kFigureAt{0, -0.52f};
 constexpr float kBodyRadius = 0.38f;
 /// Wide, at the top of the head: what reaches a platform first on the way up.
@@ -83,8 +83,11 @@ SlingDinoPlayer& addDino(Object& root) {
     const Vec2 left = figure.joint(DinoJoint::ArmLeft).position(), right = figure.joint(DinoJoint::ArmRight).position();
     player.LArmProxy = chest.addChild("LArmProxy").setPosition(left.x < right.x ? left : right);
     player.RArmProxy = chest.addChild("RArmProxy").setPosition(left.x < right.x ? right : left);
-    player.Joints = {addArmSpring(object, object.toLocal(player.LArmProxy->position()), -1),
-                     addArmSpring(object, object.toLocal(player.RArmProxy->position()), 1)};
+    const auto tunedShoulder = [&](const Ref<Object>& proxy) {
+        return kFigureAt + (object.toLocal(proxy->position()) - kFigureAt) * (kSpringScale / kDinoScale);
+    };
+    player.Joints = {addArmSpring(object, tunedShoulder(player.LArmProxy), -1),
+                     addArmSpring(object, tunedShoulder(player.RArmProxy), 1)};
 
     Object& hands = object.addChild("HitSensor", kHandsAt);
     hands.add<BoxCollider>(kHandsReach).asTrigger();
@@ -114,34 +117,6 @@ Ref<Object> addFloor(SlingDinoCamera& camera) {
     return floor;
 }
 
-/// A jungle floor far below, then tall trunks at the sides with vines, and clouds that drift past on the way up.
-void addJungle(Object& root) {
-    addPlace(root, Place::Jungle, {.horizon = kHorizon, .sky = Sky::Day, .props = false});
-    const float edge = mainCamera().halfExtent().x;
-    addWall(root, "scenery/trunk", edge + 0.35f, {.order = kTrunkOrder});
-    // The sun sinks only slowly as the dino climbs.
-    Object& sun = root.addChild("Sun", {edge - 1.1f, SlingDinoCamera::kLead + mainCamera().size - 4.6f});
-    sun.addSprite("scenery/sun", {0, 0}, kFarOrder + 4).object().setScale(0.8f);
-    sun.add<SlingDinoParalax>().speed = kSunRise;
-    Layer& far = addLayer(root, "FarClouds", {.parallax = {1, 0.3f}, .period = {0, 12}, .drift = {-0.05f, 0}});
-    for (int i = 0; i < 4; ++i) {
-        far.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), {-1.6f + 1.1f * i, 3 + 3 * i}, kFarOrder + 5)
-            .setOpacity(0.6f)
-            .setScale(0.6f);
-    }
-    Layer& vines = addLayer(root, "Vines", {.parallax = {1, 1}, .period = {0, 14}});
-    for (int i = 0; i < 2; ++i) {
-        const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        Sprite& vine = vines.addSprite("scenery/vine", {side * (edge - 0.05f), 4 + 7 * i}, kVineOrder);
-        vine.setSkin(palette::leaf);
-        vine.object().setScale({side, 1});
-        sway(vine.object(), 3, 4);
-    }
-    Layer& near = addLayer(root, "NearClouds", {.parallax = {1, 1.3f}, .period = {0, 16}});
-    near.addSprite("scenery/cloud-2", {-edge - 0.3f, 6}, kFireOrder + 5).setOpacity(0.85f);
-    near.addSprite("scenery/cloud-3", {edge + 0.4f, 13}, kFireOrder + 5).setOpacity(0.85f);
-}
-
 /// The dino on a branch, a hand that pulls it down, and the way it flies up to the next one.
 void fillHelp(Object& picture) {
     picture.addSprite("sling_dino/help");
@@ -157,7 +132,7 @@ void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.size = screen::isSquarer() ? SlingDinoCamera::kSquarerSize : SlingDinoCamera::kSize;
     camera.setPosition({0, SlingDinoCamera::kLead});
-    addJungle(root);
+    SlingDinoSky& sky = addJungle(root);
 
     auto& game = addGame<SlingDinoGame>(root, {.home = "SlingDinoMenu",
                                                .levelCount = kLevelCount,
@@ -167,6 +142,7 @@ void buildScene(Object& root) {
                                                .levelLabel = "Level ",
                                                .helpPanel = true,
                                                .lives = SlingDinoPlayer::kLives});
+    sky.game = game;
     game.Levels = levels();
     game.Player = addDino(root);
     game.Player->onLifeLost.subscribe(&game, [&game](int lives) { game.showLives(lives); });

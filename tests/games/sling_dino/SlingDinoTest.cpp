@@ -2,6 +2,7 @@
 #include "drive/Screen.h"
 #include "games/InView.h"
 #include "games/sling_dino/SlingDinoGame.h"
+#include "games/sling_dino/SlingDinoJungle.h"
 #include "games/sling_dino/SlingDinoObstacles.h"
 #include "kit/scenery/Layout.h"
 
@@ -334,6 +335,26 @@ TEST_F(SlingDino, AVerticalRailMovesItsPlatformUpAndDown) {
     EXPECT_NEAR(rail->Platform->y(), y - rail->moveMax, 0.02f);
     app.wait(static_cast<float>(rail->MoveTime));
     EXPECT_NEAR(rail->Platform->y(), y + rail->moveMax, 0.02f);
+}
+
+TEST_F(SlingDino, TheSkyTurnsFromMorningToSunsetOnTheWayUp) {
+    open(4);
+    app.wait(1);
+    const Ref<SlingDinoSky> sky = findFirst<SlingDinoSky>();
+    ASSERT_TRUE(sky);
+    // Morning at the floor: the day has not fully come and no evening shows.
+    EXPECT_LT(sky->day->color.a, 1);
+    EXPECT_FALSE(sky->evening->activeSelf());
+    dino->HangFrom(*platforms()[platforms().size() / 2]);
+    app.wait(2);
+    EXPECT_FLOAT_EQ(sky->day->color.a, 1);
+    EXPECT_FALSE(sky->evening->activeSelf());
+    // At the top the sunset covers the sky, and the day beneath it is no longer drawn.
+    dino->HangFrom(*stage->LastPlatform);
+    app.wait(2);
+    EXPECT_FLOAT_EQ(sky->evening->color.a, 1);
+    EXPECT_FALSE(sky->day->activeSelf());
+    EXPECT_LT(sky->sun->color.b, 1);
 }
 
 TEST_F(SlingDino, TheSpringHandPunchesOnceAndThenHarmsNoMore) {
