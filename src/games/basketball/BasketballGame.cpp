@@ -14,7 +14,7 @@ constexpr float kSideways = 3;
 constexpr float kForward = 7;
 constexpr int kSpinLow = -10, kSpinEnd = 10;
 
-constexpr Vec2 kThrowTilt{-4, 0};
+constexpr Vec2 kThrowTilt{-BasketballGameController::kThrowTiltDegrees, 0};
 constexpr float kTiltSeconds = 2;
 constexpr float kTiltBackSeconds = 1;
 
@@ -94,13 +94,17 @@ int BasketballGameController::starsFor(int ballsGenerated) {
     return ballsGenerated <= 30 ? 2 : 1;
 }
 
+float BasketballGameController::cameraRaise() {
+    return mainCamera().aspect() < kSquarerAspect ? kCameraRaise : 0;
+}
+
 void BasketballGameController::start() {
     setTimeScale(1);
     TouchInput->OnThrow.subscribe(this, &BasketballGameController::OnBallThrow);
     PointListener->OnPoint.subscribe(this, &BasketballGameController::OnPoint);
     aspect = mainCamera().aspect();
     Object& camera = mainCamera().object();
-    if (aspect < kSquarerAspect) camera.setPosition3(camera.pose().origin + Vec3{0, kCameraRaise, 0});
+    camera.setPosition3(camera.pose().origin + Vec3{0, cameraRaise(), 0});
     cameraRest = camera.pose().origin;
     run("StartGame", StartGame());
     setUp();

@@ -66,6 +66,11 @@ public:
 class BasketballGameController : public GameFrame {
 public:
     static constexpr int TargetPoints = 10;
+    /// How far the camera looks up after a throw, and back down: what stands near it must allow for this.
+    static constexpr float kThrowTiltDegrees = 4;
+
+    /// How much higher than where the scene puts it the camera stands on this screen.
+    static float cameraRaise();
 
     Ref<Body3d> Ball;
     Ref<BasketBallBall> BallSounds;

@@ -29,7 +29,6 @@ constexpr Vec3 kBoardSize{2.1f, 1.4f, 0.08f};
 constexpr float kPoleZ = kBoardZ + 0.35f;
 
 constexpr Vec3 kRabbitAt{-1.05f, kFloorY, -3.8f};
-constexpr float kHandOverZ = kBallAt.z - 0.3f;
 
 /// The rabbit's and the ball's pictures are drawn larger than they are seen, to stay sharp near the camera.
 constexpr float kRabbitArtScale = 0.35f;
@@ -153,17 +152,29 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
         .addClip(push);
 }
 
-/// The rabbit waits at the left edge of the view, whatever its shape.
-float rabbitX() {
+/// The nearest depth at which what stands on the floor keeps its feet in sight, with the camera at rest or tilted up
+/// by `tiltDegrees`.
+float nearestWithFeetInSight(float tiltDegrees) {
+    constexpr float kFeetClearance = 70;  // interface pixels above the foot of the screen
+    const float drop = kCameraAt.y + BasketballGameController::cameraRaise() - kFloorY;
+    const float slope = std::tan(toRadians(kFieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
+    const float below = std::atan(slope) - toRadians(tiltDegrees);
+    return kCameraAt.z + drop / std::tan(below);
+}
+
+/// The rabbit waits at the left edge of the view, whatever its shape, where its feet stay in sight as the camera
+/// follows a throw.
+Vec3 rabbitAt() {
     constexpr float kFromEdge = 0.5f;
-    const float distance = kRabbitAt.z - kCameraAt.z;
+    const float z = std::max(kRabbitAt.z, nearestWithFeetInSight(BasketballGameController::kThrowTiltDegrees));
+    const float distance = z - kCameraAt.z;
     const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(distance);
-    return std::max(kRabbitAt.x, kFromEdge - halfWidth);
+    return {std::max(kRabbitAt.x, kFromEdge - halfWidth), kRabbitAt.y, z};
 }
 
 BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) {
     Object& object = root.addChild("Rabbit");
-    object.setPosition3({rabbitX(), kRabbitAt.y, kRabbitAt.z});
+    object.setPosition3(rabbitAt());
     auto& rabbit = object.add<BasketBallRabbitController>();
     auto& sounds = object.add<BasketballRabbitAnimation>();
     sounds.aSource = object.add<AudioSource>();
@@ -188,7 +199,8 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     rabbit.Ball = ball;
     rabbit.BallBody = ball.get<Body3d>();
     rabbit.Pole = pole;
-    rabbit.handOverDepth = kHandOverZ;
+    // The ball is handed over once the camera has settled.
+    rabbit.handOverDepth = nearestWithFeetInSight(0);
     rabbit.poleDepth = kPoleZ - 0.6f;
     rabbit.floorHeight = kFloorY;
     return rabbit;

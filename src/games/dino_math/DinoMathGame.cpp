@@ -27,6 +27,9 @@ constexpr float kHideSeconds = 1.5f;
 constexpr float kBeforeNext = 1;
 constexpr float kEndPanelDelay = 4;
 constexpr float kAnswerVolume = 0.5f;
+constexpr float kAnswerPopSeconds = 0.45f;
+constexpr float kAnswerGoSeconds = 0.3f;
+constexpr float kAnswerSway = 8;
 
 int rowsOf(int count) {
     return static_cast<int>(rowSizes(count).size());
@@ -178,10 +181,21 @@ Sequence DinoMathGame::NextQuestion() {
     stop("hint");
     co_await seconds(kBeforeHide);
     hideQuestion();
+    showAnswer();
     co_await seconds(kHideSeconds);
     Question->destroy();
     co_await seconds(kBeforeNext);
     GenerateQuestion();
+    // It makes way as the new pictures come.
+    if (Answer) tween(Answer).scale(0, kAnswerGoSeconds).ease(Ease::InBack).delay(kCountShowDelay - kAnswerGoSeconds);
+}
+
+void DinoMathGame::showAnswer() {
+    if (!Answer) return;
+    AnswerLabel->text = std::to_string(TargetNumber);
+    Answer->setActive(true).setScale(0);
+    tween(Answer).scale(1, kAnswerPopSeconds).ease(Ease::OutBack);
+    tween(Answer).punchAngle(kAnswerSway, kAnswerPopSeconds + kHideSeconds, 3);
 }
 
 Sequence DinoMathGame::Hint() {

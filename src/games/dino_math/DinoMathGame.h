@@ -35,6 +35,9 @@ public:
     /// Where questions are shown, and the room for their pictures there, inside the board's frame.
     Ref<Object> QuestionArea;
     Vec2 room{0};
+    /// Holds the board between one question and the next: a star with the number just found.
+    Ref<Object> Answer;
+    Ref<Text> AnswerLabel;
     Ref<AudioSource> loopSource;
 
     int TargetNumber = 0;
@@ -69,6 +72,7 @@ private:
                                        const Spacing& spacing);
     void EvaluateAnswer(int value);
     Sequence NextQuestion();
+    void showAnswer();
     Sequence Hint();
     Sequence ShowEndPanel();
 };

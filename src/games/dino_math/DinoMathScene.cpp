@@ -80,6 +80,17 @@ void addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
     game.room = {kBoardWidth - 2 * (frame * kFrameSide + kInnerMargin), innerTop - innerBottom};
 }
 
+/// The star that shows the number just found while the board waits for the next question.
+void addAnswer(DinoMathGame& game) {
+    constexpr float kStarShare = 0.8f, kNumberShare = 0.34f;
+    constexpr Vec2 kNumberOnStar{0, -14};
+    const float side = kStarShare * std::min(game.room.x, game.room.y);
+    Object& answer = game.QuestionArea->addChild("Answer").setScale(0).setActive(false);
+    answer.addSprite("ui/star").setSize(Vec2(side));
+    game.AnswerLabel = addLabel(answer, "Number", "", kNumberOnStar, kNumberShare * side, palette::ink);
+    game.Answer = answer;
+}
+
 void buildPlus(Object& sign) {
     sign.add<Sprite>("dino_math/plus");
 }
@@ -109,6 +120,7 @@ void buildScene(Object& root) {
     game.PlusSign = {"PlusSign", buildPlus};
     game.NumbersPanel = addPad(*game.Hud);
     addBoard(*game.Hud, game.NumbersPanel->object(), game);
+    addAnswer(game);
     game.RightAnimation = addCheer(*game.Hud);
     game.loopSource = game.add<AudioSource>("dino_math/loop", true, kLoopVolume);
 }

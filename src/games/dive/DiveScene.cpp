@@ -280,7 +280,7 @@ void buildScene(Object& root) {
     camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
     auto& follow = camera.add<DinoDiveCamera>();
     camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
-    addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder});
+    follow.liftWithSeabed(addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder}));
     addSeaDepths(root);
     addRays(root);
 
@@ -299,6 +299,7 @@ void buildScene(Object& root) {
     stage.ShieldPrefab = {"ShieldIcon", buildShieldIcon};
     stage.FGPrefabs = seabedPieces();
     stage.StageFrontLayeer = root.addChild("StageFront");
+    follow.liftWithSeabed(*stage.StageFrontLayeer);
     stage.GameEnd = addGameEnd(root);
     addTall(root.addChild("BeforeGameEnd", {kBeforeEndX, 0}));
     game.Stage = stage;

@@ -14,7 +14,12 @@ constexpr float kRayFadeSeconds = 2;
 }  // namespace
 
 void DinoDiveCamera::lateUpdate() {
-    setPosition({Player->x() + kLead + offX, std::clamp(Player->y(), kLowestY, kHighestY)});
+    const float height = std::clamp(Player->y(), kLowestY, kHighestY);
+    // Lifted first, so that the scenery's layers follow the camera from where the seabed now is.
+    for (const auto& [lifted, homeY] : seabed_) {
+        lifted->setPosition({lifted->x(), homeY + (height - kLowestY) * kSeabedLift});
+    }
+    setPosition({Player->x() + kLead + offX, height});
 }
 
 void DinoDiveGround::lateUpdate() {

@@ -14,14 +14,28 @@ public:
     static constexpr float kNarrowLead = -0.5f;
     static constexpr float kNarrowShape = 1.8f;
 
+    /// The seabed rises by this share of the camera's climb, so that a little sand stays in sight at the surface.
+    static constexpr float kSeabedLift = 0.72f;
+
     Ref<Object> Player;
     float offX = 0;
+
+    /// Lets the object rise with the seabed from where it is now.
+    void liftWithSeabed(Object& object) { seabed_.push_back({object, object.y()}); }
 
     /// What `offX` is on this screen.
     static float leadOffset() { return screen::shape() > kNarrowShape ? kNarrowLead : 0; }
 
     void created() override { offX = leadOffset(); }
     void lateUpdate() override;
+
+private:
+    struct Lifted {
+        Ref<Object> object;
+        float homeY;
+    };
+    /// The sand and what grows on it.
+    std::vector<Lifted> seabed_;
 };
 
 /// The dinosaur's shadow on the sand: larger and fainter the higher it swims, and stirring up sand when it is close.

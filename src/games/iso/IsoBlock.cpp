@@ -9,6 +9,8 @@ namespace {
 constexpr float kWarningSeconds = 0.7f;
 constexpr float kWriggleDegrees = 16;
 constexpr int kFarthestStray = 3;
+constexpr float kDropDepth = 1.2f;
+constexpr float kDropSeconds = 0.6f;
 
 }  // namespace
 
@@ -32,6 +34,12 @@ Sequence IsoSpike::cycle() {
 void IsoBlockGraphics::ShowGraphics(float delay) {
     if (std::exchange(isShown, true)) return;
     after(delay, [this] { look->setActive(true); });
+}
+
+void IsoBlockGraphics::DropGraphics() {
+    if (std::exchange(isDropped, true) || !isShown) return;
+    tween(look).moveLocalY(look->localPosition().y - kDropDepth, kDropSeconds).ease(Ease::InBack);
+    tween(look).opacity(0, kDropSeconds).ease(Ease::InQuad).then([this] { look->setActive(false); });
 }
 
 void IsoBlockGraphics::onBoing() {
@@ -62,6 +70,12 @@ void IsoBlock::ShowBlock(float delay) {
     if (!treeBlock) return;
     treeBlock->ShowBlock(delay);
     treeBlock->setLandable(false);
+}
+
+void IsoBlock::DropBlock() {
+    setLandable(false);
+    BlockGraphics->DropGraphics();
+    if (treeBlock) treeBlock->DropBlock();
 }
 
 }  // namespace playnest::iso

@@ -46,9 +46,13 @@ public:
     Ref<Animator> look;
     Ref<Object> boingEffect;
     bool isShown = false;
+    bool isDropped = false;
 
     /// Only the first call counts.
     void ShowGraphics(float delay);
+    /// Lets a block the player has left far behind fall out of the sky, so the path it has walked leaves the top of
+    /// the screen clear. Only the first call counts.
+    void DropGraphics();
     void OnLand() { look->setTrigger("Land"); }
     void onBoing();
 };
@@ -74,6 +78,8 @@ public:
 
     /// Reveals the block with its tree.
     void ShowBlock(float delay);
+    /// Drops the block with its tree; it takes no landing afterwards.
+    void DropBlock();
     void ShowOnLand() { BlockGraphics->OnLand(); }
     void ShowOnBoing() { BlockGraphics->onBoing(); }
     /// Whether the player's landing on it is noticed.

@@ -13,6 +13,9 @@ constexpr float kHopRise = 0.05f;
 /// Only the picture goes this much higher.
 constexpr float kHopFlourish = 0.26f;
 constexpr float kLandingCheckSeconds = 0.1f;
+/// The path behind the last grass it stood on falls away, but for these, so that what it has walked never climbs
+/// under the top bar.
+constexpr int kBlocksKeptBehind = 2;
 
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kBounceBeat = 0.25f;
@@ -111,6 +114,7 @@ IsoPlayer::Advance IsoPlayer::landOn(IsoBlock& block) {
 IsoPlayer::Advance IsoPlayer::landOnGreen(IsoBlock& block) {
     lastGreen_ = block;
     previousCollided.clear();
+    stage->DropBlocksBefore(block, kBlocksKeptBehind);
     block.ShowOnLand();
     audioSource->playOneShot("iso/land");
     return {};

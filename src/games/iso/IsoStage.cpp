@@ -94,6 +94,15 @@ void IsoSegment::ShowNextBlock() {
     if (shownIndex == std::ssize(AllBlocks) && !lastSegment) onSegmentCompleted(segmentIndex);
 }
 
+void IsoStage::DropBlocksBefore(const IsoBlock& block, int kept) {
+    std::vector<IsoBlock*> before;
+    for (IsoBlock* walked = &GetFirstBlock(); walked && walked != &block; walked = walked->NextBlock.get()) {
+        before.push_back(walked);
+    }
+    const auto dropped = std::ssize(before) - kept;
+    for (std::ptrdiff_t i = 0; i < dropped; ++i) before[i]->DropBlock();
+}
+
 bool IsoStage::SetStageIndex(int stageIndex) {
     const std::optional<IsoConfig> config = IsoConfig::load(stageIndex);
     if (config) GenerateStage(*config);

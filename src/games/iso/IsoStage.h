@@ -56,6 +56,8 @@ public:
     int GetStageSize() const { return static_cast<int>(allSegments.size()) * IsoSegment::numSegmentBlocks; }
     IsoBlock& GetFirstBlock() const { return allSegments.front()->GetFirstBlock(); }
     void ShowNextBlock() { allSegments[currentSegment]->ShowNextBlock(); }
+    /// Drops the blocks of the path that lie more than `kept` blocks before `block`.
+    void DropBlocksBefore(const IsoBlock& block, int kept);
 
 private:
     void onSegmentCompleted(int index) { currentSegment = index + 1; }

@@ -25,7 +25,9 @@ constexpr float kStarDelay = 0.1f;
 constexpr float kStarFlightSeconds = 0.7f;
 constexpr float kStarArc = -0.5f;
 constexpr float kHeaderPopSeconds = 0.2f;
-constexpr float kDisabledOpacity = 0.4f;
+/// A button with nothing to do rests in solid stone grey, so it reads as asleep and not as broken glass.
+constexpr Color kRestingTint = Color::hex(0xb9b4c4);
+constexpr float kRestingOpacity = 0.75f;
 constexpr Vec2 kCounterPunch{0.3f, 0.3f};
 constexpr float kCounterPunchSeconds = 0.3f;
 
@@ -52,7 +54,9 @@ float lengthOf(Vec2 from, const std::vector<Vec2>& points) {
 
 void setUsable(Button& button, bool usable) {
     button.interactable = usable;
-    for (Sprite* sprite : button.object().getAll<Sprite>()) sprite->setOpacity(usable ? 1 : kDisabledOpacity);
+    for (Sprite* sprite : button.object().getAll<Sprite>()) {
+        sprite->setColor(usable ? kWhite : kRestingTint).setOpacity(usable ? 1 : kRestingOpacity);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayHelp.h"
 #include "games/pipeway/PipewaySound.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
 #include "shell/levels/LevelSelect.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -17,8 +17,8 @@ constexpr float kViewWidth = screen::kWidth / kPixelsPerUnit;
 constexpr float kBoardWidth = 500;
 constexpr float kBoardWorldWidth = kBoardWidth / kBoardUnitsPerWorldUnit;
 constexpr float kTrayMargin = 0.2f;
-/// Kept clear for the top bar, the counters and the buttons under the board, in world units.
-constexpr float kTopReserve = 1.0f;
+/// Kept clear below the top bar, the counters and the buttons under the board, in world units.
+constexpr float kBelowTopBar = 0.14f;
 constexpr float kHeaderHeight = 0.85f;
 constexpr float kHeaderGap = 0.12f;
 constexpr float kFooterReserve = 1.25f;
@@ -57,15 +57,11 @@ struct Layout {
     float headerY;
 };
 
-float bannerReserve() {
-    return screen::shape() >= 1.8f ? GenericStats::bannerHeight() / kPixelsPerUnit : 0.0f;
-}
-
-/// The board as large as the screen leaves room for, between the counters and the buttons.
-Layout layOut() {
-    const Rect view = mainCamera().view();
+/// The board as large as the screen leaves room for, between the counters under the top bar and the buttons.
+Layout layOut(float topBarReach) {
+    const Rect view = layout::clearView(topBarReach);
     const float tray = kBoardWorldWidth + 2 * kTrayMargin;
-    const float top = view.max.y - kTopReserve - bannerReserve();
+    const float top = view.max.y - kBelowTopBar;
     const float room = top - kHeaderHeight - kHeaderGap - (view.min.y + kFooterReserve);
     const float scale = std::min(1.0f, room / tray);
     const float spare = std::max(0.0f, room - tray * scale);
@@ -181,8 +177,8 @@ void addHeader(Object& root, Board& board, const Layout& layout) {
     Object& header = root.addChild("Header", {0, layout.headerY});
     header.addSprite("pipeway/plank", {0, 0}, kHeaderOrder).setSize({kViewWidth - 0.25f, kHeaderHeight});
     board.currentMoveText = addCounter(header, "CurrentMove", "panels/moves", {-2.05f, 0}, 0.9f);
-    board.targetMoveText = addCounter(header, "TargetMove", "pipeway/flag", {0.95f, 0}, 0.85f);
-    board.bestMoveText = addCounter(header, "BestMove", "ui/crown", {2.2f, 0}, 0.42f);
+    board.targetMoveText = addCounter(header, "TargetMove", "pipeway/flag", {0.95f, 0}, 0.62f);
+    board.bestMoveText = addCounter(header, "BestMove", "ui/crown", {2.2f, 0}, 0.55f);
     for (int slot = 0; slot < 3; ++slot) {
         const Vec2 at{(static_cast<float>(slot) - 1) * kSlotSpacing - 0.5f, 0.02f};
         header.addSprite("ui/star-empty", at, kHeaderOrder + 1).setScale(kSlotScale);
@@ -241,9 +237,9 @@ void addMascot(Object& root, MainController& game) {
 
 void buildScene(Object& root) {
     mainCamera().size = kViewWidth * screen::shape() / 2;
-    const Layout layout = layOut();
     auto& game = addGame<MainController>(
         root, {.home = kMenuScene, .levelCount = kLevelCount, .winPanel = WinPanel::Counted, .levelLabel = "Level "});
+    const Layout layout = layOut(game.topBarReach());
     addPlace(root, Place::Meadow, {.horizon = layout.headerY - 0.6f, .sky = Sky::Day, .frontOrder = kFrontOrder});
     game.level = loadLevel(game.StageIndex);
     Board& board = addBoard(root, game, layout, game.level.size);

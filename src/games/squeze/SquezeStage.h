@@ -68,8 +68,8 @@ public:
 inline constexpr float kStageHalfWidth = 3.2f;
 inline constexpr float kStageTop = 3.7f;
 inline constexpr float kStageBottom = -4.3f;
-/// The view shows a little more below, where the pond begins.
-inline constexpr float kViewBottom = -4.75f;
+/// The view shows a little more below: the pond's edge, with the head and shoulders of the dinosaur wading in it.
+inline constexpr float kViewBottom = -5.35f;
 
 /// Fills a stage from a level's text: one piece a line. See the levels' files for the pieces.
 void buildStage(Object& stage, std::string_view text);

@@ -157,7 +157,7 @@ void addLeaves(Object& root) {
 }
 
 void addPicnicPlace(Object& root) {
-    addPlace(root, Place::Jungle, {.horizon = kHorizon, .frontOrder = kFrontOrder});
+    addPlace(root, Place::Jungle, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kFrontOrder});
     addPinned(root, "Cobweb", anchors::TopLeft).addSprite("tap_fly/cobweb", {-0.05f, -0.2f}, kNearestSceneryOrder);
     addLeaves(root);
     root.addSprite("tap_fly/blanket", {0, -4.4f}, kBlanketOrder);

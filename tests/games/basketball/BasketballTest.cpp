@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/basketball/BasketballGame.h"
 
 namespace playnest::basketball {
@@ -67,6 +68,38 @@ TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
     EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
     EXPECT_GT(picture.bounds().size().x, 0.5f * near) << "seen at " << near << " px where it waits";
+}
+
+/// The lowest point of the screen that the object's pictures reach, as the camera sees them in depth.
+float lowestSeen(const Object& object) {
+    float lowest = screen::height();
+    for (const Sprite* sprite : object.getAll<Sprite>()) {
+        if (!sprite->active() || !sprite->enabled()) continue;
+        const Rect rect = sprite->bounds();
+        const Vec3 foot{rect.centre().x, rect.min.y, sprite->object().pose().origin.z};
+        lowest = std::min(lowest, mainCamera().seenOnScreen(foot).y);
+    }
+    return lowest;
+}
+
+/// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
+/// back, on every shape.
+TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
+    constexpr float kStep = 0.05f, kWatchedSeconds = 5;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        throwTo({0.5f, 0});
+        float lowest = screen::height();
+        for (float watched = 0; watched < kWatchedSeconds; watched += kStep) {
+            app.wait(kStep);
+            const float across = mainCamera().seenOnScreen(game->Rabbit->pose().origin).x;
+            if (across > 0 && across < screen::kWidth) lowest = std::min(lowest, lowestSeen(*game->Rabbit->Figure));
+        }
+        EXPECT_GE(lowest, 0);
+        EXPECT_TRUE(game->CanThrow) << "the ball is handed back";
+    }
 }
 
 TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {

@@ -72,6 +72,39 @@ TEST_F(DinoMath, TheFirstQuestionsHintPulsesTheRightButtonUntilItIsTapped) {
     EXPECT_FALSE(game->NumbersPanel->HintedButton);
 }
 
+/// Between one question and the next the board holds the number just found, until the new pictures come.
+TEST_F(DinoMath, TheBoardShowsTheAnswerUntilTheNextQuestionComes) {
+    constexpr float kLongestBlank = 0.3f, kShown = 0.5f;
+    const auto picturesSeen = [&] {
+        if (!game->Question) return false;
+        for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
+            for (const Ref<Sprite>& picture : row->shown()) {
+                if (picture->active() && picture->color.a >= kShown) return true;
+            }
+        }
+        return false;
+    };
+    for (int question = 0; question < 3; ++question) {
+        waitForQuestion();
+        const int found = game->TargetNumber;
+        answer(found);
+        float blank = 0, longestBlank = 0;
+        bool answerSeen = false;
+        app.afterFrame = [&] {
+            const bool star = game->Answer->active() && game->Answer->scale().x >= kShown;
+            answerSeen = answerSeen || (star && game->AnswerLabel->text == std::to_string(found));
+            blank = star || picturesSeen() ? 0 : blank + deltaTime();
+            longestBlank = std::max(longestBlank, blank);
+        };
+        app.wait(1);  // the pictures of the answered question are still shown
+        waitForQuestion();
+        app.afterFrame = nullptr;
+        EXPECT_TRUE(answerSeen) << found;
+        EXPECT_LE(longestBlank, kLongestBlank) << found;
+        EXPECT_FALSE(game->Answer->active() && game->Answer->scale().x > 0) << "the star has made way";
+    }
+}
+
 TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
     waitForQuestion();
     answer(wrongAnswer());

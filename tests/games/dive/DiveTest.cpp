@@ -2,6 +2,7 @@
 #include <set>
 
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/dive/DiveGame.h"
 #include "games/dive/DiveScenery.h"
 
@@ -173,6 +174,35 @@ TEST_F(Dive, TheDinosaurKeepsBetweenTheSeabedAndTheSurface) {
     app.wait(14);
     EXPECT_NEAR(highest, DinoDivePlayer::kHighestY, 0.01f);
     app.afterFrame = nullptr;
+}
+
+/// From the deepest dive to the surface, a band of sand shows at the foot of the screen; with the camera down, where
+/// the crabs come, it lies where it always does.
+TEST_F(Dive, TheSeabedStaysInSightFromTheBottomToTheSurfaceOnEveryShape) {
+    constexpr float kSandInSight = 1;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        open();
+        const Object& sand = *findObject("Place");
+        float fewestInSight = kSandInSight + 1, highestCamera = 0;
+        std::optional<float> sandWithCameraDown;
+        app.afterFrame = [&] {
+            fewestInSight = std::min(fewestInSight, sand.y() - mainCamera().view().min.y);
+            highestCamera = std::max(highestCamera, mainCamera().y());
+            if (mainCamera().y() > DinoDiveCamera::kLowestY) return;
+            if (!sandWithCameraDown) sandWithCameraDown = sand.y();
+            EXPECT_FLOAT_EQ(sand.y(), *sandWithCameraDown);
+        };
+        app.down({screen::kWidth / 2, 0.4f * screen::height()});
+        app.wait(6);
+        app.up();
+        app.wait(14);
+        app.afterFrame = nullptr;
+        EXPECT_TRUE(sandWithCameraDown) << "the camera went down to the seabed";
+        EXPECT_FLOAT_EQ(highestCamera, DinoDiveCamera::kHighestY);
+        EXPECT_GE(fewestInSight, kSandInSight);
+    }
 }
 
 TEST_F(Dive, TheShieldPushesEnemiesAwayForFiveSecondsFromTheLastIconTaken) {

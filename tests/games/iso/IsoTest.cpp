@@ -58,8 +58,14 @@ bool overlap(Rect a, Rect b) {
     return shared.x > 1 && shared.y > 1;
 }
 
-/// The path runs down the screen: the next six blocks show between the top bar and the hop buttons.
-TEST_F(Iso, TheNextBlocksShowClearOfTheTopBarAndTheHopButtonsOnEveryShape) {
+/// Whether the block, or the tree beside it, still shows where it stood.
+bool standsShown(const IsoBlock& block) {
+    return block.BlockGraphics->look->object().activeSelf();
+}
+
+/// The path runs down the screen: the next six blocks show between the top bar and the hop buttons, and those it has
+/// walked fall away before they climb under the top bar. A fall puts it back on a block that still stands.
+TEST_F(Iso, ThePathAheadAndBehindShowsClearOfTheTopBarAndTheHopButtonsOnEveryShape) {
     constexpr int kAhead = 6, kHops = 8;  // Level 1 has fifteen blocks.
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
@@ -76,8 +82,18 @@ TEST_F(Iso, TheNextBlocksShowClearOfTheTopBarAndTheHopButtonsOnEveryShape) {
                     EXPECT_FALSE(overlap(in_view::rectOf(block), button)) << "block " << ahead << " ahead";
                 }
             }
+            for (int behind = 1; behind <= dino->currentBlock; ++behind) {
+                const IsoBlock& block = *path[dino->currentBlock - behind];
+                for (const IsoBlock* shown : {&block, static_cast<const IsoBlock*>(block.treeBlock.get())}) {
+                    if (!shown || !standsShown(*shown)) continue;
+                    EXPECT_TRUE(in_view::isUncoveredByTopBar(*shown->BlockGraphics)) << "block " << behind << " behind";
+                }
+            }
             hop();
         }
+        hop(false);
+        EXPECT_TRUE(standsShown(*dino->collidedObject));
+        EXPECT_EQ(dino->currentBlock, kHops);
     }
 }
 

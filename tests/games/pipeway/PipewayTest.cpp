@@ -3,6 +3,7 @@
 #include "AppTest.h"
 #include "Listening.h"
 #include "engine/audio/AudioSystem.h"
+#include "games/InView.h"
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayHelp.h"
 #include "games/pipeway/PipewayPrefs.h"
@@ -35,6 +36,24 @@ protected:
 
     Ref<Board> board;
 };
+
+/// The counters keep clear of the top bar on every shape, and the board of the counters and of the buttons below.
+TEST_F(Pipeway, TheCountersBoardAndButtonsShowApartAndClearOfTheTopBarOnEveryShape) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        openLevel(30);
+        const Object& header = *findObject("Header");
+        const Rect tray = in_view::rectOf(*findObject("Tray"));
+        EXPECT_TRUE(in_view::isInClearView(header));
+        EXPECT_LE(tray.max.y, in_view::rectOf(header).min.y);
+        for (const char* button : {"Undo", "Hint", "Redo"}) {
+            const Rect rect = in_view::rectOf(*findObject(button));
+            EXPECT_TRUE(in_view::isWholeOnScreen(rect, button));
+            EXPECT_LE(rect.max.y, tray.min.y) << button;
+        }
+    }
+}
 
 TEST_F(Pipeway, ASlideCountsAMoveAndUndoAndRedoWalkTheHistory) {
     openLevel(2);

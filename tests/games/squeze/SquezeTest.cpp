@@ -283,6 +283,19 @@ TEST_P(SquezeInView, TheBallBalloonsAndGlassShowBelowTheTopBar) {
     }
 }
 
+/// The pond shows a band of water with the dinosaur wading in it, its head and shoulders above the water.
+TEST_P(SquezeInView, TheWaderStandsInABandOfPondAtTheFoot) {
+    constexpr float kPondShare = 1.0f / 14, kShownShare = 0.4f;
+    open(1);
+    app.frames(1);
+    const SquezeStageEnd& end = *game->Level->StageEnd;
+    const float waterLine = mainCamera().worldToScreen({0, end.waterY}).y;
+    const Rect wader = in_view::rectOf(*end.wader);
+    EXPECT_GE(waterLine, kPondShare * screen::height());
+    EXPECT_GE(wader.max.y - waterLine, kShownShare * wader.size().y);
+    EXPECT_TRUE(in_view::isBelowTopBar(*end.wader));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SquezeInView, testing::ValuesIn(in_view::kShapes),
                          [](const auto& shape) { return shape.param.name; });
 
