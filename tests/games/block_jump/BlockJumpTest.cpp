@@ -60,13 +60,16 @@ int rowOf(const Node& block) {
     return static_cast<int>(std::lround(block.y() / kBlockSize + 0.5f));
 }
 
-/// Whether a block lies in a floor, or in the steps from the floor of the given storey up to the next.
+/// Whether a block lies in a floor, or no higher above the floor over the given storey than what stands on a floor: the
+/// friend, the tallest, is not quite three blocks high. The view on the storey shows all that.
 bool isInPlay(const Sprite& block, int storey) {
+    constexpr int kRowsOfTheTallestPiece = 2;
     const int row = rowOf(block.object());
-    return row % kStoreyRows == 0 || row / kStoreyRows == storey;
+    return row % kStoreyRows == 0 || row <= (storey + 1) * kStoreyRows + kRowsOfTheTallestPiece;
 }
 
-/// What hurts, the friend, the floors and the steps up from the storey, wherever any of it is on the screen.
+/// What hurts, the friend, the floors and the steps that the storey's view shows whole, wherever any of it is on the
+/// screen.
 std::vector<const Node*> piecesOnTheScreen(int storey) {
     std::vector<const Node*> pieces{&findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
     const auto add = [&](const auto& all, auto picture) {
@@ -101,10 +104,10 @@ std::vector<Vec2> placesToStand(float standing) {
 }
 
 /// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces, the floors or the steps up
-/// to the next floor shows half under the top bar: a floor two up is in sight whole, or hidden with what stands on it,
-/// and a bat high over the floor above is in sight. Steps that go on up from the next floor or beyond may show under
-/// the bar: their top lies a block under a floor that the view hides, nearer than the bar is deep, and the view rises
-/// to them as the dinosaur climbs.
+/// to the next floor shows half under the top bar, nor the steps on up from it as high as what stands there: a floor
+/// two up is in sight whole, or hidden with what stands on it, and a bat high over the floor above is in sight. The
+/// tops of those steps may show under the bar: they lie a block under a floor that the view hides, nearer than the bar
+/// is deep, and the view rises to them as the dinosaur climbs.
 TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
