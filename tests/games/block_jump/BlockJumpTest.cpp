@@ -55,14 +55,22 @@ TEST_F(BlockJump, WhatWaitsOnTheFloorAboveStaysClearOfTheTopBar) {
     }
 }
 
-/// Whether a block lies in a floor, not in the steps up to one.
-bool isInAFloor(const Sprite& block) {
-    const int row = static_cast<int>(std::lround(block.object().y() / kBlockSize + 0.5f));
-    return row % kStoreyRows == 0;
+/// Rows count upwards from the lowest floor, which is row 0.
+int rowOf(const Node& block) {
+    return static_cast<int>(std::lround(block.y() / kBlockSize + 0.5f));
 }
 
-/// What hurts, the friend and the floors, wherever any of it is on the screen.
-std::vector<const Node*> piecesOnTheScreen() {
+/// Whether a block lies in a floor, or no higher above the floor over the given storey than what stands on a floor: the
+/// friend, the tallest, is not quite three blocks high. The view on the storey shows all that.
+bool isInPlay(const Sprite& block, int storey) {
+    constexpr int kRowsOfTheTallestPiece = 2;
+    const int row = rowOf(block.object());
+    return row % kStoreyRows == 0 || row <= (storey + 1) * kStoreyRows + kRowsOfTheTallestPiece;
+}
+
+/// What hurts, the friend, the floors and the steps that the storey's view shows whole, wherever any of it is on the
+/// screen.
+std::vector<const Node*> piecesOnTheScreen(int storey) {
     std::vector<const Node*> pieces{&findFirst<BlockJumpGameEnd>()->AnimGraphics->object()};
     const auto add = [&](const auto& all, auto picture) {
         for (const auto* piece : all) pieces.push_back(picture(*piece));
@@ -73,7 +81,7 @@ std::vector<const Node*> piecesOnTheScreen() {
     add(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); });
     add(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); });
     for (const Sprite* sprite : findFirst<BlockJumpGame>()->Stage->getAll<Sprite>()) {
-        if (sprite->spriteName().starts_with("block_jump/block") && isInAFloor(*sprite)) {
+        if (sprite->spriteName().starts_with("block_jump/block") && isInPlay(*sprite, storey)) {
             pieces.push_back(&sprite->object());
         }
     }
@@ -95,10 +103,11 @@ std::vector<Vec2> placesToStand(float standing) {
     return places;
 }
 
-/// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces or the floors shows half
-/// under the top bar: a floor two up is in sight whole, or hidden with what stands on it, and a bat high over the
-/// floor above is in sight. Steps are left out: the top one lies a block under the next floor, nearer than any top bar
-/// is deep.
+/// Wherever the dinosaur stands, on a floor or a step, or jumps from, nothing of the pieces, the floors or the steps up
+/// to the next floor shows half under the top bar, nor the steps on up from it as high as what stands there: a floor
+/// two up is in sight whole, or hidden with what stands on it, and a bat high over the floor above is in sight. The
+/// tops of those steps may show under the bar: they lie a block under a floor that the view hides, nearer than the bar
+/// is deep, and the view rises to them as the dinosaur climbs.
 TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
@@ -107,17 +116,19 @@ TEST_F(BlockJump, NothingOfAnyLevelShowsBehindTheTopBar) {
         for (int level = 1; level <= 12; ++level) {
             app.open("BlockJump", level);
             dino = findFirst<BlockJumpPlayer>();
-            for (const Vec2 place : placesToStand(dino->PlayerColider->size.y / 2)) {
+            const float standing = dino->PlayerColider->size.y / 2;
+            for (const Vec2 place : placesToStand(standing)) {
                 dino->isBlinking = true;
                 dino->setPosition(place);
                 app.wait(1);
                 if (std::abs(dino->y() - place.y) > 0.1f) continue;  // The block is in a wall or a step.
                 dino->Jump();
                 app.wait(0.4f);
-                for (const Node* piece : piecesOnTheScreen()) {
+                const int storey = static_cast<int>(std::lround((place.y - standing) / kBlockSize)) / kStoreyRows;
+                for (const Node* piece : piecesOnTheScreen(storey)) {
                     EXPECT_TRUE(in_view::isUncoveredByTopBar(*piece))
-                        << "level " << level << ", from (" << place.x / kBlockSize << ", " << place.y / kBlockSize
-                        << ") blocks";
+                        << "level " << level << ", row " << rowOf(*piece) << ", from (" << place.x / kBlockSize << ", "
+                        << place.y / kBlockSize << ") blocks";
                 }
             }
         }
