@@ -152,6 +152,17 @@ TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerBeforeSet
     }
 }
 
+TEST_F(GameFrameTest, OverSomeColumnsTheTopBarReachesOnlyAsFarAsWhatLiesAboveThem) {
+    play();
+    const auto button = findObject("PauseButton")->getAll<Graphic>();
+    ASSERT_FALSE(button.empty());
+    Rect pause = button.front()->bounds();
+    for (const Graphic* graphic : button) pause = pause.merged(graphic->bounds());
+    EXPECT_NEAR(round->topBarReach(pause.min.x, pause.max.x), round->topBarReach(), 0.5f);
+    EXPECT_NEAR(round->topBarReach(pause.min.x - 20, pause.min.x - 10), GenericStats::bannerHeight(), 0.5f)
+        << "beside the button only the banner's strip lies above";
+}
+
 TEST_F(GameFrameTest, ACountedWinKeepsTheFewestMovesOrTheMostPoints) {
     struct Case {
         Count kind;

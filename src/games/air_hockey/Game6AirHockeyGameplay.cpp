@@ -68,7 +68,7 @@ void Game6AirHockeyGameplay::fitScreen() {
     variant = variantFor(mainCamera().aspect());
     const std::array variants{holder4by3, holder16by9, holder18by9, holder21by9};
     for (int i = 0; i < kVariantCount; ++i) variants[i]->setActive(i == static_cast<int>(variant));
-    mainCamera().size = cameraSize(variant);
+    mainCamera().size = cameraSize(variant, *this);
     if (variant == Variant::Shape4by3) {
         aiPlayer->MaxMovementSpeed = kSquareAiSpeed;
         ball->MaxSpeed = kSquarePuckSpeed;

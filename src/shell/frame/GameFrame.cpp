@@ -112,6 +112,11 @@ float GameFrame::topBarReach() const {
     return layout::reachFromTop(*TopBar) + (placedByBanner_ ? 0 : GenericStats::bannerHeight());
 }
 
+float GameFrame::topBarReach(float left, float right) const {
+    const float banner = GenericStats::bannerHeight();
+    return std::max(banner, layout::reachFromTop(*TopBar, left, right) + (placedByBanner_ ? 0 : banner));
+}
+
 std::string GameFrame::levelText() const {
     return options_.levelLabel + std::to_string(StageIndex);
 }
