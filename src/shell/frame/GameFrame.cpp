@@ -202,6 +202,11 @@ bool GameFrame::present(UIPanel& panel, bool forLostRound) {
     panel.onButtonSelected.subscribe(this, [this](const std::string& word) {
         if (!scenes::loadPending()) onEndPanelAction(word);
     });
+    // Once the panel is at rest, nothing behind it need move either, and a still screen is not drawn again.
+    panel.onSettled.subscribe(this, [this] {
+        setTimeScale(0);
+        windDown(*FXGameEnd);
+    });
     if (options_.endPanelStopsTime) setTimeScale(0);
     return true;
 }
