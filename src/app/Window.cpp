@@ -4,10 +4,6 @@
 
 #include <stdexcept>
 #include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
 
 #include "app/App.h"
 #include "app/FramePacer.h"
@@ -64,21 +60,6 @@ void allowOnlyRealDisplays() {
 #endif
 }
 
-/// Starting the graphics driver and loading the first pictures touch tens of megabytes of fresh heap, and faulting
-/// that in four kilobytes at a time takes a fifth of the launch. This asks for it in large pages instead.
-void reserveHeapInLargePages() {
-#ifdef __GLIBC__
-    constexpr std::size_t kLargePage = 2 << 20;
-    constexpr std::size_t kReserve = 14 * kLargePage;
-    mallopt(M_MMAP_THRESHOLD, kReserve + kLargePage);
-    mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
-    if (void* block = std::aligned_alloc(kLargePage, kReserve - kLargePage)) {
-        madvise(block, kReserve - kLargePage, MADV_HUGEPAGE);
-        std::free(block);
-    }
-#endif
-}
-
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
@@ -93,7 +74,6 @@ void runFrame(App& app) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    reserveHeapInLargePages();
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
