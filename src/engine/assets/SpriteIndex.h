@@ -29,6 +29,8 @@ struct SpriteInfo {
     Rect bounds;
     /// The borders that keep their size: left and bottom, right and top.
     Vec2 nearBorder{0}, farBorder{0};
+    /// Within the bounds, what is wholly opaque however the sprite is filtered: what hides all under it. May be empty.
+    Rect opaque;
     /// From the sprite to the light of its skin, in texels.
     std::optional<Vec2> skinOffset;
     Color skin = kWhite;

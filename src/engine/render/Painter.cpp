@@ -32,6 +32,12 @@ float detailOf(const SpriteInfo& sprite, float zoom) {
     return std::max(texels.x, texels.y) <= kSwatchTexels ? std::min(detail, kSwatchDetail) : detail;
 }
 
+bool whollyOpaque(const SpriteInfo& sprite) {
+    constexpr float kSheetRounding = 0.5f;
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(kSheetRounding))); };
+    return near(sprite.opaque.min, sprite.bounds.min) && near(sprite.opaque.max, sprite.bounds.max);
+}
+
 /// From the pixels of the sprite's sheet to its page, whose sides are 1.
 Affine sheetToPage(const SpriteInfo& sprite, Vec2 offset) {
     const Rect& texels = sprite.texels;
@@ -61,16 +67,32 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
                       const SpriteLook& look) {
     SDL_Texture* page = pages_.textureFor(*sprite.page, detailOf(sprite, zoom));
     if (!page) return;
-    batch_.use(page);
+    const Color tint = faded(look.tint);
+    // A wholly opaque picture, a sky or a fill, hides what it covers and needs no blending with it.
+    batch_.use(page, tint.a >= 1 && whollyOpaque(sprite));
+    if (tint.a >= 1) occludeWith(sprite, patches, toWindow);
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
         for (const auto& [source, target] : patches) {
             quad(toWindow, target, {toPage.point(source.min), toPage.point(source.max)}, premultiplied(color));
         }
     };
-    const Color tint = faded(look.tint);
     drawLayer({0, 0}, tint);
-    if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+    if (!sprite.skinOffset) return;
+    // The light of the skin is added over the picture.
+    batch_.use(page);
+    drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+}
+
+void Painter::occludeWith(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow) {
+    const bool upright = (toWindow.x.y == 0 && toWindow.y.x == 0) || (toWindow.x.x == 0 && toWindow.y.y == 0);
+    if (setting.lying || !upright || sprite.opaque.size().x <= 0) return;
+    for (const auto& [source, target] : patches) {
+        const Rect hiding = intersection(sprite.opaque, source);
+        if (hiding.size().x <= 0 || hiding.size().y <= 0) continue;
+        const Affine toTarget = Affine::between(source, target);
+        batch_.occlude(toWindow.bounds({toTarget.point(hiding.min), toTarget.point(hiding.max)}));
+    }
 }
 
 void Painter::mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,
