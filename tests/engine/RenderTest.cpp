@@ -397,6 +397,14 @@ TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending
     EXPECT_NEAR(renderer->drawnCost().screens, band + 3 * card, 0.02f);
 }
 
+TEST_F(PixelTest, TheClearCellsOfAPictureAreLeftOut) {
+    Sprite& palm = canvas->addSprite("scenery/palm");
+    renderer->draw();
+    const Rect box = palm.bounds();
+    const float boxScreens = 2 * box.size().x * box.size().y / (1080 * screen::height());
+    EXPECT_LT(renderer->drawnCost().screens, 0.8f * boxScreens) << "a palm is mostly air around its crown";
+}
+
 TEST_F(PixelTest, AWideWindowGetsBars) {
     openWindow(1000, 480);
     root().add<Fill>(Vec2(100), kRed);

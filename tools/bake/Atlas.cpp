@@ -11,6 +11,9 @@ constexpr int kWidthStep = 32;
 constexpr int kPadding = kGrid;
 /// How far the opaque core keeps from clear texels: two texels of the smallest level, which filtering reads across.
 constexpr int kCoreMargin = 2 * kGrid;
+/// How far round a cell of the sprite is looked at for ink: a texel of the smallest level, over which a pixel at the
+/// cell's edge may read, and another that filtering reads across.
+constexpr int kInkMargin = 4 * kGrid;
 /// A page loads whole, so a sprite of this many texels does not make others load it.
 constexpr int kOwnPageArea = kPageSide * kPageSide / 4;
 
@@ -118,6 +121,30 @@ Area opaqueCore(const Image& image) {
     return core.width > 0 && core.height > 0 ? core : Area{};
 }
 
+/// Which cells of an even grid over the image hold anything that filtering can read, the top row first: the bit of
+/// row r and column c is r * kInkGrid + c.
+std::uint64_t inkedCells(const Sprite& sprite) {
+    constexpr int kInkGrid = 8;
+    const Image& image = sprite.image;
+    std::uint64_t inked = 0;
+    for (int row = 0; row < kInkGrid; ++row) {
+        for (int column = 0; column < kInkGrid; ++column) {
+            const int left = std::max(0, column * image.width / kInkGrid - kInkMargin);
+            const int right = std::min(image.width, (column + 1) * image.width / kInkGrid + 1 + kInkMargin);
+            const int top = std::max(0, row * image.height / kInkGrid - kInkMargin);
+            const int bottom = std::min(image.height, (row + 1) * image.height / kInkGrid + 1 + kInkMargin);
+            bool ink = false;
+            for (int y = top; y < bottom && !ink; ++y) {
+                for (int x = left; x < right && !ink; ++x) {
+                    ink = image.at(x, y).a > 0 || (sprite.skinLight && sprite.skinLight->at(x, y) != Texel{});
+                }
+            }
+            if (ink) inked |= std::uint64_t{1} << (row * kInkGrid + column);
+        }
+    }
+    return inked;
+}
+
 std::string record(const Sprite& sprite, int x, int y, int skinX, int skinY) {
     const auto& [left, top, width, height] = sprite.bounds;
     const auto& slice = sprite.drawing.slice;
@@ -125,10 +152,10 @@ std::string record(const Sprite& sprite, int x, int y, int skinX, int skinY) {
     const Area core = opaqueCore(sprite.image);
     const double perTexelX = width / sprite.image.width, perTexelY = height / sprite.image.height;
     return fmt::format(
-        "sprite {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {} {} {:06x} {:g} {:g} {:g} {:g}\n",
+        "sprite {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {} {} {:06x} {:g} {:g} {:g} {:g} {:x}\n",
         sprite.drawing.name, x, y, sprite.image.width, sprite.image.height, left, top, width, height, slice[0],
         slice[1], slice[2], slice[3], skinX, skinY, sprite.drawing.skin.value_or(0xffffff), left + core.x * perTexelX,
-        top + core.y * perTexelY, core.width * perTexelX, core.height * perTexelY);
+        top + core.y * perTexelY, core.width * perTexelX, core.height * perTexelY, inkedCells(sprite));
 }
 
 Page paint(const Layout& layout) {

@@ -46,7 +46,7 @@ SpriteInfo readSprite(std::istream& fields, std::string_view prefix, const PageI
     fields >> skinAt.x >> skinAt.y >> std::hex >> skin >> std::dec;
     Vec2 coreTopLeft{0}, coreSize{0};
     if (!fields) return sprite;
-    if (fields >> coreTopLeft.x >> coreTopLeft.y >> coreSize.x >> coreSize.y) {
+    if (fields >> coreTopLeft.x >> coreTopLeft.y >> coreSize.x >> coreSize.y >> std::hex >> sprite.inked >> std::dec) {
         sprite.opaque = {{coreTopLeft.x, -coreTopLeft.y - coreSize.y}, {coreTopLeft.x + coreSize.x, -coreTopLeft.y}};
     } else if (fields.eof()) {
         fields.clear(std::ios::eofbit);  // An index baked before the cores were recorded.

@@ -38,6 +38,36 @@ bool whollyOpaque(const SpriteInfo& sprite) {
     return near(sprite.opaque.min, sprite.bounds.min) && near(sprite.opaque.max, sprite.bounds.max);
 }
 
+/// The parts of the patches that hold anything to draw: the clear cells of the sprite are left out. Each cell is a
+/// quad of its own, so that neighbours share whole edges and leave no crack between them when they are turned.
+std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> patches) {
+    constexpr int kGrid = SpriteInfo::kInkGrid;
+    if (sprite.inked == ~std::uint64_t{0}) return {patches.begin(), patches.end()};
+    const Vec2 cell = sprite.bounds.size() / static_cast<float>(kGrid);
+    const auto line = [&](int axis, int index) {
+        return index == kGrid ? sprite.bounds.max[axis]
+                              : sprite.bounds.min[axis] + cell[axis] * static_cast<float>(index);
+    };
+    std::vector<Patch> parts;
+    for (const auto& [source, target] : patches) {
+        const Affine toTarget = Affine::between(source, target);
+        for (int row = 0; row < kGrid; ++row) {
+            // Rows count from the top.
+            const float low = std::max(source.min.y, line(1, kGrid - 1 - row));
+            const float high = std::min(source.max.y, line(1, kGrid - row));
+            for (int column = 0; column < kGrid && low < high; ++column) {
+                if ((sprite.inked >> (row * kGrid + column) & 1) == 0) continue;
+                const float left = std::max(source.min.x, line(0, column));
+                const float right = std::min(source.max.x, line(0, column + 1));
+                if (left >= right) continue;
+                const Rect part{{left, low}, {right, high}};
+                parts.push_back({part, {toTarget.point(part.min), toTarget.point(part.max)}});
+            }
+        }
+    }
+    return parts;
+}
+
 /// From the pixels of the sprite's sheet to its page, whose sides are 1.
 Affine sheetToPage(const SpriteInfo& sprite, Vec2 offset) {
     const Rect& texels = sprite.texels;
@@ -71,9 +101,10 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
     // A wholly opaque picture, a sky or a fill, hides what it covers and needs no blending with it.
     batch_.use(page, tint.a >= 1 && whollyOpaque(sprite));
     if (tint.a >= 1) occludeWith(sprite, patches, toWindow);
+    const std::vector<Patch> inked = inkedParts(sprite, patches);
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
-        for (const auto& [source, target] : patches) {
+        for (const auto& [source, target] : inked) {
             quad(toWindow, target, {toPage.point(source.min), toPage.point(source.max)}, premultiplied(color));
         }
     };
