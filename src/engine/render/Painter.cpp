@@ -38,16 +38,31 @@ bool whollyOpaque(const SpriteInfo& sprite) {
     return near(sprite.opaque.min, sprite.bounds.min) && near(sprite.opaque.max, sprite.bounds.max);
 }
 
-/// The parts of the patches that hold anything to draw: the clear cells of the sprite are left out. Each cell is a
-/// quad of its own, so that neighbours share whole edges and leave no crack between them when they are turned.
-std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> patches) {
+/// A picture drawn smaller than this, in pixels of the window, is drawn whole: the triangles that its clear cells would
+/// take cost more than the pixels that they save.
+constexpr float kLeastSplitPixels = 20000;
+
+bool isUpright(const Affine& map) {
+    return (map.x.y == 0 && map.y.x == 0) || (map.x.x == 0 && map.y.y == 0);
+}
+
+/// The parts of the patches that hold anything to draw: the clear cells of a large upright sprite are left out, and
+/// the inked cells of a row are drawn as one. Their edges meet on upright lines, so no crack opens between them.
+std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow) {
     constexpr int kGrid = SpriteInfo::kInkGrid;
-    if (sprite.inked == ~std::uint64_t{0}) return {patches.begin(), patches.end()};
+    const auto whole = [&] { return std::vector<Patch>(patches.begin(), patches.end()); };
+    if (sprite.inked == ~std::uint64_t{0} || !isUpright(toWindow)) return whole();
+    float pixels = 0;
+    for (const Patch& patch : patches)
+        pixels += std::abs(toWindow.determinant()) * patch.target.size().x * patch.target.size().y;
+    if (pixels < kLeastSplitPixels) return whole();
+
     const Vec2 cell = sprite.bounds.size() / static_cast<float>(kGrid);
     const auto line = [&](int axis, int index) {
         return index == kGrid ? sprite.bounds.max[axis]
                               : sprite.bounds.min[axis] + cell[axis] * static_cast<float>(index);
     };
+    const auto inked = [&](int row, int column) { return (sprite.inked >> (row * kGrid + column) & 1) != 0; };
     std::vector<Patch> parts;
     for (const auto& [source, target] : patches) {
         const Affine toTarget = Affine::between(source, target);
@@ -55,10 +70,16 @@ std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> p
             // Rows count from the top.
             const float low = std::max(source.min.y, line(1, kGrid - 1 - row));
             const float high = std::min(source.max.y, line(1, kGrid - row));
-            for (int column = 0; column < kGrid && low < high; ++column) {
-                if ((sprite.inked >> (row * kGrid + column) & 1) == 0) continue;
+            for (int column = 0; column < kGrid && low < high;) {
+                if (!inked(row, column)) {
+                    ++column;
+                    continue;
+                }
+                int end = column;
+                while (end < kGrid && inked(row, end)) ++end;
                 const float left = std::max(source.min.x, line(0, column));
-                const float right = std::min(source.max.x, line(0, column + 1));
+                const float right = std::min(source.max.x, line(0, end));
+                column = end;
                 if (left >= right) continue;
                 const Rect part{{left, low}, {right, high}};
                 parts.push_back({part, {toTarget.point(part.min), toTarget.point(part.max)}});
@@ -101,7 +122,9 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
     // A wholly opaque picture, a sky or a fill, hides what it covers and needs no blending with it.
     batch_.use(page, tint.a >= 1 && whollyOpaque(sprite));
     if (tint.a >= 1) occludeWith(sprite, patches, toWindow);
-    const std::vector<Patch> inked = inkedParts(sprite, patches);
+    // In perspective the map at the middle says too little of the far and near ends.
+    const std::vector<Patch> inked =
+        setting.lying ? std::vector<Patch>(patches.begin(), patches.end()) : inkedParts(sprite, patches, toWindow);
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
         for (const auto& [source, target] : inked) {
@@ -116,8 +139,7 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
 }
 
 void Painter::occludeWith(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow) {
-    const bool upright = (toWindow.x.y == 0 && toWindow.y.x == 0) || (toWindow.x.x == 0 && toWindow.y.y == 0);
-    if (setting.lying || !upright || sprite.opaque.size().x <= 0) return;
+    if (setting.lying || !isUpright(toWindow) || sprite.opaque.size().x <= 0) return;
     for (const auto& [source, target] : patches) {
         const Rect hiding = intersection(sprite.opaque, source);
         if (hiding.size().x <= 0 || hiding.size().y <= 0) continue;
