@@ -107,12 +107,25 @@ void Window::run(App& app, std::optional<std::chrono::duration<double>> limit) {
     FramePacer pacer(start);
     for (bool first = true; !timeIsUp() && handleEvents(app); first = false) {
         for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) runFrame(app);
-        // A frame that would show what the last one showed is not drawn again.
-        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) && renderer_.drawIfChanged()) {
-            renderer_.present();
-        }
+        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) showChanges();
         if (first) finishStarting();
         std::this_thread::sleep_until(pacer.nextFrame());
+    }
+}
+
+void Window::showChanges() {
+    // A screen that has been still for a while is looked at only now and then, unless the child touches it: laying a
+    // frame out to compare it costs more than the logic of a still screen.
+    constexpr int kStillFrames = 30;
+    constexpr int kLookEvery = 8;
+    const bool look =
+        std::exchange(sawInput_, false) || unchangedFrames_ < kStillFrames || unchangedFrames_ % kLookEvery == 0;
+    // A frame that would show what the last one showed is not drawn again.
+    if (look && renderer_.drawIfChanged()) {
+        renderer_.present();
+        unchangedFrames_ = 0;
+    } else {
+        ++unchangedFrames_;
     }
 }
 
@@ -124,6 +137,7 @@ void Window::finishStarting() {
 
 bool Window::handleEvents(App& app) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        sawInput_ = true;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
