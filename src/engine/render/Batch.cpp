@@ -121,6 +121,8 @@ void Batch::flush() {
     } else {
         frame_.vertices.resize(firstVertex_);
         frame_.indices.resize(firstIndex_);
+        // Their vertices go to what comes next.
+        std::erase_if(quads_, [this](const Quad& quad) { return quad.vertex >= firstVertex_; });
     }
     firstVertex_ = static_cast<int>(frame_.vertices.size());
     firstIndex_ = static_cast<int>(frame_.indices.size());
