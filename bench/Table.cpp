@@ -28,6 +28,10 @@ constexpr double kMostExtraMiB = 80;
 constexpr double kMostGrowthMiB = 2;
 constexpr double kMostMiBPerGame = 1.5;
 constexpr double kMostCrowdMs = 0.5;
+/// A drawn frame, in the processor's time, against a bare window's.
+constexpr double kMostFrameRatio = 3;
+/// A screen on which nothing moves, in percent of one core.
+constexpr double kMostStillShare = 5;
 constexpr double kMostChoiceMs = 5;
 
 /// Launches and loads are timed several times, since one hiccup of the machine can triple either.
@@ -35,12 +39,17 @@ constexpr int kLaunches = 21;
 constexpr int kLoads = 5;
 constexpr int kSceneChanges = 200;
 constexpr int kFramesPerDrawing = 12;
+constexpr int kFloorFrames = 300;
 constexpr float kIdleSeconds = 8;
 constexpr auto kTourMode = "--tour";
 constexpr auto kStillMode = "--still";
-constexpr float kSettlingSeconds = 3;
+/// Long enough for a panel to come in and its idle motion to settle.
+constexpr float kSettlingSeconds = 16;
 constexpr float kStillSeconds = 10;
 constexpr auto kLoadMode = "--load";
+constexpr auto kEndMode = "--end";
+/// Whose pause and end panel stand for every game's.
+constexpr auto kStillGame = "TapFly";
 
 const fs::path self = fs::read_symlink("/proc/self/exe");
 int misses = 0;
@@ -66,36 +75,61 @@ Json measureLoad(const std::string& scene) {
     return {{"load", app.stats().loadMs}};
 }
 
-/// A game is played to its end panel.
+/// The processor's time that this process has taken, all its threads together: those that draw too.
+double busySeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
+
+/// A game is played to its end panel. Every so many frames one is drawn, and timed on the clock and in the
+/// processor's time; the drawing threads of software GL make the second the larger.
 Json measureScene(const std::string& scene) {
     Harness app({.drawsFirstFrames = true});
     const players::Entry* game = players::find(scene);
     open(app, scene);
-    std::vector<double> drawMs;
+    std::vector<double> drawMs, cpuMs, screens, blended, calls;
     app.afterFrame = [&] {
         if (frameCount() % kFramesPerDrawing != 0) return;
         const auto start = Clock::now();
+        const double busy = busySeconds();
         app.draw();
+        cpuMs.push_back(1000 * (busySeconds() - busy));
         drawMs.push_back(millisecondsSince(start));
+        const FrameCost cost = app.drawnCost();
+        screens.push_back(cost.screens);
+        blended.push_back(cost.blendedScreens);
+        calls.push_back(cost.calls);
     };
     if (game) app.autoplay();
     app.wait(game ? kIdleSeconds / 2 : kIdleSeconds);
     const Harness::Stats stats = app.stats();
-    const double frameMs = std::reduce(drawMs.begin(), drawMs.end()) / drawMs.size() + stats.logicMsP99;
-    return {{"logic", stats.logicMsP99}, {"fps", 1000 / frameMs}, {"peak", peakMiB(getpid())}};
+    const double frameMs = mean(drawMs) + stats.logicMsP99;
+    return {{"logic", stats.logicMsP99}, {"fps", 1000 / frameMs},    {"peak", peakMiB(getpid())}, {"cpu", mean(cpuMs)},
+            {"screens", mean(screens)},  {"blended", mean(blended)}, {"calls", mean(calls)}};
 }
 
 /// Of the time since the last call, in percent of one core: the logic, the drawing and the driver's threads.
 double shareOfACore() {
     static auto last = std::pair{Clock::now(), 0.0};
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    const double busy = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    const double busy = busySeconds();
     const auto now = Clock::now();
     const double share = 100 * (busy - last.second) / (millisecondsSince(last.first) / 1000);
     last = {now, busy};
     return share;
+}
+
+/// The share of a core over the still time, after settling.
+double stillShare(Harness& app) {
+    app.runInRealTime(kSettlingSeconds);
+    shareOfACore();
+    app.runInRealTime(kStillSeconds);
+    return shareOfACore();
 }
 
 /// What a screen that waits for the child costs, run as the app's window runs it: a paused game, with its help closed
@@ -108,10 +142,15 @@ Json measureStill(const std::string& scene) {
         app.tap("HelpPanelClose");
     }
     if (findObject("PauseButton")) app.tap("PauseButton");
-    app.runInRealTime(kSettlingSeconds);
-    shareOfACore();
-    app.runInRealTime(kStillSeconds);
-    return {{"share", shareOfACore()}};
+    return {{"share", stillShare(app)}};
+}
+
+/// The same for the end panel of a game played to its end.
+Json measureEnd(const std::string& scene) {
+    Harness app;
+    open(app, scene);
+    app.autoplay();
+    return {{"share", stillShare(app)}};
 }
 
 /// Goes round all the scenes. The first rounds fill the caches; growth is counted over whole rounds after them.
@@ -155,8 +194,16 @@ void printLimited(std::string_view what, double value, double most) {
     fmt::print("{:<52}{}  at most {:g}\n", what, cell(value, 2, value <= most), most);
 }
 
+/// The processor's time that a bare window takes for a frame, drawing 60 a second.
+double measureFloorFrame() {
+    Process floor({self.parent_path() / "bench_floor", "--frames", std::to_string(kFloorFrames)});
+    const auto answer = floor.lineWith("{\"");
+    if (!answer) throw std::runtime_error("the floor drew no frames");
+    return Json::parse(*answer)["cpu"];
+}
+
 /// Returns the floor's peak of memory.
-double printLaunches() {
+double printLaunches(double floorFrameMs) {
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("playnest-bench-{}", getpid());
     std::vector<double> floorMs, floorPeaks, appMs;
     for (int i = 0; i < kLaunches; ++i) {
@@ -170,6 +217,7 @@ double printLaunches() {
     fmt::print("{:<52}{}\n", "Floor: a bare window's first frame, ms", cell(median(floorMs), 2, true));
     fmt::print("{:<52}{}\n", "Floor: its peak memory, MiB", cell(median(floorPeaks), 2, true));
     fmt::print("{:<52}{}\n", "Launch to the first frame, ms", cell(median(appMs), 2, true));
+    fmt::print("{:<52}{}\n", "Floor: a bare window's frame at 60 a second, CPU ms", cell(floorFrameMs, 2, true));
     printLimited("Launch, times the floor", median(appMs) / median(floorMs), kMostLaunchRatio);
     return median(floorPeaks);
 }
@@ -197,9 +245,20 @@ void printLogicBenchmarks() {
     }
 }
 
-void printScenes(double floorMiB) {
-    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10}\n", "Scene", "load ms", "logic p99", "fps", "MiB over");
-    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10}\n", "(limit)", kMostLoadMs, kMostLogicMs, kLeastFps, kMostExtraMiB);
+/// The columns after the name: load, logic, fps and memory, then what a drawn frame costs: in the processor's time,
+/// as times the floor's frame, in screens of pixels (and of those blended), and in calls to the driver.
+void printStill() {
+    const double paused = measureApart({kStillMode, kStillGame})["share"];
+    printLimited(fmt::format("A paused game ({}), % of a core", kStillGame), paused, kMostStillShare);
+    const double ended = measureApart({kEndMode, kStillGame})["share"];
+    printLimited(fmt::format("Its end panel, settled, % of a core"), ended, kMostStillShare);
+}
+
+void printScenes(double floorMiB, double floorFrameMs) {
+    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "Scene", "load ms",
+               "logic p99", "fps", "MiB over", "frame CPU", "x floor", "screens", "blended", "calls");
+    fmt::print("{:<19}{:>10} {:>10} {:>10} {:>10} {:>10} {:>10}\n", "(limit)", kMostLoadMs, kMostLogicMs, kLeastFps,
+               kMostExtraMiB, "ms", kMostFrameRatio);
     const std::vector<std::string> all = (Harness(), scenes::names());
     for (const std::string& scene : all) {
         const Json result = measureApart({scene});
@@ -207,19 +266,24 @@ void printScenes(double floorMiB) {
         for (int i = 0; i < kLoads; ++i) loads.push_back(measureApart({kLoadMode, scene})["load"]);
         const double load = median(loads), logic = result["logic"], fps = result["fps"];
         const double extra = result["peak"].get<double>() - floorMiB;
-        fmt::print("{:<19}{}{}{}{}\n", scene, cell(load, 0, load <= kMostLoadMs), cell(logic, 2, logic <= kMostLogicMs),
-                   cell(fps, 0, fps >= kLeastFps), cell(extra, 0, extra <= kMostExtraMiB));
+        const double cpu = result["cpu"], ratio = cpu / floorFrameMs;
+        fmt::print("{:<19}{}{}{}{}{}{}{}{}{}\n", scene, cell(load, 0, load <= kMostLoadMs),
+                   cell(logic, 2, logic <= kMostLogicMs), cell(fps, 0, fps >= kLeastFps),
+                   cell(extra, 0, extra <= kMostExtraMiB), cell(cpu, 2, true), cell(ratio, 1, ratio <= kMostFrameRatio),
+                   cell(result["screens"], 1, true), cell(result["blended"], 1, true), cell(result["calls"], 0, true));
     }
 }
 
 void printTable() {
-    const double floorMiB = printLaunches();
+    const double floorFrameMs = measureFloorFrame();
+    const double floorMiB = printLaunches(floorFrameMs);
     const Json tour = measureApart({kTourMode});
     printLimited("Growth over 200 scene changes, MiB", tour["growth"], kMostGrowthMiB);
     printLimited("Peak memory on that tour, MiB over the floor", tour["peak"].get<double>() - floorMiB, kMostExtraMiB);
     printAssets();
     printLogicBenchmarks();
-    printScenes(floorMiB);
+    printStill();
+    printScenes(floorMiB, floorFrameMs);
     fmt::print("{} figures miss their limit (marked !)\n", misses);
 }
 
@@ -237,6 +301,8 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", measureLoad(argv[2]).dump());
     } else if (argc == 3 && argv[1] == std::string_view(kStillMode)) {
         fmt::print("{}\n", measureStill(argv[2]).dump());
+    } else if (argc == 3 && argv[1] == std::string_view(kEndMode)) {
+        fmt::print("{}\n", measureEnd(argv[2]).dump());
     } else {
         const std::string what = argv[1];
         fmt::print("{}\n", (what == kTourMode ? measureTour() : measureScene(what)).dump());

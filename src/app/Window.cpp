@@ -4,10 +4,6 @@
 
 #include <stdexcept>
 #include <thread>
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
 
 #include "app/App.h"
 #include "app/FramePacer.h"
@@ -64,21 +60,6 @@ void allowOnlyRealDisplays() {
 #endif
 }
 
-/// Starting the graphics driver and loading the first pictures touch tens of megabytes of fresh heap, and faulting
-/// that in four kilobytes at a time takes a fifth of the launch. This asks for it in large pages instead.
-void reserveHeapInLargePages() {
-#ifdef __GLIBC__
-    constexpr std::size_t kLargePage = 2 << 20;
-    constexpr std::size_t kReserve = 14 * kLargePage;
-    mallopt(M_MMAP_THRESHOLD, kReserve + kLargePage);
-    mallopt(M_TRIM_THRESHOLD, 2 * kReserve);
-    if (void* block = std::aligned_alloc(kLargePage, kReserve - kLargePage)) {
-        madvise(block, kReserve - kLargePage, MADV_HUGEPAGE);
-        std::free(block);
-    }
-#endif
-}
-
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
@@ -93,7 +74,6 @@ void runFrame(App& app) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    reserveHeapInLargePages();
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -127,12 +107,25 @@ void Window::run(App& app, std::optional<std::chrono::duration<double>> limit) {
     FramePacer pacer(start);
     for (bool first = true; !timeIsUp() && handleEvents(app); first = false) {
         for (int due = pacer.takeDueFrames(FramePacer::Clock::now()); due > 0; --due) runFrame(app);
-        // A frame that would show what the last one showed is not drawn again.
-        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) && renderer_.drawIfChanged()) {
-            renderer_.present();
-        }
+        if (!(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) showChanges();
         if (first) finishStarting();
         std::this_thread::sleep_until(pacer.nextFrame());
+    }
+}
+
+void Window::showChanges() {
+    // A screen that has been still for a while is looked at only now and then, unless the child touches it: laying a
+    // frame out to compare it costs more than the logic of a still screen.
+    constexpr int kStillFrames = 30;
+    constexpr int kLookEvery = 8;
+    const bool look =
+        std::exchange(sawInput_, false) || unchangedFrames_ < kStillFrames || unchangedFrames_ % kLookEvery == 0;
+    // A frame that would show what the last one showed is not drawn again.
+    if (look && renderer_.drawIfChanged()) {
+        renderer_.present();
+        unchangedFrames_ = 0;
+    } else {
+        ++unchangedFrames_;
     }
 }
 
@@ -144,6 +137,7 @@ void Window::finishStarting() {
 
 bool Window::handleEvents(App& app) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        sawInput_ = true;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:

@@ -50,6 +50,8 @@ private:
         ~Video();
     };
 
+    /// Draws the frame if it differs from the last one drawn.
+    void showChanges();
     void handleMouse(const SDL_Event& event);
     void handleTouch(const SDL_Event& event);
 
@@ -59,6 +61,9 @@ private:
     Renderer renderer_;
     /// The system's names for the fingers that are down, by our own small numbers.
     std::vector<std::optional<std::int64_t>> fingers_;
+    /// Whether an event has come since the screen was last looked at, and for how many frames it has not changed.
+    bool sawInput_ = false;
+    int unchangedFrames_ = 0;
 };
 
 }  // namespace playnest

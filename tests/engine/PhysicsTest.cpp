@@ -467,6 +467,54 @@ TEST_F(PhysicsTest, AFastKinematicMovePushesWhatItMeetsAndTakesTheVelocityOfTheM
     EXPECT_NEAR(mallet.angularVelocity, -10 * kFramesPerSecond, 0.5f);
 }
 
+TEST_F(PhysicsTest, APuckPinnedInARoundedCornerByAStillMalletKeepsItsPlace) {
+    // A puck bounces back into the bend of a rink's wall and a mallet holds it there. Each step starts from the
+    // contact impulses of the last, and in this wedge they once grew against each other until they overflowed and
+    // took the places of both the puck and the mallet. The walls, the places and the order of making all count.
+    physics::setGravity({0, 0});
+    struct Wall {
+        Vec2 at;
+        float radians;
+        float length;
+    };
+    constexpr std::array kBend{Wall{{-0x1.adc29p+0f, 0x1.9b851ep+2f}, 0x1.921fb6p+1f, 0x1.e28f64p-1f},
+                               Wall{{-0x1.3b2b48p+1f, 0x1.99b7a4p+2f}, -0x1.815e6p+1f, 0x1.e12bf4p-3f},
+                               Wall{{-0x1.88621ep+1f, 0x1.8f5f64p+2f}, -0x1.5fdbbap+1f, 0x1.e12c0ap-3f},
+                               Wall{{-0x1.cd9c98p+1f, 0x1.7b6358p+2f}, -0x1.3e5914p+1f, 0x1.e12be6p-3f},
+                               Wall{{-0x1.03116ep+2f, 0x1.5f2034p+2f}, -0x1.1cd67ep+1f, 0x1.e12c14p-3f},
+                               Wall{{-0x1.170d78p+2f, 0x1.3c82f8p+2f}, -0x1.f6a7a4p+0f, 0x1.e12bc2p-3f},
+                               Wall{{-0x1.2165bap+2f, 0x1.15e78ep+2f}, -0x1.b3a25cp+0f, 0x1.e12c14p-3f},
+                               Wall{{-0x1.233334p+2f, 0}, -0x1.921fb6p+0f, 0x1.01eb84p+3f},
+                               Wall{{-0x1.5a8f5cp+1f, 0x1.5b851ep+2f}, -0x1.921fb6p+0f, 1},
+                               Wall{{0, 0x1.db851ep+2f}, 0x1.921fb6p+1f, 0x1.351eb6p+1f}};
+    for (const Wall& wall : kBend) {
+        BoxCollider& box = PhysicsTest::box("wall", wall.at, {wall.length, 3});
+        box.setAngle(toDegrees(wall.radians));
+        box.friction = 0;
+    }
+    Body& mallet = root().addChild("mallet", {-0x1.065608p+1f, 0x1.d3bbb8p+1f}).add<Body>(BodyType::Kinematic);
+    mallet.add<CircleCollider>(0.6325f).friction = 0;
+    Body& puck = root().addChild("puck", {-0x1.361174p+1f, 0x1.23ae78p+2f}).add<Body>();
+    puck.velocity = {0x1.64293ap+2f, 0x1.a05ff2p+2f};
+    puck.linearDamping = 0.25f;
+    puck.fixedRotation = true;
+    puck.continuous = true;
+    CircleCollider& edge = puck.add<CircleCollider>(0.368f);
+    edge.bounciness = 0.9f;
+    edge.friction = 0;
+
+    const Vec2 held{-0x1.065606p+1f, 0x1.d3bbbap+1f};
+    for (int step = 0; step < 5 * kFramesPerSecond; ++step) {
+        mallet.moveTo(held);
+        frames(1);
+        const Vec2 sum = puck.position() + mallet.position();
+        ASSERT_TRUE(std::isfinite(sum.x + sum.y)) << "step " << step;
+    }
+    EXPECT_THAT(mallet.position(), IsAt(held.x, held.y));
+    EXPECT_LT(glm::length(puck.velocity), 1);
+    EXPECT_LT(glm::distance(puck.position(), held), 1.1f);
+}
+
 TEST_F(PhysicsTest, ACapsuleIsRoundAtTheEndsOfItsLongerSide) {
     for (const Vec2 size : {Vec2{3, 1}, Vec2{1, 3}, Vec2{1, 1}}) {
         SCOPED_TRACE(size.x);

@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSystem.h"
 #include "kit/effects/Effects.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
 
@@ -80,6 +81,14 @@ TEST_F(DressingTest, ALayerLagsBehindTheWorldAndItsChildrenComeRound) {
     mainCamera().setPosition({40, 3});
     frames(1);
     EXPECT_THAT(tree.position(), IsAt(41, 0));
+
+    // Half a period from the middle of the view, a child keeps its side rather than jump across in every frame.
+    Object& trees = *tree.parent();
+    Object& edge = trees.addChild("Edge", layout::viewIn(trees).centre() + Vec2(5, 0));
+    frames(1);
+    const Vec2 kept = edge.position();
+    frames(1);
+    EXPECT_THAT(edge.position(), IsAt(kept.x, kept.y));
 }
 
 TEST_F(DressingTest, SpawnedEffectsShowAndThenGo) {
@@ -106,6 +115,14 @@ TEST_F(DressingTest, ACelebrationWaitsToBeActivatedAndGoesOnWhileTimeStandsStill
     wait(8);
     EXPECT_GT(particlesIn(*party.find("FireworkShow")), 0);
     EXPECT_GT(particlesIn(*party.find("ConfettiRain")), 0);
+
+    windDown(party);
+    wait(6);
+    EXPECT_EQ(particlesIn(party), 0) << "what was in the air has landed, and nothing more goes up";
+    party.setActive(false);
+    party.setActive(true);
+    wait(2);
+    EXPECT_GT(particlesIn(party), 0) << "it starts anew";
 }
 
 TEST_F(DressingTest, EveryIconButtonSquashesWhilePausedAndComesBackWholeAfterHidingItself) {

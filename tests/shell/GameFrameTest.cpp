@@ -96,6 +96,56 @@ TEST_F(GameFrameTest, PausingTwiceCountsOnceAndASecondBackKeyLeaves) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+/// Whether, some seconds after a panel has come in, nothing on the screen moves and no frame is drawn again. The
+/// window draws all along, so the pages that the screen names have all loaded by then.
+bool settlesToAStillScreen(Harness& app) {
+    constexpr float kSettled = 16;
+    app.wait(kSettled);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        app.frames(1);
+        app.drawIfChanged();
+    }
+    int drawn = 0;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        app.frames(1);
+        drawn += app.drawIfChanged();
+    }
+    return drawn == 0;
+}
+
+bool idleMotionPlays() {
+    return std::ranges::any_of(findAll<Animator>(), [](const Animator* animator) {
+        return animator->live() && !animator->frozen && isOnCanvas(*animator);
+    });
+}
+
+TEST_F(GameFrameTest, APauseSettlesToAStillScreenAndPlaysItsIdleMotionAgainWhenItOpensAgain) {
+    play();
+    round->onPause();
+    app.wait(2);
+    EXPECT_TRUE(idleMotionPlays());
+    EXPECT_TRUE(settlesToAStillScreen(app));
+    EXPECT_FALSE(idleMotionPlays());
+
+    press("Play");
+    round->onPause();
+    app.wait(2);
+    EXPECT_TRUE(idleMotionPlays()) << "a second opening comes to life again";
+}
+
+TEST_F(GameFrameTest, AnEndPanelSettlesToAStillScreenWithTimeStoppedBehindItAndItsButtonsStillWork) {
+    for (const bool won : {true, false}) {
+        play();
+        won ? round->win() : round->lose();
+        EXPECT_TRUE(settlesToAStillScreen(app)) << won;
+        EXPECT_EQ(timeScale(), 0) << won;
+        press("Replay");
+        app.frames(2);
+        EXPECT_EQ(timeScale(), 1) << won;
+        EXPECT_EQ(app.endPanel(), std::nullopt) << "a new round began";
+    }
+}
+
 TEST_F(GameFrameTest, PlayStartsNeitherAFinishedRoundNorOneThatWaitsForItsTutorial) {
     play({.helpPanel = true});
     setTimeScale(0);
@@ -150,6 +200,17 @@ TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerBeforeSet
         EXPECT_NEAR(round->topBarReach(), labelFoot, 0.5f) << hidesBanner;
         EXPECT_NEAR(whileBuilt, labelFoot + (hidesBanner ? banner : 0), 0.5f) << hidesBanner;
     }
+}
+
+TEST_F(GameFrameTest, OverSomeColumnsTheTopBarReachesOnlyAsFarAsWhatLiesAboveThem) {
+    play();
+    const auto button = findObject("PauseButton")->getAll<Graphic>();
+    ASSERT_FALSE(button.empty());
+    Rect pause = button.front()->bounds();
+    for (const Graphic* graphic : button) pause = pause.merged(graphic->bounds());
+    EXPECT_NEAR(round->topBarReach(pause.min.x, pause.max.x), round->topBarReach(), 0.5f);
+    EXPECT_NEAR(round->topBarReach(pause.min.x - 20, pause.min.x - 10), GenericStats::bannerHeight(), 0.5f)
+        << "beside the button only the banner's strip lies above";
 }
 
 TEST_F(GameFrameTest, ACountedWinKeepsTheFewestMovesOrTheMostPoints) {

@@ -216,6 +216,17 @@ void Harness::draw() {
     renderer.present();
 }
 
+bool Harness::drawIfChanged() {
+    Renderer& renderer = window().renderer();
+    if (!renderer.drawIfChanged()) return false;
+    renderer.present();
+    return true;
+}
+
+FrameCost Harness::drawnCost() {
+    return window().renderer().drawnCost();
+}
+
 void Harness::shot(const std::filesystem::path& file) {
     Renderer& renderer = window().renderer();
     renderer.draw();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 #include "platform/Analytics.h"
 #include "shell/frame/GameFrame.h"
 
@@ -88,6 +89,11 @@ public:
     /// @name Looking
     /// Draws a frame, and waits until it is done.
     void draw();
+    /// Draws a frame as the app's window does, unless it would show what the last one drawn showed; returns whether it
+    /// drew.
+    bool drawIfChanged();
+    /// What the last frame drawn asked of the graphics driver.
+    FrameCost drawnCost();
     /// Writes the screen as a PNG.
     void shot(const std::filesystem::path& file);
     std::optional<Outcome> endPanel() const { return shownEndPanel(); }

@@ -20,6 +20,17 @@ bool sameVertices(std::span<const SDL_Vertex> one, std::span<const SDL_Vertex> o
     return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
 }
 
+/// The pixels of a triangle within a clip, taken as the share of its bounding box that lies within.
+float coveredPixels(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const Rect& clip) {
+    const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    const Rect box{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                   {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    const Vec2 size = box.size();
+    if (size.x <= 0 || size.y <= 0) return 0;
+    const Vec2 inside = glm::max(glm::min(box.max, clip.max) - glm::max(box.min, clip.min), Vec2(0));
+    return area * (inside.x * inside.y) / (size.x * size.y);
+}
+
 }  // namespace
 
 SDL_BlendMode premultipliedBlend() {
@@ -118,6 +129,23 @@ bool Batch::same(const Frame& one, const Frame& other) {
 
 bool Batch::repeatsLastSubmitted() const {
     return textureWrites_ == writesAtSubmit_ && same(frame_, submitted_);
+}
+
+FrameCost Batch::submittedCost(Vec2 window) const {
+    FrameCost cost{.calls = static_cast<int>(submitted_.calls.size())};
+    const float screen = window.x * window.y;
+    for (const Call& call : submitted_.calls) {
+        const Rect clip{{call.clip.x, call.clip.y}, {call.clip.x + call.clip.w, call.clip.y + call.clip.h}};
+        const SDL_Vertex* vertices = &submitted_.vertices[call.firstVertex];
+        float pixels = 0;
+        for (int i = call.firstIndex; i + 2 < call.firstIndex + call.indexCount; i += 3) {
+            const auto at = [&](int k) { return vertices[submitted_.indices[i + k]].position; };
+            pixels += coveredPixels(at(0), at(1), at(2), clip);
+        }
+        cost.screens += pixels / screen;
+        if (!call.opaque) cost.blendedScreens += pixels / screen;
+    }
+    return cost;
 }
 
 void Batch::submit() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Affine.h"
+#include "engine/render/Renderer.h"
 
 namespace playnest {
 
@@ -56,6 +57,8 @@ public:
     void submit();
     /// Makes the next frame count as changed, for a window whose picture has been lost.
     void forgetSubmitted() { submitted_ = {}; }
+    /// Of the last frame submitted, on a window of that size in pixels. Costs a pass over its triangles.
+    FrameCost submittedCost(Vec2 window) const;
 
 private:
     /// One call to the renderer. Its indices count from its first vertex.

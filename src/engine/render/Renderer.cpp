@@ -214,6 +214,10 @@ void Renderer::paint() {
     parts.batch.flush();
 }
 
+FrameCost Renderer::drawnCost() const {
+    return parts_->batch.submittedCost(parts_->outputSize());
+}
+
 void Renderer::present() {
     SDL_RenderPresent(parts_->renderer.get());
 }

@@ -9,6 +9,15 @@ struct SDL_Window;
 
 namespace playnest {
 
+/// What a frame that was handed to the renderer asked of it.
+struct FrameCost {
+    int calls = 0;
+    /// The pixels that its triangles cover within their clips, in screens of the window: overdraw counts each time.
+    float screens = 0;
+    /// Of those, the ones that were blended with what lay below.
+    float blendedScreens = 0;
+};
+
 /// Draws the scene into a window, which must outlive it. Create the window with SDL_WINDOW_OPENGL.
 class Renderer {
 public:
@@ -24,6 +33,8 @@ public:
     /// For a window whose picture has been lost: the next frame is drawn whatever it shows.
     void forgetDrawnFrame();
     void present();
+    /// What the last frame drawn asked of the graphics driver.
+    FrameCost drawnCost() const;
 
     /// @name Reading back. Call these between draw() and present().
     /// Writes the window's picture. Returns false if the file cannot be written.

@@ -25,10 +25,6 @@ constexpr float kStrikeGapSeconds = 0.12f;
 constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
 
-void lookAtPuck(Dino& face, Vec2 puck) {
-    if (std::isfinite(puck.x + puck.y)) face.lookAt(puck);
-}
-
 }  // namespace
 
 // The sounds.
@@ -86,7 +82,7 @@ void Game6AirHockeyAI::update() {
     const float reach = speed * kFrameSeconds;
     const float length = glm::length(way);
     rb->moveTo(length <= reach ? targetPosition : from + way * (reach / length));
-    lookAtPuck(*faceRenderer, Puck->position());
+    faceRenderer->lookAt(Puck->position());
 }
 
 std::pair<Vec2, float> Game6AirHockeyAI::chooseTarget() {
@@ -107,7 +103,6 @@ std::pair<Vec2, float> Game6AirHockeyAI::chooseTarget() {
 
 void Game6AirHockeyPlayerMovement::start() {
     playerBoundary = Boundary::of(*BoundaryHolder);
-    startingPosition = position();
 }
 
 void Game6AirHockeyPlayerMovement::update() {
@@ -124,9 +119,8 @@ void Game6AirHockeyPlayerMovement::update() {
         if (mine == touches.end() || !mine->down()) return release();
         mousePos = mine->world();
     }
-    if (canMove && std::isfinite(mousePos.x) && std::isfinite(mousePos.y))
-        rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, wallMargin));
-    if (const auto* puck = findFirst<Game6AirHockeyPuck>()) lookAtPuck(*faceRenderer, puck->position());
+    if (canMove) rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, wallMargin));
+    if (const auto* puck = findFirst<Game6AirHockeyPuck>()) faceRenderer->lookAt(puck->position());
 }
 
 void Game6AirHockeyPlayerMovement::release() {

@@ -82,7 +82,6 @@ public:
     Ref<Body> rb;
     Ref<Dino> faceRenderer;
     Vec2 mousePos{0};
-    Vec2 startingPosition{0};
 
     void start() override;
     void update() override;

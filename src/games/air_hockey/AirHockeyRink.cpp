@@ -1,5 +1,7 @@
 #include "games/air_hockey/AirHockeyRink.h"
 
+#include "engine/assets/SpriteIndex.h"
+
 namespace playnest::air_hockey {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr std::array kScales{0.85f, 1.15f, 1.25f, 1.25f};
 constexpr float kHalfWidth = 3.05f;
 /// Above the rink, for the top bar; and as much below it, so that the centre line is the screen's.
 constexpr float kRoomAboveAndBelow = 1.5f;
+/// Between the top of the computer's goal and what the top bar covers above it, in pixels of the interface.
+constexpr float kGoalUnderBar = 12;
 constexpr float kGoalHalfWidth = 1.05f;
 
 constexpr float kCornerRadius = 0.9f;
@@ -55,8 +59,17 @@ RinkSize rinkSize(Variant variant) {
             .scale = kScales[i]};
 }
 
-float cameraSize(Variant variant) {
-    return kCameraSizes[static_cast<std::size_t>(variant)];
+float cameraSize(Variant variant, const GameFrame& frame) {
+    const float usual = kCameraSizes[static_cast<std::size_t>(variant)];
+    const RinkSize size = rinkSize(variant);
+    // Its pivot is at the goal's mouth, on the rink's end.
+    const Vec2 goal = assets::spriteInfo("air_hockey/goal")->bounds.max * (size.scale / kPixelsPerUnit);
+    // The goal is as wide as at the usual size, or narrower: its columns at that size are wide enough.
+    const float unitsPerPixel = 2 * usual / screen::height();
+    const float halfColumns = goal.x / unitsPerPixel;
+    const float bar = frame.topBarReach(screen::kWidth / 2 - halfColumns, screen::kWidth / 2 + halfColumns);
+    const float clearShare = 1 - 2 * (bar + kGoalUnderBar) / screen::height();
+    return std::max(usual, (size.halfHeight + goal.y) / clearShare);
 }
 
 std::vector<Vec2> rinkOutline(Design design, const RinkSize& size) {

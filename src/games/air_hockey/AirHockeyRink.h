@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "shell/frame/GameFrame.h"
 
 namespace playnest::air_hockey {
 
@@ -38,8 +39,8 @@ struct RinkSize {
 };
 
 RinkSize rinkSize(Variant variant);
-/// Half the height of the view that shows it.
-float cameraSize(Variant variant);
+/// Half the height of the view that shows it, with the top goal clear of what the frame's top bar covers above it.
+float cameraSize(Variant variant, const GameFrame& frame);
 
 /// The inside edge of the walls, anticlockwise, as a convex outline. The goals lie in the middle of its top and
 /// bottom edges.

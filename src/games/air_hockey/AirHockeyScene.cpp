@@ -229,12 +229,12 @@ Text& addScore(Object& root, const Contestant& who, float y) {
 }
 
 void buildScene(Object& root) {
+    auto& game = addGame<Game6AirHockeyGameplay>(root, {.winPanel = WinPanel::Versus, .leftOut = {Note::Visit}});
     const Variant variant = variantFor(mainCamera().aspect());
-    mainCamera().size = cameraSize(variant);
+    mainCamera().size = cameraSize(variant, game);
     const RinkSize size = rinkSize(variant);
     addPlace(root, Place::Meadow, {.horizon = size.halfHeight, .frontOrder = kFrontOrder, .props = false});
 
-    auto& game = addGame<Game6AirHockeyGameplay>(root, {.winPanel = WinPanel::Versus, .leftOut = {Note::Visit}});
     game.holderNormal = addRinkDesign(root, Design::Normal, "RinkNormal");
     game.holderHex = addRinkDesign(root, Design::Hex, "RinkHex");
     game.holderTriangle = addRinkDesign(root, Design::Triangle, "RinkTriangle");

@@ -68,7 +68,7 @@ void Game6AirHockeyGameplay::fitScreen() {
     variant = variantFor(mainCamera().aspect());
     const std::array variants{holder4by3, holder16by9, holder18by9, holder21by9};
     for (int i = 0; i < kVariantCount; ++i) variants[i]->setActive(i == static_cast<int>(variant));
-    mainCamera().size = cameraSize(variant);
+    mainCamera().size = cameraSize(variant, *this);
     if (variant == Variant::Shape4by3) {
         aiPlayer->MaxMovementSpeed = kSquareAiSpeed;
         ball->MaxSpeed = kSquarePuckSpeed;
@@ -107,29 +107,10 @@ Sequence Game6AirHockeyGameplay::startMatch() {
 }
 
 void Game6AirHockeyGameplay::update() {
-    keepPiecesFinite();
     const bool waiting = ball->active() && !Game6AirHockeyPuck::WasGoal && !player->canMove && !isOver();
     const bool show = patience_.runsOut(waiting);
     if (show && !Hand->active()) Hand->drag(player->position(), ball->position());
     Hand->setActive(show);
-}
-
-void Game6AirHockeyGameplay::keepPiecesFinite() {
-    const auto broken = [](const Component& piece) {
-        const Vec2 place = piece.position();
-        const Vec2 velocity = piece.get<Body>()->velocity;
-        return !std::isfinite(place.x + place.y + velocity.x + velocity.y);
-    };
-    if (!broken(*aiPlayer) && !broken(*player) && !(ball->active() && broken(*ball))) return;
-    // Seldom, a puck pinned in a corner between a mallet and the walls comes out of the physics step with no place at
-    // all. Everything starts again from its place, and the child serves.
-    logging::debug("AirHockey: the pieces had no place, and were put back");
-    for (Component* mallet : std::initializer_list<Component*>{&*aiPlayer, &*player}) {
-        mallet->get<Body>()->velocity = {0, 0};
-    }
-    aiPlayer->object().setPosition(aiPlayer->startingPosition);
-    player->object().setPosition(player->startingPosition);
-    if (ball->active()) ball->serve(Game6AirHockeyPuck::kServeToPlayer);
 }
 
 void Game6AirHockeyGameplay::UpdateScore(const std::string& name) {

@@ -44,7 +44,6 @@ private:
     void chooseDesign();
     void fitScreen();
     void handOutBoundaries();
-    void keepPiecesFinite();
     Sequence startMatch();
     Sequence MatchFinished(bool playerWon);
 

@@ -265,7 +265,8 @@ Sprite& Dino::hang(DinoSocket socket, std::string_view sprite, Vec2 offset, int 
 }
 
 void Dino::lateUpdate() {
-    const float seconds = animator_->unscaled ? kFrameSeconds : deltaTime();
+    // A frozen dinosaur neither blinks nor looks about.
+    const float seconds = animator_->frozen ? 0 : animator_->unscaled ? kFrameSeconds : deltaTime();
     startQueuedClip();
     wear({face(), advanceBlink(seconds)});
     movePupils(seconds);

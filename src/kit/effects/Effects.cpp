@@ -61,14 +61,20 @@ class FireworkShow : public Component {
 public:
     explicit FireworkShow(bool sound) : sound_(sound) {}
 
-    void activated() override { frame_ = 0; }
+    void activated() override {
+        frame_ = 0;
+        launching = true;
+    }
     void deactivated() override {
         for (Object* shell : children()) shell->setActive(false);
     }
     void update() override {
+        if (!launching) return;
         if (frame_ % kFramesBetweenShells == 0) setOff(frame_ / kFramesBetweenShells);
         ++frame_;
     }
+
+    bool launching = true;
 
 private:
     void setOff(int number) {
@@ -170,6 +176,13 @@ Object& addCelebration(NodeArg parent, bool sound) {
     rain.unscaled = true;
     party.addChild("ConfettiRain", {0, half.y * 1.05f}).add<Particles>(std::move(rain));
     return party;
+}
+
+void windDown(Object& celebration) {
+    if (Object* show = celebration.find("FireworkShow")) show->get<FireworkShow>()->launching = false;
+    for (Particles* emitter : celebration.getAll<Particles>()) {
+        if (emitter->style.loop) emitter->stopEmitting();
+    }
 }
 
 }  // namespace playnest

@@ -51,5 +51,8 @@ void spawnEffect(NodeArg parent, Effect effect, EffectOptions options);
 /// Adds an inactive object, "Celebration", that fills the screen with confetti and fireworks while it is active.
 /// Outside a canvas it brings its own, over the world and under the interface.
 Object& addCelebration(NodeArg parent, bool sound = true);
+/// Lets a celebration end while it stays active: no more shells go up and no more confetti falls, and what is in the
+/// air lives out its life. Activating it again starts it anew.
+void windDown(Object& celebration);
 
 }  // namespace playnest

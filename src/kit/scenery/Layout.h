@@ -29,6 +29,17 @@ inline float reachFromTop(const Node& bar) {
     return screen::height() - lowest;
 }
 
+/// The same over the columns from `left` to `right` alone, in interface pixels from the left edge: what a bar covers
+/// of a thing that stands under its middle.
+inline float reachFromTop(const Node& bar, float left, float right) {
+    float lowest = screen::height();
+    for (const Graphic* graphic : bar.getAll<Graphic>()) {
+        const Rect bounds = graphic->bounds();
+        if (bounds.max.x > left && bounds.min.x < right) lowest = std::min(lowest, bounds.min.y);
+    }
+    return screen::height() - lowest;
+}
+
 /// The part of the camera's view that lies below `topPixels` of interface at the top of the screen, and above
 /// `bottomPixels` at its foot.
 inline Rect clearView(float topPixels, float bottomPixels = 0) {

@@ -143,7 +143,8 @@ void Layer::wrapChildren() {
         Vec2 at = child->localPosition();
         for (const int axis : {0, 1}) {
             const float period = options.period[axis];
-            if (period > 0) at[axis] -= std::round((at[axis] - middle[axis]) / period) * period;
+            // Half open, so that a child at exactly half a period from the middle stays on its side.
+            if (period > 0) at[axis] -= std::floor((at[axis] - middle[axis]) / period + 0.5f) * period;
         }
         if (at != child->localPosition()) child->setLocalPosition(at);
     }

@@ -112,6 +112,11 @@ float GameFrame::topBarReach() const {
     return layout::reachFromTop(*TopBar) + (placedByBanner_ ? 0 : GenericStats::bannerHeight());
 }
 
+float GameFrame::topBarReach(float left, float right) const {
+    const float banner = GenericStats::bannerHeight();
+    return std::max(banner, layout::reachFromTop(*TopBar, left, right) + (placedByBanner_ ? 0 : banner));
+}
+
 std::string GameFrame::levelText() const {
     return options_.levelLabel + std::to_string(StageIndex);
 }
@@ -196,6 +201,11 @@ bool GameFrame::present(UIPanel& panel, bool forLostRound) {
     panel.setActive(true);
     panel.onButtonSelected.subscribe(this, [this](const std::string& word) {
         if (!scenes::loadPending()) onEndPanelAction(word);
+    });
+    // Once the panel is at rest, nothing behind it need move either, and a still screen is not drawn again.
+    panel.onSettled.subscribe(this, [this] {
+        setTimeScale(0);
+        windDown(*FXGameEnd);
     });
     if (options_.endPanelStopsTime) setTimeScale(0);
     return true;

@@ -116,6 +116,9 @@ public:
     /// view must leave clear. The level label counts with its final text. While the scene is built, before setUp(),
     /// the banner counts as shown.
     float topBarReach() const;
+    /// The same over the columns from `left` to `right` alone, in pixels from the left edge of the screen: the banner's
+    /// frieze, which spans the whole width, and what of the bar lies above them.
+    float topBarReach(float left, float right) const;
 
     /// @name Handlers. Override one only to depart from it.
     /// The back key: pauses, or leaves when the game is paused already.

@@ -8,6 +8,52 @@ constexpr float kDimSeconds = 0.75f;
 constexpr float kFadeSeconds = 1;
 constexpr float kSlideDistance = 100;
 constexpr float kSlideSeconds = 0.5f;
+/// How long a panel's idle motion plays once the content is in place: a few breaths of its mascot.
+constexpr float kIdleSeconds = 6;
+/// The longest that a looping clip is waited for to come round to its start.
+constexpr float kLongestRound = 4;
+
+/// Stops each looping clip below its object where it comes round to its start, so that it rests in its first pose,
+/// and each looping emitter, whose particles then live out their lives. Then it goes.
+class IdleSettler : public Component {
+public:
+    explicit IdleSettler(std::function<void()> settled) : settled_(std::move(settled)) {}
+
+    void created() override {
+        for (Animator* animator : object().getAll<Animator>()) {
+            if (!animator->frozen) turning_.push_back({*animator, animator->clipTime()});
+        }
+        for (Particles* emitter : object().getAll<Particles>()) {
+            if (emitter->style.loop) emitter->stopEmitting();
+        }
+    }
+
+    void update() override {
+        waited_ += kFrameSeconds;
+        std::erase_if(turning_, [&](Turning& turning) {
+            if (!turning.animator) return true;
+            const float time = turning.animator->clipTime();
+            const bool roundDone = time < turning.lastTime || waited_ >= kLongestRound;
+            turning.lastTime = time;
+            if (roundDone) turning.animator->frozen = true;
+            return roundDone;
+        });
+        const bool particlesLive = std::ranges::any_of(object().getAll<Particles>(), &Particles::playing);
+        if (!turning_.empty() || particlesLive) return;
+        remove();
+        settled_();
+    }
+
+private:
+    struct Turning {
+        Ref<Animator> animator;
+        float lastTime;
+    };
+
+    std::function<void()> settled_;
+    std::vector<Turning> turning_;
+    float waited_ = 0;
+};
 
 }  // namespace
 
@@ -18,9 +64,10 @@ void UIPanel::connect(Button& button, std::string word) {
 }
 
 void UIPanel::appear() {
-    // An earlier opening may have been closed half-way.
+    // An earlier opening may have been closed half-way, or settled.
     killTweens(this);
     killTweens(PanelHolder);
+    wakeIdleMotion();
     get<Fill>()->color = kBlack.withAlpha(0);
     setContentOpacity(0);
     tween().fade(kDimAlpha, kDimSeconds).ease(Ease::OutExpo).unscaled().then([this] { revealContent(); });
@@ -29,7 +76,21 @@ void UIPanel::appear() {
 void UIPanel::revealContent() {
     tween(PanelHolder).value(0, 1, kFadeSeconds, [this](float opacity) { setContentOpacity(opacity); }).unscaled();
     PanelHolder->setLocalPosition({0, dontMove ? 0 : -kSlideDistance});
-    tween(PanelHolder).moveLocalY(0, kSlideSeconds).ease(Ease::OutBack).unscaled().then([this] { arrived(); });
+    tween(PanelHolder).moveLocalY(0, kSlideSeconds).ease(Ease::OutBack).unscaled().then([this] {
+        arrived();
+        restart("Settle", settleLater());
+    });
+}
+
+Sequence UIPanel::settleLater() {
+    co_await unscaledSeconds(kIdleSeconds);
+    object().add<IdleSettler>([this] { onSettled(); });
+}
+
+void UIPanel::wakeIdleMotion() {
+    stop("Settle");
+    if (IdleSettler* settler = get<IdleSettler>()) settler->remove();
+    for (Animator* animator : object().getAll<Animator>()) animator->frozen = false;
 }
 
 void UIPanel::setContentOpacity(float opacity) {

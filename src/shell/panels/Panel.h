@@ -18,6 +18,9 @@ class UIPanel : public Component {
 public:
     /// "Home", "Replay", "Next" or "Play".
     Event<const std::string&> onButtonSelected;
+    /// A while after the content has arrived, its idle motion has come to rest: nothing on the panel moves until it
+    /// opens again.
+    Event<> onSettled;
 
     Ref<Object> PanelHolder;
     Ref<Text> BanerTitle;
@@ -35,6 +38,8 @@ protected:
 
 private:
     void revealContent();
+    Sequence settleLater();
+    void wakeIdleMotion();
     void setContentOpacity(float opacity);
 
     std::vector<Ref<Button>> buttons_;

@@ -1,7 +1,9 @@
 #include "AppTest.h"
 #include "drive/Player.h"
+#include "games/InView.h"
 #include "games/air_hockey/Game6AirHockeyGameplay.h"
 #include "platform/Settings.h"
+#include "shell/services/GenericStats.h"
 
 namespace playnest::air_hockey {
 namespace {
@@ -56,6 +58,22 @@ struct AirHockey : AppTest {
 
     Ref<Game6AirHockeyGameplay> game;
 };
+
+TEST_F(AirHockey, TheComputersGoalShowsWholeBelowTheBannersStripAndTheTopBarOnEveryShape) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        open();
+        std::vector<const Sprite*> goals;
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->spriteName() == "air_hockey/goal" && sprite->active()) goals.push_back(sprite);
+        }
+        ASSERT_EQ(goals.size(), 2u);
+        const Sprite& top = *std::ranges::max(goals, {}, [](const Sprite* goal) { return goal->y(); });
+        EXPECT_TRUE(in_view::isUncoveredByTopBar(top));
+        EXPECT_LE(in_view::rectOf(top).max.y, screen::height() - GenericStats::bannerHeight());
+    }
+}
 
 TEST_F(AirHockey, TheDesignsTakeTurnsFromVisitToVisitAndAnUnknownOneIsTheNormalRink) {
     const auto shownDesign = [&] {
