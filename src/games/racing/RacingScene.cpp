@@ -170,8 +170,10 @@ RacerCarController& addCar(Object& root) {
 }
 
 constexpr float kHorizonAhead = 160;
-constexpr float kFieldStart = 2.6f;
-constexpr float kFieldWidth = 400;
+/// The meadow is one plain colour, so it stands as a picture on the horizon that hangs down past the bottom of the
+/// view: its top edge falls where a meadow lying on the ground would end, and it costs one quad, where a lying one as
+/// wide is cut into thousands.
+constexpr Vec2 kFieldSize{600, 4 * kHorizonAhead};
 /// The kit's bands are 8 units wide.
 constexpr float kMountainsScale = 14, kMountainsWidth = 8 * kMountainsScale;
 constexpr float kHillsScale = 12, kHillsWidth = 8 * kHillsScale;
@@ -179,9 +181,7 @@ constexpr float kHillsScale = 12, kHillsWidth = 8 * kHillsScale;
 /// Hills on the horizon and the meadow before them, which keep their distance as the car drives on.
 void addHorizon(Object& root, RacerCamera& camera) {
     Object& hills = root.addChild("Horizon");
-    // The meadow starts just ahead of the camera, where the bottom of the view meets the ground.
-    addFlat(hills, "racing/field", {-kFieldWidth / 2, 0}, kGroundOrder)
-        .setSize({kFieldWidth, kHorizonAhead - kFieldStart});
+    hills.addSprite("racing/field", {-kFieldSize.x / 2, 0}, kGroundOrder).setSize(kFieldSize);
     // Side by side, so that they fill the width of the widest view.
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
         hills.addSprite("scenery/mountains", {x * kMountainsWidth, 0}, kGroundOrder - 20).setScale(kMountainsScale);
