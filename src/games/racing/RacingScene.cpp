@@ -10,8 +10,9 @@ constexpr float kBaseFieldOfView = 60;
 /// The meadow: the whole view is cleared to it, and the sky is drawn above the horizon.
 constexpr Color kMeadowColor = Color::hex(0x58cf8b);
 
-/// Flat things on the ground are drawn first, nearest last; everything standing comes after them.
+/// The sky goes behind the hills on the horizon.
 constexpr int kSkyOrder = -130;
+/// Flat things on the ground are drawn first, nearest last; everything standing comes after them.
 constexpr int kGroundOrder = -100;
 constexpr int kVergeOrder = -95;
 constexpr int kRoadOrder = -90;
@@ -173,8 +174,9 @@ RacerCarController& addCar(Object& root) {
 
 constexpr float kHorizonAhead = 160;
 /// The sky is one plain colour, standing on the horizon and reaching past the top of the view. Below it the view
-/// is cleared to the meadow, which covers far more of the screen than the sky; a strip of meadow on the horizon
-/// hides the feet of the hills.
+/// is cleared to the meadow, which covers far more of the screen than the sky: a meadow lying on the ground would be
+/// cut into thousands of triangles and filled over most of the screen. A strip of meadow standing on the horizon hides
+/// the feet of the hills.
 constexpr Vec2 kSkySize{600, 4 * kHorizonAhead};
 constexpr Vec2 kMeadowStripSize{600, 16};
 /// The kit's bands are 8 units wide.
