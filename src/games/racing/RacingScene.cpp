@@ -7,8 +7,11 @@ namespace playnest::racing {
 namespace {
 
 constexpr float kBaseFieldOfView = 60;
-constexpr Color kSkyColor = Color::hex(0x8fd8f7);
+/// The meadow: the whole view is cleared to it, and the sky is drawn above the horizon.
+constexpr Color kMeadowColor = Color::hex(0x58cf8b);
 
+/// The sky goes behind the hills on the horizon.
+constexpr int kSkyOrder = -130;
 /// Flat things on the ground are drawn first, nearest last; everything standing comes after them.
 constexpr int kGroundOrder = -100;
 constexpr int kVergeOrder = -95;
@@ -170,18 +173,21 @@ RacerCarController& addCar(Object& root) {
 }
 
 constexpr float kHorizonAhead = 160;
-constexpr float kFieldStart = 2.6f;
-constexpr float kFieldWidth = 400;
+/// The sky is one plain colour, standing on the horizon and reaching past the top of the view. Below it the view
+/// is cleared to the meadow, which covers far more of the screen than the sky: a meadow lying on the ground would be
+/// cut into thousands of triangles and filled over most of the screen. A strip of meadow standing on the horizon hides
+/// the feet of the hills.
+constexpr Vec2 kSkySize{600, 4 * kHorizonAhead};
+constexpr Vec2 kMeadowStripSize{600, 16};
 /// The kit's bands are 8 units wide.
 constexpr float kMountainsScale = 14, kMountainsWidth = 8 * kMountainsScale;
 constexpr float kHillsScale = 12, kHillsWidth = 8 * kHillsScale;
 
-/// Hills on the horizon and the meadow before them, which keep their distance as the car drives on.
+/// The sky and the hills on the horizon, which keep their distance as the car drives on.
 void addHorizon(Object& root, RacerCamera& camera) {
     Object& hills = root.addChild("Horizon");
-    // The meadow starts just ahead of the camera, where the bottom of the view meets the ground.
-    addFlat(hills, "racing/field", {-kFieldWidth / 2, 0}, kGroundOrder)
-        .setSize({kFieldWidth, kHorizonAhead - kFieldStart});
+    hills.addSprite("racing/sky", {-kSkySize.x / 2, 0}, kSkyOrder).setSize(kSkySize);
+    hills.addSprite("racing/field", {-kMeadowStripSize.x / 2, 0}, kGroundOrder).setSize(kMeadowStripSize);
     // Side by side, so that they fill the width of the widest view.
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
         hills.addSprite("scenery/mountains", {x * kMountainsWidth, 0}, kGroundOrder - 20).setScale(kMountainsScale);
@@ -207,7 +213,7 @@ void buildScene(Object& root) {
     Camera& view = mainCamera();
     view.perspective = true;
     view.fieldOfView = kBaseFieldOfView;
-    view.background = kSkyColor;
+    view.background = kMeadowColor;
 
     auto& camera = view.add<RacerCamera>();
     RacerCarController& car = addCar(root);
