@@ -11,6 +11,8 @@ constexpr float kLookAhead = 4;
 constexpr float kBoldestCatch = 0.95f;
 /// Between the top of the drum's skin and the dino's lowest point, as they meet.
 constexpr float kSkinHeight = 0.2f;
+/// The drum's middle keeps this far inside the screen's edges, so that all of it shows.
+constexpr float kDrumHalfWidth = 1.1f;
 
 struct Flight {
     Vec2 landing;
@@ -73,12 +75,20 @@ public:
     }
 
 private:
+    /// Of the catches that the drum can make, the gentlest through any balloon, straight or off a wall. Near a wall
+    /// the drum cannot get far enough out to send the dino back, but it can bank it off the wall.
     static float bestCatch(const TrampolinePlayer& dino, Vec2 landing) {
+        const float wall = mainCamera().halfExtent().x - dino.collider->get<CircleCollider>()->radius;
+        const float reach = mainCamera().halfExtent().x - kDrumHalfWidth;
         std::optional<float> best;
         for (const TrampolineBaloon* balloon : findAll<TrampolineBaloon>()) {
             if (!balloon->isActive || !balloon->collider->enabled()) continue;
-            const std::optional<float> offCentre = catchFor(dino, landing, balloon->position());
-            if (offCentre && (!best || std::abs(*offCentre) < std::abs(*best))) best = offCentre;
+            // The balloon, and its pictures in the two walls.
+            for (const float x : {balloon->x(), -2 * wall - balloon->x(), 2 * wall - balloon->x()}) {
+                const std::optional<float> offCentre = catchFor(dino, landing, {x, balloon->y()});
+                if (!offCentre || std::abs(landing.x - *offCentre) > reach) continue;
+                if (!best || std::abs(*offCentre) < std::abs(*best)) best = offCentre;
+            }
         }
         return best.value_or(0);
     }

@@ -123,7 +123,7 @@ Sequence ToopsGameController::GenerateBall(float delay) {
     co_await seconds(delay);
     if (gameCompleted) co_return;
 
-    canFire = true;
+    readyToFire();
     ballsIndex = std::min(currentStep, kLastStep);
     for (int i = 0; i < ballsThisStep(); ++i) {
         auto& ball = instantiate<ToopsBall>(ballPrefab, ballsCont, startPos->position());
@@ -213,6 +213,15 @@ Sequence ToopsGameController::GenerateNewBall() {
     if (gameCompleted) co_return;
     run(GenerateBall(kNextBallsDelay));
     stage->MoveStageUp();
+}
+
+void ToopsGameController::readyToFire() {
+    // The pause can begin in the very frame that the volley comes in: then it is ready once "Play" is pressed.
+    if (isPaused()) {
+        couldFireBeforePause_ = true;
+    } else {
+        canFire = true;
+    }
 }
 
 void ToopsGameController::halt() {

@@ -115,6 +115,8 @@ private:
     Sequence FireBall(float x, float y);
     Sequence ShowEndPanel();
 
+    /// The volley is in, and a finger may aim it.
+    void readyToFire();
     void aim(const Touch& touch);
     void release(Vec2 pointer);
     void dropLine();

@@ -181,6 +181,21 @@ TEST_F(Toops, PlayAfterAPauseInMidVolleyLeavesTheBallsAloneAndThePlayTapDoesNotT
     EXPECT_FALSE(game->balls.front()->fired());
 }
 
+TEST_F(Toops, AVolleyThatComesInAsThePauseBeginsIsReadyAfterPlay) {
+    int frames = 0;
+    for (; !game->canFire && frames < 600; ++frames) app.frames(1);
+    ASSERT_TRUE(game->canFire);
+    // Again, with the back key pressed in the very frame that the first volley comes in.
+    SetUp();
+    app.frames(frames - 1);
+    ASSERT_FALSE(game->canFire);
+    app.back();
+    ASSERT_TRUE(game->isPaused());
+    app.wait(1);
+    app.tap("Play");
+    EXPECT_TRUE(game->canFire);
+}
+
 TEST_F(Toops, ABallThatRestsOrLeavesTheFieldCountsAsFallen) {
     game->currentStep = 0;  // Two balls.
     ASSERT_TRUE(waitToFire());

@@ -164,6 +164,26 @@ TEST_F(Trampoline, AFallAfterTheLastPopChangesNothing) {
     EXPECT_EQ(starsShown(), 3);
 }
 
+TEST_F(Trampoline, ThePlayerBanksTheDinoOffTheWallWhenTheDrumCannotGetFurtherOut) {
+    game->stop("sideDrums");
+    // Only the balloons down the middle are left, and the dino falls onto the drum's middle, as far out as it goes.
+    int left = 0;
+    for (TrampolineBaloon* balloon : game->currentBalloonGroup->object().getAll<TrampolineBaloon>()) {
+        if (std::abs(balloon->x()) > 0.5f) {
+            balloon->triggerBegan(*dino->collider);
+        } else {
+            ++left;
+        }
+    }
+    ASSERT_GT(left, 0);
+    const float farthest = mainCamera().halfExtent().x - 1.1f;
+    game->mainDrum->setX(-farthest);
+    dropAt({-farthest, game->mainDrum->y() + 0.2f});
+    const int popped = game->currentBalloons;
+    app.autoplay(30);
+    EXPECT_GT(game->currentBalloons, popped);
+}
+
 TEST_F(Trampoline, SquarerScreensTakeTheWideGroupsAndALowerBounce) {
     struct Case {
         int height;
