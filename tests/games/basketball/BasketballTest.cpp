@@ -70,18 +70,6 @@ TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     EXPECT_GT(picture.bounds().size().x, 0.5f * near) << "seen at " << near << " px where it waits";
 }
 
-/// The lowest point of the screen that the object's pictures reach, as the camera sees them in depth.
-float lowestSeen(const Object& object) {
-    float lowest = screen::height();
-    for (const Sprite* sprite : object.getAll<Sprite>()) {
-        if (!sprite->active() || !sprite->enabled()) continue;
-        const Rect rect = sprite->bounds();
-        const Vec3 foot{rect.centre().x, rect.min.y, sprite->object().pose().origin.z};
-        lowest = std::min(lowest, mainCamera().seenOnScreen(foot).y);
-    }
-    return lowest;
-}
-
 /// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
 /// back, on every shape.
 TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
@@ -95,7 +83,8 @@ TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
         for (float watched = 0; watched < kWatchedSeconds; watched += kStep) {
             app.wait(kStep);
             const float across = mainCamera().seenOnScreen(game->Rabbit->pose().origin).x;
-            if (across > 0 && across < screen::kWidth) lowest = std::min(lowest, lowestSeen(*game->Rabbit->Figure));
+            if (across > 0 && across < screen::kWidth)
+                lowest = std::min(lowest, in_view::rectOf(*game->Rabbit->Figure).min.y);
         }
         EXPECT_GE(lowest, 0);
         EXPECT_TRUE(game->CanThrow) << "the ball is handed back";
