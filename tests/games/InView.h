@@ -17,24 +17,26 @@ struct Shape {
 };
 inline constexpr Shape kShapes[] = {{"4x3", 720}, {"16x9", 960}, {"19_5x9", 1170}, {"21x9", 1260}};
 
-/// Where a picture in the world is seen in a perspective view, in screen pixels, or nothing if it stands behind the
-/// camera. One that faces the camera stands upright at its own depth, scaled as it is seen there, as the renderer draws
-/// it; one that lies in its plane is seen by the corners of its bounds at its depth.
+/// Where a picture in the world is seen in a perspective view, in screen pixels, or nothing if it is not wholly ahead
+/// of the camera. One that faces the camera stands upright at its own depth, scaled as it is seen there, as the
+/// renderer draws it (its pose untilted); one that lies in its plane, as a floor does, is seen by its four corners.
 inline std::optional<Rect> seenInPerspective(const Graphic& graphic) {
     const Camera& camera = mainCamera();
-    const Vec3 origin = graphic.pose().origin;
-    const Rect bounds = graphic.bounds();
+    const Pose& pose = graphic.pose();
+    const Vec3 origin = pose.origin;
     if (!graphic.facesCamera) {
+        const Rect local = graphic.localBounds();
         std::optional<Rect> seen;
         for (const Vec2 corner :
-             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-            const Vec3 point{corner, origin.z};
+             {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+            const Vec3 point = pose.point({corner, 0});
             if (camera.toView(point).z < Camera::kNearest) return std::nullopt;
             const Vec2 pixel = camera.seenOnScreen(point);
             seen = seen ? Rect{glm::min(seen->min, pixel), glm::max(seen->max, pixel)} : Rect{pixel, pixel};
         }
         return seen;
     }
+    const Rect bounds = graphic.bounds();
     const float distance = camera.toView(origin).z;
     if (distance < Camera::kNearest) return std::nullopt;
     const Vec2 centre = camera.seenOnScreen(origin);

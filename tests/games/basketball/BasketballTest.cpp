@@ -62,12 +62,13 @@ TEST_F(Basketball, AReleaseAtTheBottomCentreThrowsStraightAtTheBaseImpulseAndASw
 TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
     const Sprite& picture = *game->BallSounds->picture;
-    const float near = picture.bounds().size().x;
+    const auto seenWidth = [&] { return in_view::seenInPerspective(picture).value_or(Rect{}).size().x; };
+    const float near = seenWidth();
     throwTo({0.5f, 0.8f});
     const float hoopZ = scenes::root().find("BasketballRim")->pose().origin.z;
     ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
     EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
-    EXPECT_GT(picture.bounds().size().x, 0.5f * near) << "seen at " << near << " px where it waits";
+    EXPECT_GT(seenWidth(), 0.5f * near) << "seen " << near << " px wide where it waits";
 }
 
 /// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
