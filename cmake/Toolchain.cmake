@@ -34,5 +34,6 @@ if(PLAYNEST_SANITIZE)
     target_compile_definitions(playnest_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(playnest_options INTERFACE ${sanitizers})
     target_sources(playnest_options INTERFACE
-        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp>)
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp>
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakCheckDefaults.cpp>)
 endif()

@@ -17,13 +17,44 @@ struct Shape {
 };
 inline constexpr Shape kShapes[] = {{"4x3", 720}, {"16x9", 960}, {"19_5x9", 1170}, {"21x9", 1260}};
 
-/// What the node's pictures and those beneath it cover, in screen pixels; or where it takes presses.
+/// Where a picture in the world is seen in a perspective view, in screen pixels, or nothing if it is not wholly ahead
+/// of the camera. One that faces the camera stands upright at its own depth, scaled as it is seen there, as the
+/// renderer draws it (its pose untilted); one that lies in its plane, as a floor does, is seen by its four corners.
+inline std::optional<Rect> seenInPerspective(const Graphic& graphic) {
+    const Camera& camera = mainCamera();
+    const Pose& pose = graphic.pose();
+    const Vec3 origin = pose.origin;
+    if (!graphic.facesCamera) {
+        const Rect local = graphic.localBounds();
+        std::optional<Rect> seen;
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+            const Vec3 point = pose.point({corner, 0});
+            if (camera.toView(point).z < Camera::kNearest) return std::nullopt;
+            const Vec2 pixel = camera.seenOnScreen(point);
+            seen = seen ? Rect{glm::min(seen->min, pixel), glm::max(seen->max, pixel)} : Rect{pixel, pixel};
+        }
+        return seen;
+    }
+    const Rect bounds = graphic.bounds();
+    const float distance = camera.toView(origin).z;
+    if (distance < Camera::kNearest) return std::nullopt;
+    const Vec2 centre = camera.seenOnScreen(origin);
+    const float zoom = camera.pixelsPerUnit(distance);
+    return Rect{centre + (bounds.min - Vec2(origin)) * zoom, centre + (bounds.max - Vec2(origin)) * zoom};
+}
+
+/// What the node's pictures and those beneath it cover, in screen pixels; or where it takes presses. In a perspective
+/// view each picture in the world is seen at its own depth, and one behind the camera covers nothing.
 inline Rect rectOf(const Node& node) {
+    const bool perspective = mainCamera().perspective;
     std::optional<Rect> all;
     for (const Graphic* graphic : node.getAll<Graphic>()) {
         if (!graphic->active() || !graphic->enabled()) continue;
-        const Rect rect = *screenRectOf(*graphic);
-        all = all ? Rect{glm::min(all->min, rect.min), glm::max(all->max, rect.max)} : rect;
+        const std::optional<Rect> seen =
+            perspective && !isOnCanvas(*graphic) ? seenInPerspective(*graphic) : screenRectOf(*graphic);
+        if (!seen) continue;
+        all = all ? Rect{glm::min(all->min, seen->min), glm::max(all->max, seen->max)} : *seen;
     }
     if (!all) all = screenRectOf(node);
     return all ? *all : Rect{node.position(), node.position()};

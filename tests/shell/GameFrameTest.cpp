@@ -182,15 +182,17 @@ TEST_F(GameFrameTest, ALevelKeepsItsBestTimeAndNextGoesRound) {
     EXPECT_EQ(round->StageIndex, 6);
 }
 
-TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerBeforeSetUpAndAfter) {
+TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerOnlyWhereItShows) {
     for (const bool hidesBanner : {false, true}) {
         float whileBuilt = 0;
+        float besideButtonWhileBuilt = 0;
         scenes::add("Test", [&](Object& root) {
             round =
                 addGame<Round>(root, {.levelCount = 5, .progressBar = true, .levelLabel = "Level ", .hidesBanner = [=] {
                                           return hidesBanner;
                                       }});
             whileBuilt = round->topBarReach();
+            besideButtonWhileBuilt = round->topBarReach(0, 1);
         });
         app.open("Test", 3);
         const float banner = GenericStats::bannerHeight();
@@ -198,7 +200,10 @@ TEST_F(GameFrameTest, TheTopBarReachesToItsLevelLabelAndCountsTheBannerBeforeSet
         const float labelFoot = screen::height() - round->LevelLabel->bounds().min.y;
         EXPECT_GT(labelFoot, layout::reachFromTop(*round->ProgressBar)) << "the label is the lowest";
         EXPECT_NEAR(round->topBarReach(), labelFoot, 0.5f) << hidesBanner;
-        EXPECT_NEAR(whileBuilt, labelFoot + (hidesBanner ? banner : 0), 0.5f) << hidesBanner;
+        EXPECT_NEAR(whileBuilt, labelFoot, 0.5f) << "as it will be placed; hides the banner: " << hidesBanner;
+        const float strip = hidesBanner ? 0 : banner;
+        EXPECT_NEAR(round->topBarReach(0, 1), strip, 0.5f) << "at the left edge only the banner's strip lies above";
+        EXPECT_NEAR(besideButtonWhileBuilt, strip, 0.5f) << hidesBanner;
     }
 }
 

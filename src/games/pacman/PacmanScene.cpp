@@ -3,7 +3,6 @@
 #include "kit/effects/Effects.h"
 #include "kit/ui/HintHand.h"
 #include "shell/levels/LevelSelect.h"
-#include "shell/services/GenericStats.h"
 
 namespace playnest::pacman {
 namespace {
@@ -238,9 +237,7 @@ void buildScene(Object& root) {
     for (int stage = 1; stage <= kStageCount; ++stage) {
         game.stages.push_back({"Stage", [stage](Object& object) { buildStage(object, loadMaze(stage)); }});
     }
-    // Until it is set up, the frame counts the banner, which this game hides on squarer screens.
-    const float barPixels = game.topBarReach() - (hidesBanner() ? GenericStats::bannerHeight() : 0);
-    addGarden(root, loadMaze(game.StageIndex), game.StageIndex, barPixels);
+    addGarden(root, loadMaze(game.StageIndex), game.StageIndex, game.topBarReach());
     game.player = addPlayer(root);
     addSignposts(root, *game.player);
 

@@ -98,7 +98,8 @@ void GameFrame::addPanels() {
 void GameFrame::setUp() {
     if (sends(Note::Visit)) GenericStats::NoteSceneVisit(scenes::activeName());
     GenericStats::RequestIntersitial();
-    if (options_.hidesBanner && options_.hidesBanner()) {
+    bannerHidden_ = asksToHideBanner();
+    if (bannerHidden_) {
         GenericStats::HideBanner();
     } else {
         GenericStats::adjustUIElements(movable, 0);
@@ -108,12 +109,21 @@ void GameFrame::setUp() {
     if (LevelLabel) LevelLabel->text = levelText();
 }
 
+bool GameFrame::asksToHideBanner() const {
+    return options_.hidesBanner && options_.hidesBanner();
+}
+
+float GameFrame::bannerRoom() const {
+    const bool hidden = placedByBanner_ ? bannerHidden_ : asksToHideBanner();
+    return hidden ? 0 : GenericStats::bannerHeight();
+}
+
 float GameFrame::topBarReach() const {
-    return layout::reachFromTop(*TopBar) + (placedByBanner_ ? 0 : GenericStats::bannerHeight());
+    return layout::reachFromTop(*TopBar) + (placedByBanner_ ? 0 : bannerRoom());
 }
 
 float GameFrame::topBarReach(float left, float right) const {
-    const float banner = GenericStats::bannerHeight();
+    const float banner = bannerRoom();
     return std::max(banner, layout::reachFromTop(*TopBar, left, right) + (placedByBanner_ ? 0 : banner));
 }
 

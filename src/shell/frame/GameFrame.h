@@ -66,8 +66,9 @@ struct FrameOptions {
     /// "Next" plays this game again.
     bool nextReplays = false;
     bool endPanelStopsTime = true;
-    /// Asked once, at set-up: whether the round hides the banner, on a screen too short to spare its room. The top bar
-    /// then stays at the top. A game with such a rule shows the banner again when it leaves for "Home", on any shape.
+    /// Asked at set-up, and by topBarReach() before it: whether the round hides the banner, on a screen too short to
+    /// spare its room. The top bar then stays at the top. A game with such a rule shows the banner again when it leaves
+    /// for "Home", on any shape.
     std::function<bool()> hidesBanner = {};
 };
 
@@ -114,7 +115,7 @@ public:
     void showLives(int lives) { heartRow->show(lives); }
     /// How far down from the top of the screen, in pixels, the top bar and the banner above it reach: what a game's
     /// view must leave clear. The level label counts with its final text. While the scene is built, before setUp(),
-    /// the banner counts as shown.
+    /// the bar counts as placed where setUp() will put it: below the banner, unless the option `hidesBanner` hides it.
     float topBarReach() const;
     /// The same over the columns from `left` to `right` alone, in pixels from the left edge of the screen: the banner's
     /// frieze, which spans the whole width, and what of the bar lies above them.
@@ -161,6 +162,9 @@ private:
     void addTopBar();
     void addPanels();
     std::string levelText() const;
+    bool asksToHideBanner() const;
+    /// The banner's height where it shows, or will once set up; 0 where this round hides it.
+    float bannerRoom() const;
     bool sends(Note note) const { return !options_.leftOut.contains(note); }
     bool present(UIPanel& panel, bool forLostRound);
     void noteEndWord(const std::string& word) const;
@@ -178,6 +182,8 @@ private:
     bool panelShown_ = false;
     /// Whether setUp() has moved the top bar below the banner, or hidden the banner.
     bool placedByBanner_ = false;
+    /// What the option `hidesBanner` answered at set-up.
+    bool bannerHidden_ = false;
     bool pausedWhileStopped_ = false;
 };
 

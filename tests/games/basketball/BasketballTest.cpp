@@ -62,24 +62,13 @@ TEST_F(Basketball, AReleaseAtTheBottomCentreThrowsStraightAtTheBaseImpulseAndASw
 TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
     const Sprite& picture = *game->BallSounds->picture;
-    const float near = picture.bounds().size().x;
+    const auto seenWidth = [&] { return in_view::seenInPerspective(picture).value_or(Rect{}).size().x; };
+    const float near = seenWidth();
     throwTo({0.5f, 0.8f});
     const float hoopZ = scenes::root().find("BasketballRim")->pose().origin.z;
     ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
     EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
-    EXPECT_GT(picture.bounds().size().x, 0.5f * near) << "seen at " << near << " px where it waits";
-}
-
-/// The lowest point of the screen that the object's pictures reach, as the camera sees them in depth.
-float lowestSeen(const Object& object) {
-    float lowest = screen::height();
-    for (const Sprite* sprite : object.getAll<Sprite>()) {
-        if (!sprite->active() || !sprite->enabled()) continue;
-        const Rect rect = sprite->bounds();
-        const Vec3 foot{rect.centre().x, rect.min.y, sprite->object().pose().origin.z};
-        lowest = std::min(lowest, mainCamera().seenOnScreen(foot).y);
-    }
-    return lowest;
+    EXPECT_GT(seenWidth(), 0.5f * near) << "seen " << near << " px wide where it waits";
 }
 
 /// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
@@ -95,7 +84,8 @@ TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
         for (float watched = 0; watched < kWatchedSeconds; watched += kStep) {
             app.wait(kStep);
             const float across = mainCamera().seenOnScreen(game->Rabbit->pose().origin).x;
-            if (across > 0 && across < screen::kWidth) lowest = std::min(lowest, lowestSeen(*game->Rabbit->Figure));
+            if (across > 0 && across < screen::kWidth)
+                lowest = std::min(lowest, in_view::rectOf(*game->Rabbit->Figure).min.y);
         }
         EXPECT_GE(lowest, 0);
         EXPECT_TRUE(game->CanThrow) << "the ball is handed back";
