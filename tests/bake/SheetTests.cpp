@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "bake/Atlas.h"
@@ -119,11 +120,31 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
     EXPECT_EQ(found, kTiles + 1);
 }
 
+TEST_F(Sheets, EachSpriteRecordsWhatOfItIsOpaqueAndWhichCellsHoldInk) {
+    // A box whose left half is solid and whose right half is clear, but for a dot in its lowest corner.
+    const std::vector<Page> pages = packPages(sprites(R"(
+        <g id="half" data-box="0 0 320 320"><rect width="160" height="320"/><rect x="316" y="316" width="4" height="4"/></g>
+        <g id="dot"><circle r="30" fill-opacity=".5"/></g>)"));
+    std::map<std::string, std::vector<std::string>> fields;
+    for (const Page& page : pages) {
+        for (const std::string& line : split(page.records, "\n")) {
+            std::vector<std::string> words = split(line, " ");
+            fields[words[1]] = {words.end() - 5, words.end()};
+        }
+    }
+    // The core keeps two texels of the smallest level from the clear half, and no margin at the box's own edges. A
+    // cell holds ink if filtering can read some: the four on the left, the next one, whose edge is near the ink, and
+    // the corner of the lowest row, the last.
+    EXPECT_THAT(fields["half"], testing::ElementsAre("0", "0", "152", "320", "9f1f1f1f1f1f1f1f"));
+    EXPECT_THAT(fields["dot"], testing::ElementsAre(testing::_, testing::_, "0", "0", "ffffffffffffffff"))
+        << "nothing is opaque, and ink is everywhere";
+}
+
 TEST_F(Sheets, ProductsAreNamedByTheirFolderAndStaleOnesGo) {
     const std::string card = R"(<g id="card" data-box="0 0 20 20" data-slice="1 2 3 4"><use href="#kit-tile"/></g>)";
     bake(write("kit/ui.svg", card));
     EXPECT_EQ(readFile(root / "out/sprites/ui/ui.index"),
-              "page ui.0 28 28\nsprite card 4 4 20 20 0 0 20 20 1 2 3 4 -1 -1 ffffff\n");
+              "page ui.0 28 28\nsprite card 4 4 20 20 0 0 20 20 1 2 3 4 -1 -1 ffffff 0 0 20 20 ffffffffffffffff\n");
 
     bake(write("games/pond/card.svg", card));
     EXPECT_TRUE(baked("sprites/pond/card.0@1.zst"));

@@ -374,6 +374,37 @@ TEST_F(PixelTest, AFrameIsDrawnOnlyIfItLooksDifferentFromTheLastOneDrawn) {
     EXPECT_THAT(seen(0, 0), LooksLike(kBlue)) << "drawing by force as ever";
 }
 
+TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending) {
+    // Two cards, one wholly and one half under an opaque band that spans the screen, and one in the open.
+    canvas->addSprite("ui/card", {0, -300}).setSkin(kGreen).setScale(2);
+    canvas->addSprite("ui/card", {0, 200}).setSkin(kGreen).setScale(2);
+    canvas->addSprite("ui/card", {0, 700}).setSkin(kGreen).setScale(2);
+    canvas->addSprite("ui/white", {0, -200}).setSize({1080, 800});
+    renderer->draw();
+    const FrameCost cost = renderer->drawnCost();
+    // A card is drawn twice: its picture, and the light of its skin.
+    const float screen = 1080 * screen::height(), card = 2 * 400 * 424 / screen, band = 1080 * 800 / screen;
+    EXPECT_NEAR(cost.screens, band + 1.5f * card, 0.02f) << "one card is left out, and the next cut in half";
+    EXPECT_NEAR(cost.blendedScreens, 1.5f * card, 0.02f);
+    EXPECT_THAT(seen(0, 700), LooksLike(kGreen));
+    EXPECT_THAT(seen(0, 300), LooksLike(kGreen)) << "the part above the band";
+    EXPECT_THAT(seen(0, 150), LooksLike(kWhite));
+    EXPECT_THAT(seen(0, -300), LooksLike(kWhite));
+
+    // A band that lets through what is under it hides nothing.
+    canvas->find("white")->get<Sprite>()->setColor(kWhite.withAlpha(0.5f));
+    renderer->draw();
+    EXPECT_NEAR(renderer->drawnCost().screens, band + 3 * card, 0.02f);
+}
+
+TEST_F(PixelTest, TheClearCellsOfAPictureAreLeftOut) {
+    Sprite& palm = canvas->addSprite("scenery/palm");
+    renderer->draw();
+    const Rect box = palm.bounds();
+    const float boxScreens = 2 * box.size().x * box.size().y / (1080 * screen::height());
+    EXPECT_LT(renderer->drawnCost().screens, 0.8f * boxScreens) << "a palm is mostly air around its crown";
+}
+
 TEST_F(PixelTest, AWideWindowGetsBars) {
     openWindow(1000, 480);
     root().add<Fill>(Vec2(100), kRed);

@@ -9,6 +9,11 @@ constexpr int kPageSide = 512;
 constexpr int kWidthStep = 32;
 /// One texel of the smallest level, which is as far as bilinear filtering reads.
 constexpr int kPadding = kGrid;
+/// How far the opaque core keeps from clear texels: two texels of the smallest level, which filtering reads across.
+constexpr int kCoreMargin = 2 * kGrid;
+/// How far round a cell of the sprite is looked at for ink: a texel of the smallest level, over which a pixel at the
+/// cell's edge may read, and another that filtering reads across.
+constexpr int kInkMargin = 4 * kGrid;
 /// A page loads whole, so a sprite of this many texels does not make others load it.
 constexpr int kOwnPageArea = kPageSide * kPageSide / 4;
 
@@ -81,12 +86,76 @@ Layout tightestLayout(const std::vector<Cell>& cells) {
     return best;
 }
 
+/// The largest rectangle of wholly opaque texels, found row by row from the heights of the opaque runs above.
+Area largestOpaqueArea(const Image& image) {
+    std::vector<int> heights(image.width + 1, 0);
+    Area best;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) heights[x] = image.at(x, y).a == 255 ? heights[x] + 1 : 0;
+        std::vector<int> rising;
+        for (int x = 0; x <= image.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.width * best.height) best = {left, y - height + 1, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// What of the sprite hides all that lies under it, however its levels are filtered: the largest opaque area, kept
+/// clear of transparent texels. At the image's edge the padding repeats the edge, so no margin is needed there.
+Area opaqueCore(const Image& image) {
+    Area core = largestOpaqueArea(image);
+    const auto inset = [](int& start, int& size, int whole) {
+        const int near = start > 0 ? kCoreMargin : 0;
+        const int far = start + size < whole ? kCoreMargin : 0;
+        start += near;
+        size = std::max(0, size - near - far);
+    };
+    inset(core.x, core.width, image.width);
+    inset(core.y, core.height, image.height);
+    return core.width > 0 && core.height > 0 ? core : Area{};
+}
+
+/// Which cells of an even grid over the image hold anything that filtering can read, the top row first: the bit of
+/// row r and column c is r * kInkGrid + c.
+std::uint64_t inkedCells(const Sprite& sprite) {
+    constexpr int kInkGrid = 8;
+    const Image& image = sprite.image;
+    std::uint64_t inked = 0;
+    for (int row = 0; row < kInkGrid; ++row) {
+        for (int column = 0; column < kInkGrid; ++column) {
+            const int left = std::max(0, column * image.width / kInkGrid - kInkMargin);
+            const int right = std::min(image.width, (column + 1) * image.width / kInkGrid + 1 + kInkMargin);
+            const int top = std::max(0, row * image.height / kInkGrid - kInkMargin);
+            const int bottom = std::min(image.height, (row + 1) * image.height / kInkGrid + 1 + kInkMargin);
+            bool ink = false;
+            for (int y = top; y < bottom && !ink; ++y) {
+                for (int x = left; x < right && !ink; ++x) {
+                    ink = image.at(x, y).a > 0 || (sprite.skinLight && sprite.skinLight->at(x, y) != Texel{});
+                }
+            }
+            if (ink) inked |= std::uint64_t{1} << (row * kInkGrid + column);
+        }
+    }
+    return inked;
+}
+
 std::string record(const Sprite& sprite, int x, int y, int skinX, int skinY) {
     const auto& [left, top, width, height] = sprite.bounds;
     const auto& slice = sprite.drawing.slice;
-    return fmt::format("sprite {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {} {} {:06x}\n",
-                       sprite.drawing.name, x, y, sprite.image.width, sprite.image.height, left, top, width, height,
-                       slice[0], slice[1], slice[2], slice[3], skinX, skinY, sprite.drawing.skin.value_or(0xffffff));
+    // The core in the sheet's pixels, from the pivot like the bounds.
+    const Area core = opaqueCore(sprite.image);
+    const double perTexelX = width / sprite.image.width, perTexelY = height / sprite.image.height;
+    return fmt::format(
+        "sprite {} {} {} {} {} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {:g} {} {} {:06x} {:g} {:g} {:g} {:g} {:x}\n",
+        sprite.drawing.name, x, y, sprite.image.width, sprite.image.height, left, top, width, height, slice[0],
+        slice[1], slice[2], slice[3], skinX, skinY, sprite.drawing.skin.value_or(0xffffff), left + core.x * perTexelX,
+        top + core.y * perTexelY, core.width * perTexelX, core.height * perTexelY, inkedCells(sprite));
 }
 
 Page paint(const Layout& layout) {

@@ -43,7 +43,14 @@ SpriteInfo readSprite(std::istream& fields, std::string_view prefix, const PageI
     std::uint32_t skin = 0;
     fields >> sprite.name >> at.x >> at.y >> texels.x >> texels.y >> topLeft.x >> topLeft.y >> size.x >> size.y;
     fields >> sprite.nearBorder.x >> sprite.farBorder.y >> sprite.farBorder.x >> sprite.nearBorder.y;
-    fields >> skinAt.x >> skinAt.y >> std::hex >> skin;
+    fields >> skinAt.x >> skinAt.y >> std::hex >> skin >> std::dec;
+    Vec2 coreTopLeft{0}, coreSize{0};
+    if (!fields) return sprite;
+    if (fields >> coreTopLeft.x >> coreTopLeft.y >> coreSize.x >> coreSize.y >> std::hex >> sprite.inked >> std::dec) {
+        sprite.opaque = {{coreTopLeft.x, -coreTopLeft.y - coreSize.y}, {coreTopLeft.x + coreSize.x, -coreTopLeft.y}};
+    } else if (fields.eof()) {
+        fields.clear(std::ios::eofbit);  // An index baked before the cores were recorded.
+    }
     sprite.name = fmt::format("{}/{}", prefix, sprite.name);
     sprite.texels = {at, at + texels};
     sprite.bounds = {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ struct SpriteInfo {
     Rect bounds;
     /// The borders that keep their size: left and bottom, right and top.
     Vec2 nearBorder{0}, farBorder{0};
+    /// Within the bounds, what is wholly opaque however the sprite is filtered: what hides all under it. May be empty.
+    Rect opaque;
+    /// Which cells of an 8 by 8 grid over the bounds hold anything to draw: bit `row * 8 + column`, the top row first.
+    static constexpr int kInkGrid = 8;
+    std::uint64_t inked = ~std::uint64_t{0};
     /// From the sprite to the light of its skin, in texels.
     std::optional<Vec2> skinOffset;
     Color skin = kWhite;

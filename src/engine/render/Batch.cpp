@@ -61,6 +61,8 @@ void Batch::writeTexture(SDL_Texture* texture, const SDL_Rect* area, const void*
 }
 
 void Batch::begin(SDL_Color background) {
+    quads_.clear();
+    occluders_.clear();
     frame_.background = background;
     frame_.calls.clear();
     frame_.vertices.clear();
@@ -85,6 +87,13 @@ void Batch::clipTo(const Rect& pixels) {
 }
 
 void Batch::quad(const std::array<Vec2, 4>& corners, const Rect& uv, SDL_Color color) {
+    const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                          corners[0].y == corners[1].y && corners[2].y == corners[3].y) ||
+                         (corners[0].y == corners[3].y && corners[1].y == corners[2].y &&
+                          corners[0].x == corners[1].x && corners[2].x == corners[3].x);
+    if (upright) {
+        quads_.push_back({static_cast<int>(frame_.vertices.size()), static_cast<int>(frame_.indices.size()), clip_});
+    }
     const int first = vertex(corners[0], color, uv.min);
     vertex(corners[1], color, {uv.max.x, uv.min.y});
     vertex(corners[2], color, uv.max);
@@ -112,9 +121,99 @@ void Batch::flush() {
     } else {
         frame_.vertices.resize(firstVertex_);
         frame_.indices.resize(firstIndex_);
+        // Their vertices go to what comes next.
+        std::erase_if(quads_, [this](const Quad& quad) { return quad.vertex >= firstVertex_; });
     }
     firstVertex_ = static_cast<int>(frame_.vertices.size());
     firstIndex_ = static_cast<int>(frame_.indices.size());
+}
+
+void Batch::occlude(const Rect& pixels) {
+    // A pixel on its edge may be only partly covered.
+    constexpr float kEdge = 1;
+    const Rect inside = intersection({pixels.min + kEdge, pixels.max - kEdge}, clip_);
+    if (inside.size().x > 0 && inside.size().y > 0) occluders_.push_back({inside, quads_.size()});
+}
+
+std::vector<Batch::Occluder> Batch::joinedOccluders() const {
+    // The tiles of a band lie side by side, each kept a pixel from its edges.
+    constexpr float kSeam = 2.5f;
+    constexpr float kSameRow = 0.5f;
+    std::vector<Occluder> joined;
+    for (const Occluder& occluder : occluders_) {
+        const auto joins = [&](const Occluder& row) {
+            const Rect& a = row.pixels;
+            const Rect& b = occluder.pixels;
+            return std::abs(a.min.y - b.min.y) < kSameRow && std::abs(a.max.y - b.max.y) < kSameRow &&
+                   b.min.x <= a.max.x + kSeam && b.max.x >= a.min.x - kSeam;
+        };
+        const auto row = std::ranges::find_if(joined, joins);
+        if (row == joined.end()) {
+            joined.push_back(occluder);
+            continue;
+        }
+        // What the row hides lies under both, so it hides only what came before the first of them.
+        row->pixels = {glm::min(row->pixels.min, occluder.pixels.min), glm::max(row->pixels.max, occluder.pixels.max)};
+        row->before = std::min(row->before, occluder.before);
+    }
+    return joined;
+}
+
+void Batch::cullHidden() {
+    const std::vector<Occluder> occluders = joinedOccluders();
+    // A second round lets a quad that one occluder cut back be cut again by one that met it only in the middle.
+    for (int round = 0; round < 2; ++round) cullWith(occluders);
+}
+
+void Batch::cullWith(const std::vector<Occluder>& occluders) {
+    for (std::size_t i = 0; i < quads_.size(); ++i) {
+        SDL_Vertex* corners = &frame_.vertices[quads_[i].vertex];
+        for (const Occluder& occluder : occluders) {
+            if (occluder.before <= i) continue;
+            Rect quad{Vec2(corners[0].position.x, corners[0].position.y),
+                      Vec2(corners[0].position.x, corners[0].position.y)};
+            for (int k = 1; k < 4; ++k) {
+                const Vec2 at{corners[k].position.x, corners[k].position.y};
+                quad = {glm::min(quad.min, at), glm::max(quad.max, at)};
+            }
+            // Only what lies within its clip counts.
+            const Rect seen = intersection(quad, quads_[i].clip);
+            const Rect& hider = occluder.pixels;
+            const bool acrossX = hider.min.x <= seen.min.x && hider.max.x >= seen.max.x;
+            const bool acrossY = hider.min.y <= seen.min.y && hider.max.y >= seen.max.y;
+            if (acrossX && acrossY) {
+                std::fill_n(&frame_.indices[quads_[i].index], 6, frame_.indices[quads_[i].index]);
+                break;
+            }
+            // Cut back one side, moving its corners along the quad and their points of the texture with them.
+            const auto cutBack = [&](int axis, float from, float to) {
+                for (int k = 0; k < 4; ++k) {
+                    float& at = axis == 0 ? corners[k].position.x : corners[k].position.y;
+                    if (at != from) continue;
+                    const SDL_Vertex& across = *std::find_if(corners, corners + 4, [&](const SDL_Vertex& other) {
+                        const float there = axis == 0 ? other.position.x : other.position.y;
+                        const float side = axis == 0 ? other.position.y : other.position.x;
+                        const float mine = axis == 0 ? corners[k].position.y : corners[k].position.x;
+                        return there != from && side == mine;
+                    });
+                    const float share = (to - from) / ((axis == 0 ? across.position.x : across.position.y) - from);
+                    corners[k].tex_coord.x += share * (across.tex_coord.x - corners[k].tex_coord.x);
+                    corners[k].tex_coord.y += share * (across.tex_coord.y - corners[k].tex_coord.y);
+                    at = to;
+                }
+            };
+            for (const int axis : {0, 1}) {
+                if (!(axis == 0 ? acrossY : acrossX)) continue;
+                if (hider.min[axis] <= seen.min[axis] && hider.max[axis] > seen.min[axis] &&
+                    hider.max[axis] < seen.max[axis]) {
+                    cutBack(axis, quad.min[axis], hider.max[axis]);
+                } else if (hider.max[axis] >= seen.max[axis] && hider.min[axis] < seen.max[axis] &&
+                           hider.min[axis] > seen.min[axis]) {
+                    cutBack(axis, quad.max[axis], hider.min[axis]);
+                }
+            }
+        }
+    }
 }
 
 bool Batch::same(const Frame& one, const Frame& other) {

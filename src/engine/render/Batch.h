@@ -50,6 +50,11 @@ public:
     void triangle(int a, int b, int c) { frame_.indices.insert(frame_.indices.end(), {a, b, c}); }
     /// Ends a call: what comes next is drawn over it.
     void flush();
+    /// Says that what is drawn next hides all that lies below it within this rectangle of the window, inside the clip.
+    void occlude(const Rect& pixels);
+    /// Leaves out what the later occluders hide of the upright quads drawn before them, and cuts back those that they
+    /// hide in part across a whole side. Call it once the frame is flushed; the picture stays the same.
+    void cullHidden();
 
     /// Whether the frame, flushed, is the same as the last one submitted, with no texture written since.
     bool repeatsLastSubmitted() const;
@@ -70,6 +75,18 @@ private:
         int firstIndex = 0, indexCount = 0;
     };
 
+    /// An upright quad, by where its first vertex and its first index are in the frame.
+    struct Quad {
+        int vertex, index;
+        /// What of it can be seen at all.
+        Rect clip;
+    };
+    struct Occluder {
+        Rect pixels;
+        /// It hides the quads before this one.
+        std::size_t before;
+    };
+
     struct Frame {
         SDL_Color background{};
         std::vector<Call> calls;
@@ -80,6 +97,9 @@ private:
     };
 
     static bool same(const Frame& one, const Frame& other);
+    /// The occluders, with those that lie side by side in one row made one.
+    std::vector<Occluder> joinedOccluders() const;
+    void cullWith(const std::vector<Occluder>& occluders);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
@@ -90,6 +110,8 @@ private:
     int firstIndex_ = 0;
     Frame frame_;
     Frame submitted_;
+    std::vector<Quad> quads_;
+    std::vector<Occluder> occluders_;
     std::uint64_t textureWrites_ = 0;
     std::uint64_t writesAtSubmit_ = 0;
 };

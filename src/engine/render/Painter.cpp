@@ -32,6 +32,63 @@ float detailOf(const SpriteInfo& sprite, float zoom) {
     return std::max(texels.x, texels.y) <= kSwatchTexels ? std::min(detail, kSwatchDetail) : detail;
 }
 
+bool whollyOpaque(const SpriteInfo& sprite) {
+    constexpr float kSheetRounding = 0.5f;
+    const auto near = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec2(kSheetRounding))); };
+    return near(sprite.opaque.min, sprite.bounds.min) && near(sprite.opaque.max, sprite.bounds.max);
+}
+
+/// A picture drawn smaller than this, in pixels of the window, is drawn whole: the triangles that its clear cells would
+/// take cost more than the pixels that they save.
+constexpr float kLeastSplitPixels = 20000;
+
+bool isUpright(const Affine& map) {
+    return (map.x.y == 0 && map.y.x == 0) || (map.x.x == 0 && map.y.y == 0);
+}
+
+/// The parts of the patches that hold anything to draw: the clear cells of a large upright sprite are left out, and
+/// the inked cells of a row are drawn as one. Their edges meet on upright lines, so no crack opens between them.
+std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow) {
+    constexpr int kGrid = SpriteInfo::kInkGrid;
+    const auto whole = [&] { return std::vector<Patch>(patches.begin(), patches.end()); };
+    if (sprite.inked == ~std::uint64_t{0} || !isUpright(toWindow)) return whole();
+    float pixels = 0;
+    for (const Patch& patch : patches)
+        pixels += std::abs(toWindow.determinant()) * patch.target.size().x * patch.target.size().y;
+    if (pixels < kLeastSplitPixels) return whole();
+
+    const Vec2 cell = sprite.bounds.size() / static_cast<float>(kGrid);
+    const auto line = [&](int axis, int index) {
+        return index == kGrid ? sprite.bounds.max[axis]
+                              : sprite.bounds.min[axis] + cell[axis] * static_cast<float>(index);
+    };
+    const auto inked = [&](int row, int column) { return (sprite.inked >> (row * kGrid + column) & 1) != 0; };
+    std::vector<Patch> parts;
+    for (const auto& [source, target] : patches) {
+        const Affine toTarget = Affine::between(source, target);
+        for (int row = 0; row < kGrid; ++row) {
+            // Rows count from the top.
+            const float low = std::max(source.min.y, line(1, kGrid - 1 - row));
+            const float high = std::min(source.max.y, line(1, kGrid - row));
+            for (int column = 0; column < kGrid && low < high;) {
+                if (!inked(row, column)) {
+                    ++column;
+                    continue;
+                }
+                int end = column;
+                while (end < kGrid && inked(row, end)) ++end;
+                const float left = std::max(source.min.x, line(0, column));
+                const float right = std::min(source.max.x, line(0, end));
+                column = end;
+                if (left >= right) continue;
+                const Rect part{{left, low}, {right, high}};
+                parts.push_back({part, {toTarget.point(part.min), toTarget.point(part.max)}});
+            }
+        }
+    }
+    return parts;
+}
+
 /// From the pixels of the sprite's sheet to its page, whose sides are 1.
 Affine sheetToPage(const SpriteInfo& sprite, Vec2 offset) {
     const Rect& texels = sprite.texels;
@@ -61,16 +118,34 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
                       const SpriteLook& look) {
     SDL_Texture* page = pages_.textureFor(*sprite.page, detailOf(sprite, zoom));
     if (!page) return;
-    batch_.use(page);
+    const Color tint = faded(look.tint);
+    // A wholly opaque picture, a sky or a fill, hides what it covers and needs no blending with it.
+    batch_.use(page, tint.a >= 1 && whollyOpaque(sprite));
+    if (tint.a >= 1) occludeWith(sprite, patches, toWindow);
+    // In perspective the map at the middle says too little of the far and near ends.
+    const std::vector<Patch> inked =
+        setting.lying ? std::vector<Patch>(patches.begin(), patches.end()) : inkedParts(sprite, patches, toWindow);
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
-        for (const auto& [source, target] : patches) {
+        for (const auto& [source, target] : inked) {
             quad(toWindow, target, {toPage.point(source.min), toPage.point(source.max)}, premultiplied(color));
         }
     };
-    const Color tint = faded(look.tint);
     drawLayer({0, 0}, tint);
-    if (sprite.skinOffset) drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+    if (!sprite.skinOffset) return;
+    // The light of the skin is added over the picture.
+    batch_.use(page);
+    drawLayer(*sprite.skinOffset, tint * look.skin.value_or(sprite.skin).withAlpha(1));
+}
+
+void Painter::occludeWith(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow) {
+    if (setting.lying || !isUpright(toWindow) || sprite.opaque.size().x <= 0) return;
+    for (const auto& [source, target] : patches) {
+        const Rect hiding = intersection(sprite.opaque, source);
+        if (hiding.size().x <= 0 || hiding.size().y <= 0) continue;
+        const Affine toTarget = Affine::between(source, target);
+        batch_.occlude(toWindow.bounds({toTarget.point(hiding.min), toTarget.point(hiding.max)}));
+    }
 }
 
 void Painter::mesh(const SpriteInfo& sprite, std::span<const Vec2> sheet, std::span<const Vec2> window,

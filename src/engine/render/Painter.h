@@ -79,6 +79,8 @@ private:
         Vec2 uv;
     };
 
+    /// Tells the batch what the opaque core of a sprite drawn upright hides.
+    void occludeWith(const SpriteInfo& sprite, std::span<const Patch> patches, const Affine& toWindow);
     /// A quad, through `setting.lying` where it is set.
     void quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL_Color color);
     /// A part of a lying quad, halved until it is drawn in fair perspective.

@@ -212,6 +212,7 @@ void Renderer::paint() {
         if (parts.turnTo(drawn)) drawn.graphic->draw(parts.painter);
     }
     parts.batch.flush();
+    parts.batch.cullHidden();
 }
 
 FrameCost Renderer::drawnCost() const {
