@@ -108,6 +108,31 @@ TEST_F(MotionTest, OnlyUnscaledMotionGoesOnAtTimeScaleZero) {
     EXPECT_EQ(counter->count, 0);
 }
 
+/// Stops time from its update, as a pause button does when it is pressed.
+struct Pauser : Component {
+    bool pauseNow = false;
+    void update() override {
+        if (std::exchange(pauseNow, false)) setTimeScale(0);
+    }
+};
+
+TEST_F(MotionTest, TimeStoppedDuringAFrameStopsThatFramesSequencesTweensAndClips) {
+    Pauser& pauser = root().add<Pauser>();
+    counter->run(counter->countAfter(1));
+    tween(thing).moveX(1, 2).ease(Ease::Linear);
+    wait(1 - 1.5f * kFrameSeconds);
+    const float before = thing->x();
+    ASSERT_EQ(counter->count, 0);
+    pauser.pauseNow = true;
+    frames(1);
+    EXPECT_EQ(counter->count, 0) << "the sequence was due in the frame that paused";
+    EXPECT_EQ(thing->x(), before);
+    setTimeScale(1);
+    frames(2);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_GT(thing->x(), before);
+}
+
 TEST_F(MotionTest, TurnsPunchesLoopsAndPathsEndWhereTheyShould) {
     thing->setAngle(350);
     tween(thing).rotate(10, 1).ease(Ease::Linear);

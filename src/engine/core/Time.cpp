@@ -11,6 +11,12 @@ float delta = 0;
 std::int64_t frames = 0;
 std::int64_t gameFrames = 0;
 
+/// Time stopped during a frame stops for the rest of it too: what a pause button stops does not run once more.
+void stopFrameIfTimeStopped() {
+    if (!heldBy && scale != 0) return;
+    delta = 0;
+}
+
 }  // namespace
 
 int timeScale() {
@@ -19,10 +25,12 @@ int timeScale() {
 
 void setTimeScale(int value) {
     scale = value != 0;
+    stopFrameIfTimeStopped();
 }
 
 void holdTime(Ref<const Referable> holder) {
     heldBy = std::move(holder);
+    stopFrameIfTimeStopped();
 }
 
 float deltaTime() {
