@@ -83,22 +83,27 @@ double busySeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// Nothing if there are no values: a scene that never changed drew no frame.
 double mean(const std::vector<double>& values) {
+    if (values.empty()) return 0;
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
-/// A game is played to its end panel. Every so many frames one is drawn, and timed on the clock and in the
-/// processor's time; the drawing threads of software GL make the second the larger.
+/// A game is played to its end panel. Every so many frames two are drawn as the app's window draws them, only where
+/// they changed, and the second is timed on the clock and in the processor's time; the drawing threads of software
+/// GL make the second the larger. A frame that shows what the one before showed is not drawn, and not counted.
 Json measureScene(const std::string& scene) {
     Harness app({.drawsFirstFrames = true});
     const players::Entry* game = players::find(scene);
     open(app, scene);
     std::vector<double> drawMs, cpuMs, screens, blended, calls;
     app.afterFrame = [&] {
-        if (frameCount() % kFramesPerDrawing != 0) return;
+        const int phase = frameCount() % kFramesPerDrawing;
+        if (phase == 0) app.drawIfChanged();
+        if (phase != 1) return;
         const auto start = Clock::now();
         const double busy = busySeconds();
-        app.draw();
+        if (!app.drawIfChanged()) return;
         cpuMs.push_back(1000 * (busySeconds() - busy));
         drawMs.push_back(millisecondsSince(start));
         const FrameCost cost = app.drawnCost();

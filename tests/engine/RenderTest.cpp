@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <glm/trigonometric.hpp>
 
 #include "engine/EngineTest.h"
@@ -372,6 +374,73 @@ TEST_F(PixelTest, AFrameIsDrawnOnlyIfItLooksDifferentFromTheLastOneDrawn) {
         EXPECT_FALSE(renderer->drawIfChanged()) << what;
     }
     EXPECT_THAT(seen(0, 0), LooksLike(kBlue)) << "drawing by force as ever";
+}
+
+/// The window's picture, as the bytes of a picture file.
+std::string pictureOf(Renderer& renderer) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "window.png";
+    EXPECT_TRUE(renderer.savePng(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(PixelTest, AFrameDrawnAgainOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    canvas->addSprite("scenery/palm", {-200, 0});
+    Sprite& card = canvas->addSprite("ui/card", {0, 300});
+    // Opaque, so it hides what it covers, and what it covers changes as it moves.
+    Sprite& band = canvas->addSprite("ui/white", {0, -500}, 1);
+    band.setSize({1080, 300});
+    Text& label = canvas->add<Text>("1", TextStyle{.size = 120});
+    Sprite& spare = canvas->addSprite("ui/card", {300, -300});
+    ASSERT_TRUE(renderer->drawIfChanged());
+    const float wholeFrame = renderer->drawnCost().screens;
+    renderer->present();
+
+    // On a canvas, things move by screen pixels.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a card moved a little",
+         [&] {
+             card.moveBy({3.5f, 0});
+         }},
+        {"a card moved under the band",
+         [&] {
+             card.moveBy({-3.5f, -750});
+         }},
+        {"the band moved off it",
+         [&] {
+             band.moveBy({0, -300});
+         }},
+        {"a number with new letters", [&] { label.text = "27"; }},
+        {"a card hidden", [&] { spare.setActive(false); }},
+        {"a card added",
+         [&] {
+             canvas->addSprite("ui/card", {-300, 600});
+         }},
+        {"a card moved over the palm",
+         [&] {
+             card.moveBy({-200, 550});
+         }},
+        {"two changes far apart",
+         [&] {
+             card.moveBy({-100, -800});
+             label.text = "3";
+         }},
+        {"the background", [&] { mainCamera().background = kBlue; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        frames(1);
+        ASSERT_TRUE(renderer->drawIfChanged()) << what;
+        const float drawn = renderer->drawnCost().screens;
+        const std::string inPart = pictureOf(*renderer);
+        renderer->present();
+        renderer->draw();
+        EXPECT_EQ(inPart, pictureOf(*renderer)) << what;
+        renderer->present();
+        if (std::string_view(what) == "a card moved a little") {
+            EXPECT_LT(drawn, wholeFrame / 5) << what;
+        }
+    }
 }
 
 TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending) {

@@ -219,6 +219,7 @@ void Harness::draw() {
 bool Harness::drawIfChanged() {
     Renderer& renderer = window().renderer();
     if (!renderer.drawIfChanged()) return false;
+    renderer.colorAt(screen::rect().centre());  // Waits for the drawing.
     renderer.present();
     return true;
 }

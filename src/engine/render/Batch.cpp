@@ -7,6 +7,16 @@
 namespace playnest {
 namespace {
 
+/// How many frames back the window's picture can be known: back buffers rarely number more than three.
+constexpr std::size_t kKeptFrames = 3;
+/// Beyond this many things that came, went or changed, the frame is drawn whole: comparing it would cost more.
+constexpr int kMostChangedPieces = 256;
+/// Beyond this share of the window, the frame is drawn whole in one pass: measured on the menu, whose idle motion
+/// covers two thirds of it, drawing in parts still paid.
+constexpr double kMostRedrawnShare = 0.85;
+/// A triangle's pixels reach no further than this beyond its corners.
+constexpr float kEdgePixels = 1;
+
 bool operator==(const SDL_Color& one, const SDL_Color& other) {
     return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
 }
@@ -29,6 +39,47 @@ float coveredPixels(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& 
     if (size.x <= 0 || size.y <= 0) return 0;
     const Vec2 inside = glm::max(glm::min(box.max, clip.max) - glm::max(box.min, clip.min), Vec2(0));
     return area * (inside.x * inside.y) / (size.x * size.y);
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+    return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.size().x),
+            static_cast<int>(rect.size().y)};
+}
+
+Rect fromSdl(const SDL_Rect& rect) {
+    return {Vec2(rect.x, rect.y), Vec2(rect.x + rect.w, rect.y + rect.h)};
+}
+
+/// Whole pixels that hold all that the vertices' triangles can cover, within the clip.
+SDL_Rect reachOf(std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) {
+    if (vertices.empty()) return {};
+    Vec2 low{vertices[0].position.x, vertices[0].position.y}, high = low;
+    for (const SDL_Vertex& vertex : vertices) {
+        const Vec2 at{vertex.position.x, vertex.position.y};
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const Rect seen = intersection({glm::floor(low) - kEdgePixels, glm::ceil(high) + kEdgePixels}, fromSdl(clip));
+    if (seen.size().x <= 0 || seen.size().y <= 0) return {};
+    return toSdl(seen);
+}
+
+/// A quick hash of words: a piece that hashes differently has changed, and one that hashes the same is compared whole.
+std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
+    constexpr std::uint64_t kOddMultiplier = 0x9e3779b97f4a7c15ull;
+    hash = (hash ^ word) * kOddMultiplier;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t hashBytes(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= size; at += sizeof word) {
+        std::memcpy(&word, bytes + at, sizeof word);
+        hash = mixed(hash, word);
+    }
+    for (; at < size; ++at) hash = mixed(hash, bytes[at]);
+    return hash;
 }
 
 }  // namespace
@@ -58,18 +109,26 @@ SdlPtr<SDL_Texture> Batch::makeTexture(int width, int height) const {
 void Batch::writeTexture(SDL_Texture* texture, const SDL_Rect* area, const void* texels, int pitch) {
     SDL_UpdateTexture(texture, area, texels, pitch);
     ++textureWrites_;
+    ++writesOf_[texture];
 }
 
-void Batch::begin(SDL_Color background) {
+void Batch::begin(SDL_Color background, glm::ivec2 window) {
     quads_.clear();
     occluders_.clear();
     frame_.background = background;
+    frame_.window = window;
     frame_.calls.clear();
     frame_.vertices.clear();
     frame_.indices.clear();
+    frame_.marks.assign(1, {0, 0});
     frame_.exists = true;
     firstVertex_ = 0;
     firstIndex_ = 0;
+}
+
+void Batch::beginPiece() {
+    const Mark here{static_cast<int>(frame_.vertices.size()), static_cast<int>(frame_.indices.size())};
+    if (frame_.marks.back().vertex != here.vertex) frame_.marks.push_back(here);
 }
 
 void Batch::use(SDL_Texture* texture, bool opaque) {
@@ -123,6 +182,7 @@ void Batch::flush() {
         frame_.indices.resize(firstIndex_);
         // Their vertices go to what comes next.
         std::erase_if(quads_, [this](const Quad& quad) { return quad.vertex >= firstVertex_; });
+        std::erase_if(frame_.marks, [this](const Mark& mark) { return mark.vertex > firstVertex_; });
     }
     firstVertex_ = static_cast<int>(frame_.vertices.size());
     firstIndex_ = static_cast<int>(frame_.indices.size());
@@ -230,11 +290,94 @@ bool Batch::repeatsLastSubmitted() const {
     return textureWrites_ == writesAtSubmit_ && same(frame_, submitted_);
 }
 
-FrameCost Batch::submittedCost(Vec2 window) const {
-    FrameCost cost{.calls = static_cast<int>(submitted_.calls.size())};
+void Batch::listPieces(Frame& frame) const {
+    frame.pieces.clear();
+    std::size_t mark = 0;
+    for (std::size_t c = 0; c < frame.calls.size(); ++c) {
+        Call& call = frame.calls[c];
+        const Mark end{call.firstVertex + call.vertexCount, call.firstIndex + call.indexCount};
+        while (mark < frame.marks.size() && frame.marks[mark].vertex <= call.firstVertex) ++mark;
+        const auto written = writesOf_.find(call.texture);
+        const std::uint64_t texture = written == writesOf_.end() ? 0 : written->second;
+        std::uint64_t common = mixed(reinterpret_cast<std::uintptr_t>(call.texture), texture);
+        common = mixed(common, call.opaque);
+        common = hashBytes(common, &call.clip, sizeof call.clip);
+        call.reach = {};
+        for (Mark from{call.firstVertex, call.firstIndex};;) {
+            const bool cut = mark < frame.marks.size() && frame.marks[mark].vertex < end.vertex;
+            const Mark to =
+                cut ? Mark{frame.marks[mark].vertex, std::clamp(frame.marks[mark].index, from.index, end.index)} : end;
+            if (to.vertex > from.vertex) {
+                Piece piece{
+                    .hash = common,
+                    .call = static_cast<int>(c),
+                    .firstVertex = from.vertex,
+                    .vertexCount = to.vertex - from.vertex,
+                    .firstIndex = from.index,
+                    .indexCount = to.index - from.index,
+                    .texture = texture,
+                    .reach = reachOf({&frame.vertices[from.vertex], std::size_t(to.vertex - from.vertex)}, call.clip)};
+                piece.hash = hashBytes(piece.hash, &frame.vertices[from.vertex],
+                                       sizeof(SDL_Vertex) * static_cast<std::size_t>(piece.vertexCount));
+                // Indices count from the call's first vertex; within a piece they count from its own.
+                const int shift = from.vertex - call.firstVertex;
+                for (int i = from.index; i < to.index; ++i) piece.hash = mixed(piece.hash, frame.indices[i] - shift);
+                SDL_UnionRect(&call.reach, &piece.reach, &call.reach);
+                frame.pieces.push_back(piece);
+            }
+            if (!cut) break;
+            from = to;
+            ++mark;
+        }
+    }
+}
+
+bool Batch::samePiece(const Frame& one, const Piece& a, const Frame& other, const Piece& b) {
+    const Call& first = one.calls[a.call];
+    const Call& second = other.calls[b.call];
+    if (a.hash != b.hash || a.texture != b.texture || a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+        first.texture != second.texture || first.opaque != second.opaque || !(first.clip == second.clip)) {
+        return false;
+    }
+    const auto shifted = [](const Frame& frame, const Piece& piece, int i) {
+        return frame.indices[piece.firstIndex + i] - (piece.firstVertex - frame.calls[piece.call].firstVertex);
+    };
+    for (int i = 0; i < a.indexCount; ++i) {
+        if (shifted(one, a, i) != shifted(other, b, i)) return false;
+    }
+    return sameVertices({&one.vertices[a.firstVertex], std::size_t(a.vertexCount)},
+                        {&other.vertices[b.firstVertex], std::size_t(b.vertexCount)});
+}
+
+Damage Batch::changedSinceSubmitted() {
+    const Frame& last = submitted_;
+    if (!last.exists || last.window != frame_.window || !(last.background == frame_.background)) {
+        return Damage::whole();
+    }
+    const auto matching = matchInOrder(
+        static_cast<int>(last.pieces.size()), static_cast<int>(frame_.pieces.size()),
+        [&](int old, int now) { return samePiece(last, last.pieces[old], frame_, frame_.pieces[now]); },
+        kMostChangedPieces);
+    if (!matching) return Damage::whole();
+    Damage changed;
+    for (std::size_t i = 0; i < last.pieces.size(); ++i) {
+        if (!matching->inFirst[i]) changed.add(last.pieces[i].reach);
+    }
+    for (std::size_t i = 0; i < frame_.pieces.size(); ++i) {
+        if (!matching->inSecond[i]) changed.add(frame_.pieces[i].reach);
+    }
+    return changed;
+}
+
+FrameCost Batch::submittedCost() const {
+    const Vec2 window = submitted_.window;
     const float screen = window.x * window.y;
-    for (const Call& call : submitted_.calls) {
-        const Rect clip{{call.clip.x, call.clip.y}, {call.clip.x + call.clip.w, call.clip.y + call.clip.h}};
+    FrameCost cost;
+    const auto addCall = [&](const Call& call, const SDL_Rect& within) {
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&call.clip, &within, &seen) || !SDL_HasIntersection(&call.reach, &within)) return;
+        ++cost.calls;
+        const Rect clip = fromSdl(seen);
         const SDL_Vertex* vertices = &submitted_.vertices[call.firstVertex];
         float pixels = 0;
         for (int i = call.firstIndex; i + 2 < call.firstIndex + call.indexCount; i += 3) {
@@ -243,25 +386,67 @@ FrameCost Batch::submittedCost(Vec2 window) const {
         }
         cost.screens += pixels / screen;
         if (!call.opaque) cost.blendedScreens += pixels / screen;
+    };
+    const SDL_Rect all{0, 0, submitted_.window.x, submitted_.window.y};
+    for (const Call& call : submitted_.calls) {
+        if (drawn_.isWhole()) addCall(call, all);
+        for (const SDL_Rect& part : drawn_.rects()) addCall(call, part);
     }
     return cost;
 }
 
-void Batch::submit() {
-    const SDL_Color background = frame_.background;
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
-    for (const Call& call : frame_.calls) {
-        const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
-        if (call.texture) {
-            SDL_SetTextureBlendMode(call.texture, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-        }
-        SDL_RenderSetClipRect(renderer_, &call.clip);
-        SDL_RenderGeometry(renderer_, call.texture, &frame_.vertices[call.firstVertex], call.vertexCount,
-                           &frame_.indices[call.firstIndex], call.indexCount);
+void Batch::drawCall(const Call& call, const SDL_Rect& clip) {
+    const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
+    if (call.texture) {
+        SDL_SetTextureBlendMode(call.texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderGeometry(renderer_, call.texture, &frame_.vertices[call.firstVertex], call.vertexCount,
+                       &frame_.indices[call.firstIndex], call.indexCount);
+}
+
+void Batch::drawWithin(const Damage& damage) {
+    const SDL_Color background = frame_.background;
+    for (const SDL_Rect& part : damage.rects()) {
+        // Cleared as the whole window would be, then drawn over as it would be.
+        SDL_RenderSetClipRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer_, &part);
+        for (const Call& call : frame_.calls) {
+            SDL_Rect clip;
+            if (SDL_IntersectRect(&call.clip, &part, &clip) && SDL_HasIntersection(&call.reach, &part)) {
+                drawCall(call, clip);
+            }
+        }
+    }
+}
+
+void Batch::submit(int backBufferAge) {
+    listPieces(frame_);
+    history_.push_front(backBufferAge > 0 ? changedSinceSubmitted() : Damage::whole());
+    if (history_.size() > kKeptFrames) history_.pop_back();
+    // The back buffer holds the frame of that many submits ago: all that changed since is drawn again.
+    Damage redrawn = Damage::whole();
+    if (backBufferAge > 0 && static_cast<std::size_t>(backBufferAge) <= history_.size()) {
+        redrawn = {};
+        for (int i = 0; i < backBufferAge; ++i) redrawn.add(history_[i]);
+    }
+    const double window = static_cast<double>(frame_.window.x) * frame_.window.y;
+    if (!redrawn.isWhole() && static_cast<double>(redrawn.area()) > kMostRedrawnShare * window) {
+        redrawn = Damage::whole();
+    }
+    if (redrawn.isWhole()) {
+        const SDL_Color background = frame_.background;
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer_);
+        for (const Call& call : frame_.calls) drawCall(call, call.clip);
+    } else {
+        drawWithin(redrawn);
+    }
+    drawn_ = std::move(redrawn);
     std::swap(frame_, submitted_);
     writesAtSubmit_ = textureWrites_;
 }

@@ -3,11 +3,14 @@
 #include <SDL_render.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Affine.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 
 namespace playnest {
@@ -26,7 +29,8 @@ SDL_BlendMode premultipliedBlend();
 SDL_Color premultiplied(Color color);
 
 /// Gathers a frame's triangles, in the pixels of the window, into as few calls as it can, and hands them to the
-/// renderer only when asked. So a frame that would look the same as the one last handed over can be left out.
+/// renderer only when asked. So a frame that would look the same as the one last handed over can be left out, and on
+/// a window that keeps its last picture only what changed is drawn again.
 class Batch {
 public:
     explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,8 +40,11 @@ public:
     /// Writes texels into a texture. A frame after such a write never counts as unchanged.
     void writeTexture(SDL_Texture* texture, const SDL_Rect* area, const void* texels, int pitch);
 
-    /// Starts a frame on a window cleared to that colour.
-    void begin(SDL_Color background);
+    /// Starts a frame on a window of that size in pixels, cleared to that colour.
+    void begin(SDL_Color background, glm::ivec2 window);
+    /// Starts the triangles of another thing drawn. What changes between two frames is found thing by thing, so the
+    /// window is drawn again only where things moved, came or went.
+    void beginPiece();
     /// What the next triangles are filled with; null for plain colour. Opaque ones are drawn without blending.
     void use(SDL_Texture* texture, bool opaque = false);
     void clipTo(const Rect& pixels);
@@ -58,12 +65,13 @@ public:
 
     /// Whether the frame, flushed, is the same as the last one submitted, with no texture written since.
     bool repeatsLastSubmitted() const;
-    /// Hands the frame to the renderer.
-    void submit();
+    /// Hands the frame to the renderer. `backBufferAge` is how many frames ago the picture now in the window's back
+    /// buffer was handed over, if known (0 if not): then only what changed since is drawn again.
+    void submit(int backBufferAge = 0);
     /// Makes the next frame count as changed, for a window whose picture has been lost.
     void forgetSubmitted() { submitted_ = {}; }
-    /// Of the last frame submitted, on a window of that size in pixels. Costs a pass over its triangles.
-    FrameCost submittedCost(Vec2 window) const;
+    /// What drawing the last frame submitted took, within the parts drawn again. Costs a pass over its triangles.
+    FrameCost submittedCost() const;
 
 private:
     /// One call to the renderer. Its indices count from its first vertex.
@@ -73,6 +81,24 @@ private:
         SDL_Rect clip{};
         int firstVertex = 0, vertexCount = 0;
         int firstIndex = 0, indexCount = 0;
+        /// What its triangles can reach, in whole pixels within the clip. Known once the frame is compared.
+        SDL_Rect reach{};
+    };
+
+    /// Where a thing drawn begins among the frame's vertices and indices.
+    struct Mark {
+        int vertex, index;
+    };
+
+    /// The part of one call that one thing drew: what two frames are compared by.
+    struct Piece {
+        std::uint64_t hash;
+        int call;
+        int firstVertex, vertexCount;
+        int firstIndex, indexCount;
+        /// The writes of its texture so far: a picture written again looks different.
+        std::uint64_t texture;
+        SDL_Rect reach;
     };
 
     /// An upright quad, by where its first vertex and its first index are in the frame.
@@ -92,11 +118,22 @@ private:
         std::vector<Call> calls;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        std::vector<Mark> marks;
+        std::vector<Piece> pieces;
+        glm::ivec2 window{0};
         /// False before the first.
         bool exists = false;
     };
 
     static bool same(const Frame& one, const Frame& other);
+    /// Cuts the frame's calls into pieces at the marks, and finds what each call can reach.
+    void listPieces(Frame& frame) const;
+    static bool samePiece(const Frame& one, const Piece& a, const Frame& other, const Piece& b);
+    /// Where the frame looks different from the one submitted last.
+    Damage changedSinceSubmitted();
+    /// Draws the calls again within those parts of the window only, each cleared first.
+    void drawWithin(const Damage& damage);
+    void drawCall(const Call& call, const SDL_Rect& clip);
     /// The occluders, with those that lie side by side in one row made one.
     std::vector<Occluder> joinedOccluders() const;
     void cullWith(const std::vector<Occluder>& occluders);
@@ -114,6 +151,12 @@ private:
     std::vector<Occluder> occluders_;
     std::uint64_t textureWrites_ = 0;
     std::uint64_t writesAtSubmit_ = 0;
+    /// Writes so far to each texture.
+    std::unordered_map<SDL_Texture*, std::uint64_t> writesOf_;
+    /// What changed in each of the last frames submitted, the newest first.
+    std::deque<Damage> history_;
+    /// What the last frame submitted drew again.
+    Damage drawn_ = Damage::whole();
 };
 
 }  // namespace playnest

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/BackBuffer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Glyphs.h"
@@ -110,6 +111,7 @@ struct Renderer::Parts {
     Pages pages{batch};
     Glyphs glyphs{batch};
     Painter painter{batch, pages, glyphs};
+    BackBuffer backBuffer;
     int preparedScene = 0;
     Rect picture;
     Affine fromWorld, fromScreen;
@@ -123,7 +125,7 @@ struct Renderer::Parts {
 
     void clear(Color background) {
         const bool hasBars = picture.size() != Vec2(outputSize());
-        batch.begin(premultiplied(hasBars ? kBarColor : background));
+        batch.begin(premultiplied(hasBars ? kBarColor : background), outputSize());
         if (!hasBars) return;
         batch.clipTo(picture);
         painter.setting = {};
@@ -186,7 +188,7 @@ void Renderer::draw() {
 bool Renderer::drawIfChanged() {
     paint();
     if (parts_->batch.repeatsLastSubmitted()) return false;
-    parts_->batch.submit();
+    parts_->batch.submit(parts_->backBuffer.age());
     return true;
 }
 
@@ -209,14 +211,16 @@ void Renderer::paint() {
 
     parts.clear(camera.background.withAlpha(1));
     for (const Drawn& drawn : drawList()) {
-        if (parts.turnTo(drawn)) drawn.graphic->draw(parts.painter);
+        if (!parts.turnTo(drawn)) continue;
+        parts.batch.beginPiece();
+        drawn.graphic->draw(parts.painter);
     }
     parts.batch.flush();
     parts.batch.cullHidden();
 }
 
 FrameCost Renderer::drawnCost() const {
-    return parts_->batch.submittedCost(parts_->outputSize());
+    return parts_->batch.submittedCost();
 }
 
 void Renderer::present() {

@@ -28,12 +28,13 @@ public:
     /// Draws the scene as it is now, between bars if the window has another shape than the screen.
     void draw();
     /// The same, unless the picture would be the very one that was drawn last: a still screen costs next to nothing.
+    /// Where the window still holds the frames last drawn, only what changed since is drawn again.
     /// Returns whether it drew, and so whether there is anything to present.
     bool drawIfChanged();
     /// For a window whose picture has been lost: the next frame is drawn whatever it shows.
     void forgetDrawnFrame();
     void present();
-    /// What the last frame drawn asked of the graphics driver.
+    /// What the last frame drawn asked of the graphics driver, within the parts that it drew again.
     FrameCost drawnCost() const;
 
     /// @name Reading back. Call these between draw() and present().
