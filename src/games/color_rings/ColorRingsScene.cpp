@@ -22,7 +22,8 @@ constexpr float kSideMargin = 0.1f;
 constexpr float kPondRoom = 2.4f;
 constexpr float kBelowTopBar = 0.2f;
 constexpr float kPieceAboveFoot = 1.95f;
-constexpr float kNestHalfHeight = 0.72f;
+/// How far the nest and a piece of two rings reach above the piece's middle, with the board at its own size.
+constexpr float kNestHalfHeight = 0.82f;
 /// The pond's picture, in units; it is enlarged to fill a taller band until it is as wide as the screen.
 constexpr Vec2 kPondSize{5.42f, 2.15f};
 constexpr float kLargestPond = kViewWidth / kPondSize.x;
