@@ -17,9 +17,9 @@ constexpr float kPieceReserve = 2.2f;
 /// The board grows up to the width of the screen, less this at each side.
 constexpr float kSideMargin = 0.1f;
 
-/// A screen with this much height to spare, after the board and the piece, has a pond between them, and the piece
-/// waits low, where a thumb rests.
-constexpr float kPondRoom = 2.4f;
+/// A screen tall enough for a pond of at least this size, between the board and the piece, has one, and the piece waits
+/// low, where a thumb rests.
+constexpr float kSmallestPond = 0.8f;
 constexpr float kBelowTopBar = 0.2f;
 constexpr float kPieceAboveFoot = 1.95f;
 /// How far the nest and a piece of two rings reach above the piece's middle, with the board at its own size.
@@ -160,8 +160,8 @@ Layout layOutTall(float topReserve) {
 
 Layout layOut(float topBarReach) {
     const float topReserve = std::max(kTopReserve, topBarReach * layout::unitsPerPixel() + kBelowTopBar);
-    const float room = mainCamera().view().size().y - topReserve - kPieceReserve - trayWidth() * widestBoard();
-    return room >= kPondRoom ? layOutTall(topReserve) : layOutShort(topReserve);
+    const Layout tall = layOutTall(topReserve);
+    return tall.pond->second >= kSmallestPond ? tall : layOutShort(topReserve);
 }
 
 bool hidesBanner() {
@@ -286,7 +286,7 @@ void addPond(Object& root, GameController_Rings& game, const Layout& layout) {
     floater.addSprite("color_rings/float-back", {0, 0}, kPondOrder + 4).setScale(kFloatScale);
     auto& hatchling = floater.add<PondHatchling>();
     hatchling.head = addDinoHead(
-        floater, {.species = Species::Hatchling, .at = {0, 0.44f}, .scale = 0.45f, .order = kPondOrder + 5});
+        floater, {.species = Species::Hatchling, .at = {0, 0.33f}, .scale = 0.45f, .order = kPondOrder + 5});
     hatchling.game = game;
     hatchling.board = layout.boardCentre;
     floater.addSprite("color_rings/float-front", {0, 0}, kPondOrder + 6).setScale(kFloatScale);

@@ -25,9 +25,9 @@ constexpr float kFooterReserve = 1.25f;
 constexpr float kFooterButtonY = 130;
 constexpr float kFooterButtonX = 300;
 
-/// A screen with this much height to spare, after the counters, the board and the buttons, has a clearing between
-/// the board and the buttons, where dinosaurs watch.
-constexpr float kClearingRoom = 2.4f;
+/// A screen with room for a clearing of at least this size, between the board and the buttons, has one, where
+/// dinosaurs watch.
+constexpr float kSmallestClearing = 0.85f;
 /// How far the clearing reaches below its middle, and above it with the spectators' heads, at its own size.
 constexpr float kClearingBelow = 1.1f;
 constexpr float kClearingAbove = 1.4f;
@@ -84,9 +84,9 @@ Layout layOut(float topBarReach) {
     const float room = top - kHeaderHeight - kHeaderGap - footer;
     const float scale = std::min(1.0f, room / tray);
     const float spare = std::max(0.0f, room - tray * scale);
-    const bool tall = spare >= kClearingRoom;
     const float clearingHeight = kClearingBelow + kClearingAbove;
     const float clearingScale = std::min(kLargestClearing, (spare - 2 * kClearingMargin) / clearingHeight);
+    const bool tall = clearingScale >= kSmallestClearing;
     const float above =
         tall ? (spare - 2 * kClearingMargin - clearingHeight * clearingScale) * kTallShareAbove : spare * 0.35f;
     const float trayTop = top - kHeaderHeight - kHeaderGap - above;
