@@ -30,6 +30,9 @@ constexpr float kLargestPond = kViewWidth / kPondSize.x;
 /// Kept between the pond and the board above it, and the nest below it.
 constexpr float kPondMargin = 0.15f;
 constexpr float kFloatScale = 1.15f;
+/// Shares of what a tall screen has left over: above the board, and between the board and the pond.
+constexpr float kTallShareAboveBoard = 0.4f;
+constexpr float kTallShareAbovePond = 0.3f;
 constexpr float kPieceX = -0.55f;
 constexpr float kPieceLift = 0.7f;
 constexpr float kPieceReach = 0.95f;
@@ -150,8 +153,8 @@ Layout layOutTall(float topReserve) {
     const float band = view.max.y - topReserve - tray - (pieceCentre.y + kNestHalfHeight * scale);
     const float pondScale = std::min(kLargestPond, (band - 2 * kPondMargin) / kPondSize.y);
     const float spare = band - kPondSize.y * pondScale - 2 * kPondMargin;
-    const float boardTop = view.max.y - topReserve - spare * 0.4f;
-    const float pondY = boardTop - tray - kPondMargin - spare * 0.3f - kPondSize.y * pondScale / 2;
+    const float boardTop = view.max.y - topReserve - spare * kTallShareAboveBoard;
+    const float pondY = boardTop - tray - kPondMargin - spare * kTallShareAbovePond - kPondSize.y * pondScale / 2;
     return {.boardScale = scale,
             .boardCentre = {0, boardTop - tray / 2},
             .pieceCentre = pieceCentre,
