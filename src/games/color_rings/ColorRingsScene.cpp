@@ -1,4 +1,5 @@
 #include "games/color_rings/GameController_Rings.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/Widgets.h"
 
@@ -13,10 +14,30 @@ constexpr float kTrayMargin = 0.28f;
 /// Kept clear for the top bar, and for the piece under the board.
 constexpr float kTopReserve = 1.05f;
 constexpr float kPieceReserve = 2.2f;
+/// The board grows up to the width of the screen, less this at each side.
+constexpr float kSideMargin = 0.1f;
+
+/// A screen tall enough for a pond of at least this size, between the board and the piece, has one, and the piece waits
+/// low, where a thumb rests.
+constexpr float kSmallestPond = 0.8f;
+constexpr float kBelowTopBar = 0.2f;
+constexpr float kPieceAboveFoot = 1.95f;
+/// How far the nest and a piece of two rings reach above the piece's middle, with the board at its own size.
+constexpr float kNestHalfHeight = 0.82f;
+/// The pond's picture, in units; it is enlarged to fill a taller band until it is as wide as the screen.
+constexpr Vec2 kPondSize{5.42f, 2.15f};
+constexpr float kLargestPond = kViewWidth / kPondSize.x;
+/// Kept between the pond and the board above it, and the nest below it.
+constexpr float kPondMargin = 0.15f;
+constexpr float kFloatScale = 1.15f;
+/// Shares of what a tall screen has left over: above the board, and between the board and the pond.
+constexpr float kTallShareAboveBoard = 0.4f;
+constexpr float kTallShareAbovePond = 0.3f;
 constexpr float kPieceX = -0.55f;
 constexpr float kPieceLift = 0.7f;
 constexpr float kPieceReach = 0.95f;
 
+constexpr int kPondOrder = kGroundOrder + 20;
 constexpr int kFrontOrder = -40;
 constexpr int kDinoOrder = -60;
 constexpr int kTrayOrder = 0;
@@ -95,20 +116,55 @@ struct Layout {
     float boardScale;
     Vec2 boardCentre;
     Vec2 pieceCentre;
+    /// The pond's middle and its scale, on a screen tall enough for one.
+    std::optional<std::pair<Vec2, float>> pond;
 };
 
+float trayWidth() {
+    return kCell * static_cast<float>(kBoardCells.x) + 2 * kTrayMargin;
+}
+
+/// As large as the screen's width allows.
+float widestBoard() {
+    return (kViewWidth - 2 * kSideMargin) / trayWidth();
+}
+
 /// The board as large as the screen leaves room for, between the top bar and the piece.
-Layout layOut() {
+Layout layOutShort(float topReserve) {
     const Rect view = mainCamera().view();
-    const float tray = kCell * static_cast<float>(kBoardCells.x) + 2 * kTrayMargin;
-    const float room = view.size().y - kTopReserve - kPieceReserve;
-    const float scale = std::min(1.0f, room / tray);
+    const float tray = trayWidth();
+    const float room = view.size().y - topReserve - kPieceReserve;
+    const float scale = std::min(widestBoard(), room / tray);
     const float spare = std::max(0.0f, room - tray * scale);
-    const float boardTop = view.max.y - kTopReserve - spare * 0.45f;
+    const float boardTop = view.max.y - topReserve - spare * 0.45f;
     const float boardBottom = boardTop - tray * scale;
     return {.boardScale = scale,
             .boardCentre = {0, boardTop - tray * scale / 2},
             .pieceCentre = {kPieceX, boardBottom - kPieceReserve / 2 - spare * 0.2f}};
+}
+
+/// The board at the top, the piece low down, and a pond between them; what is left over goes above the board, to show
+/// the sky and the volcano, and around the pond.
+Layout layOutTall(float topReserve) {
+    const Rect view = mainCamera().view();
+    const float scale = widestBoard();
+    const float tray = trayWidth() * scale;
+    const Vec2 pieceCentre{kPieceX, view.min.y + kPieceAboveFoot};
+    const float band = view.max.y - topReserve - tray - (pieceCentre.y + kNestHalfHeight * scale);
+    const float pondScale = std::min(kLargestPond, (band - 2 * kPondMargin) / kPondSize.y);
+    const float spare = band - kPondSize.y * pondScale - 2 * kPondMargin;
+    const float boardTop = view.max.y - topReserve - spare * kTallShareAboveBoard;
+    const float pondY = boardTop - tray - kPondMargin - spare * kTallShareAbovePond - kPondSize.y * pondScale / 2;
+    return {.boardScale = scale,
+            .boardCentre = {0, boardTop - tray / 2},
+            .pieceCentre = pieceCentre,
+            .pond = std::pair{Vec2{0, pondY}, pondScale}};
+}
+
+Layout layOut(float topBarReach) {
+    const float topReserve = std::max(kTopReserve, topBarReach * layout::unitsPerPixel() + kBelowTopBar);
+    const Layout tall = layOutTall(topReserve);
+    return tall.pond->second >= kSmallestPond ? tall : layOutShort(topReserve);
 }
 
 bool hidesBanner() {
@@ -204,6 +260,41 @@ void addMeadow(Object& root, const Layout& layout) {
     root.addSprite("color_rings/stacker", {view.min.x + 0.45f, layout.pieceCentre.y - 0.6f}, kMiddleOrder + 10);
 }
 
+Clip ripple(float start) {
+    constexpr float kLoop = 3.6f;
+    constexpr float kSpread = 1.8f;
+    return Clip("Ripple", kLoop)
+        .loop()
+        .scale("", {{0, 0.3f}, {start, 0.3f}, {start + kSpread, 1.25f}, {kLoop, 1.25f}})
+        .opacity("", {{0, 0}, {start, 0}, {start + 0.2f, 1}, {start + kSpread, 0}, {kLoop, 0}});
+}
+
+/// Rings that spread over the water, lily pads, reeds at its ends, and a hatchling afloat in a swimming ring.
+void addPond(Object& root, GameController_Rings& game, const Layout& layout) {
+    const auto [centre, scale] = *layout.pond;
+    Object& pond = root.addChild("Pond", centre).setScale(scale);
+    pond.addSprite("color_rings/pond", {0, 0}, kPondOrder);
+    const std::array<std::pair<Vec2, float>, 3> ripples{
+        {{{-1.3f, 0.1f}, 0}, {{1.25f, -0.2f}, 1.2f}, {{0.3f, 0.45f}, 2.3f}}};
+    for (const auto& [at, start] : ripples) {
+        pond.addSprite("color_rings/ripple", at, kPondOrder + 1).add<Animator>().addClip(ripple(start));
+    }
+    pond.addSprite("color_rings/lily", {-1.75f, -0.35f}, kPondOrder + 2).setScale(0.9f);
+    pond.addSprite("color_rings/lily-flower", {1.9f, 0.25f}, kPondOrder + 2);
+    pond.addSprite("color_rings/lily", {2.1f, -0.45f}, kPondOrder + 2).setScale({-0.7f, 0.7f});
+    addPlant(pond, "scenery/reeds", {-2.45f, -0.05f}, 0.75f, kPondOrder + 3);
+    addPlant(pond, "scenery/reeds", {2.55f, 0.15f}, -0.65f, kPondOrder + 3);
+
+    Object& floater = pond.addChild("Floater", {-0.35f, -0.1f});
+    floater.addSprite("color_rings/float-back", {0, 0}, kPondOrder + 4).setScale(kFloatScale);
+    auto& hatchling = floater.add<PondHatchling>();
+    hatchling.head = addDinoHead(
+        floater, {.species = Species::Hatchling, .at = {0, 0.33f}, .scale = 0.45f, .order = kPondOrder + 5});
+    hatchling.game = game;
+    hatchling.board = layout.boardCentre;
+    floater.addSprite("color_rings/float-front", {0, 0}, kPondOrder + 6).setScale(kFloatScale);
+}
+
 /// A hand drags a ring into the last cell of a row, the row clears, and a star comes.
 void fillHelp(Object& frame) {
     constexpr float kPictureCell = kCell * kPixelsPerUnit;
@@ -253,9 +344,10 @@ void fillHelp(Object& frame) {
 
 void buildScene(Object& root) {
     mainCamera().size = kViewWidth * screen::shape() / 2;
-    const Layout layout = layOut();
-    addMeadow(root, layout);
     GameController_Rings& game = addController(root);
+    const Layout layout = layOut(game.topBarReach());
+    addMeadow(root, layout);
+    if (layout.pond) addPond(root, game, layout);
     addBoard(root, game, layout);
     addPieceArea(root, game, layout);
     addMascot(root, game);

@@ -1,5 +1,7 @@
 #include "games/color_rings/ColorringsDino.h"
 
+#include "games/color_rings/GameController_Rings.h"
+
 namespace playnest::color_rings {
 namespace {
 
@@ -11,6 +13,10 @@ constexpr int kFewestSecondsDown = 4;
 constexpr int kMostSecondsDown = 9;
 constexpr float kCheerRise = 2;
 constexpr int kFirstCheeringLook = 4;
+
+constexpr float kBobHeight = 0.06f;
+constexpr float kBobSeconds = 1.3f;
+constexpr float kBobTilt = 4;
 
 constexpr float kHandDelay = 1;
 constexpr float kHandReach = 3;
@@ -61,6 +67,24 @@ void ColorringsDino::DinoWin() {
 void ColorringsDino::wear(const DinoLook& look) {
     dinoSprite->setFace(look.face);
     dinoSprite->play(look.gesture);
+}
+
+void PondHatchling::start() {
+    run(bob());
+}
+
+void PondHatchling::update() {
+    head->lookAt(game && game->nextRing ? game->nextRing->position() : board);
+}
+
+Sequence PondHatchling::bob() {
+    const float restY = y();
+    for (;;) {
+        tween().rotate(kBobTilt, kBobSeconds).ease(Ease::InOutSine);
+        co_await tween().moveY(restY + kBobHeight, kBobSeconds).ease(Ease::InOutSine);
+        tween().rotate(-kBobTilt, kBobSeconds).ease(Ease::InOutSine);
+        co_await tween().moveY(restY - kBobHeight, kBobSeconds).ease(Ease::InOutSine);
+    }
 }
 
 float ColorringsHand::dropFor(float aspect) {

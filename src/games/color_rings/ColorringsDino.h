@@ -36,6 +36,23 @@ private:
     void wear(const DinoLook& look);
 };
 
+class GameController_Rings;
+
+/// A hatchling that floats in a swimming ring on the pond of a tall screen, bobbing, and watches the piece.
+class PondHatchling : public Component {
+public:
+    Ref<Dino> head;
+    Ref<GameController_Rings> game;
+    /// The board's middle, where it looks while no piece waits.
+    Vec2 board{0, 0};
+
+    void start() override;
+    void update() override;
+
+private:
+    Sequence bob();
+};
+
 /// Shows, twice, how a piece goes up from its place to the board, and hides.
 class ColorringsHand : public Component {
 public:

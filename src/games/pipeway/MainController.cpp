@@ -43,6 +43,14 @@ void PipewayDino::MoveDino() {
     tween().moveY(finalY - moveY, kDinoRiseSeconds).delay(kDinoStaysSeconds).ease(Ease::InBack);
 }
 
+void PipewaySpectator::start() {
+    board->onBallToGoal.subscribe(this, [this] { dino->play(DinoClip::Cheer, DinoClip::Dance); });
+}
+
+void PipewaySpectator::update() {
+    if (board->ball) dino->lookAt(board->ball->position());
+}
+
 void MainController::created() {
     ensureGameMaster();
     instance = this;

@@ -25,6 +25,16 @@ public:
     void MoveDino();
 };
 
+/// A dinosaur on the clearing below the board of a tall screen: it watches the ball, and cheers once it is home.
+class PipewaySpectator : public Component {
+public:
+    Ref<Dino> dino;
+    Ref<Board> board;
+
+    void start() override;
+    void update() override;
+};
+
 /// A level of the pipe puzzle: slide the tiles until a pipe runs from the start to the goal, and the ball rolls home.
 class MainController : public GameFrame {
 public:

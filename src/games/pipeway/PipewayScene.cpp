@@ -25,6 +25,21 @@ constexpr float kFooterReserve = 1.25f;
 constexpr float kFooterButtonY = 130;
 constexpr float kFooterButtonX = 300;
 
+/// A screen with room for a clearing of at least this size, between the board and the buttons, has one, where
+/// dinosaurs watch.
+constexpr float kSmallestClearing = 0.85f;
+/// How far the clearing reaches below its middle, and above it with the spectators' heads, at its own size.
+constexpr float kClearingBelow = 1.1f;
+constexpr float kClearingAbove = 1.4f;
+constexpr float kClearingMargin = 0.15f;
+constexpr float kLargestClearing = 1.1f;
+/// What a tall screen has to spare, beyond the clearing, that goes above the counters.
+constexpr float kTallShareAbove = 0.3f;
+
+constexpr float kSparePipeScale = 0.8f;
+
+constexpr int kClearingOrder = kGroundOrder + 20;
+constexpr int kSpectatorOrder = kGroundOrder + 40;
 constexpr int kFrontOrder = -40;
 constexpr int kTrayOrder = 0;
 constexpr int kCellOrder = 5;
@@ -55,21 +70,34 @@ struct Layout {
     /// The board's lower left corner.
     Vec2 boardCorner;
     float headerY;
+    /// The clearing's middle and its scale, on a screen tall enough for one.
+    std::optional<std::pair<Vec2, float>> clearing;
 };
 
-/// The board as large as the screen leaves room for, between the counters under the top bar and the buttons.
+/// The board as large as the screen leaves room for, between the counters under the top bar and the buttons. What a
+/// tall screen has to spare below the board becomes a clearing.
 Layout layOut(float topBarReach) {
     const Rect view = layout::clearView(topBarReach);
     const float tray = kBoardWorldWidth + 2 * kTrayMargin;
     const float top = view.max.y - kBelowTopBar;
-    const float room = top - kHeaderHeight - kHeaderGap - (view.min.y + kFooterReserve);
+    const float footer = view.min.y + kFooterReserve;
+    const float room = top - kHeaderHeight - kHeaderGap - footer;
     const float scale = std::min(1.0f, room / tray);
     const float spare = std::max(0.0f, room - tray * scale);
-    const float trayTop = top - kHeaderHeight - kHeaderGap - spare * 0.35f;
+    const float clearingHeight = kClearingBelow + kClearingAbove;
+    const float clearingScale = std::min(kLargestClearing, (spare - 2 * kClearingMargin) / clearingHeight);
+    const bool tall = clearingScale >= kSmallestClearing;
+    const float above =
+        tall ? (spare - 2 * kClearingMargin - clearingHeight * clearingScale) * kTallShareAbove : spare * 0.35f;
+    const float trayTop = top - kHeaderHeight - kHeaderGap - above;
     const float boardSide = kBoardWorldWidth * scale;
-    return {.boardScale = scale,
-            .boardCorner = {-boardSide / 2, trayTop - kTrayMargin * scale - boardSide},
-            .headerY = trayTop + kHeaderGap + kHeaderHeight / 2};
+    const float trayBottom = trayTop - tray * scale;
+    Layout layout{.boardScale = scale,
+                  .boardCorner = {-boardSide / 2, trayTop - kTrayMargin * scale - boardSide},
+                  .headerY = trayTop + kHeaderGap + kHeaderHeight / 2};
+    const float clearingY = (trayBottom + footer) / 2 + (kClearingBelow - kClearingAbove) / 2 * clearingScale;
+    if (tall) layout.clearing = std::pair{Vec2{0, clearingY}, clearingScale};
+    return layout;
 }
 
 /// Every shape that a tile may have, each with its picture; the name lists its openings.
@@ -235,6 +263,26 @@ void addMascot(Object& root, MainController& game) {
     game.dino = dino;
 }
 
+/// A sandy clearing with spare pipes lying about, where two small dinosaurs watch the ball.
+void addClearing(Object& root, Board& board, const Layout& layout) {
+    const auto [centre, scale] = *layout.clearing;
+    Object& clearing = root.addChild("Clearing", centre).setScale(scale);
+    clearing.addSprite("scenery/clearing", {0, 0}, kClearingOrder);
+    addPlant(clearing, "scenery/bush", {-2.75f, 0.3f}, 0.8f, kClearingOrder + 1);
+    addPlant(clearing, "scenery/flowers", {2.55f, -0.6f}, 0.9f, kClearingOrder + 1);
+    clearing.addSprite("pipeway/spare-pipes", {1.3f, -0.05f}, kClearingOrder + 2).setScale(kSparePipeScale);
+
+    const auto spectator = [&](Species species, Vec2 at, float size) {
+        Object& object = clearing.addChild("Spectator", at);
+        auto& watcher = object.add<PipewaySpectator>();
+        watcher.dino =
+            addDino(object, {.species = species, .view = View::Front, .scale = size, .order = kSpectatorOrder});
+        watcher.board = board;
+    };
+    spectator(Species::Hatchling, {-1.55f, -0.6f}, 0.62f);
+    spectator(Species::Crested, {-0.2f, -0.3f}, 0.5f);
+}
+
 void buildScene(Object& root) {
     mainCamera().size = kViewWidth * screen::shape() / 2;
     auto& game = addGame<MainController>(
@@ -246,6 +294,7 @@ void buildScene(Object& root) {
     addHeader(root, board, layout);
     addFooter(game, board);
     addSwitches(game);
+    if (layout.clearing) addClearing(root, board, layout);
     addMascot(root, game);
     auto& help = board.add<SlideHelp>();
     help.board = board;

@@ -3,6 +3,7 @@
 #include "AppTest.h"
 #include "Listening.h"
 #include "engine/audio/AudioSystem.h"
+#include "games/InView.h"
 #include "games/color_rings/GameController_Rings.h"
 #include "platform/Settings.h"
 
@@ -49,6 +50,32 @@ protected:
 
     Ref<GameController_Rings> game;
 };
+
+/// The board keeps clear of the top bar on every shape, and the piece waits below it. A tall screen has a pond between
+/// them, and the piece waits low, where a thumb rests.
+TEST_F(ColorRings, TheBoardPondAndPieceShowApartAndClearOfTheTopBarOnEveryShape) {
+    constexpr float kThumbReach = 0.2f;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        openBoard();
+        app.wait(0.5f);
+        const Object& tray = game->fieldBg->object();
+        const Rect board = in_view::rectOf(tray);
+        EXPECT_TRUE(in_view::isInClearView(tray));
+        const Rect nest = in_view::rectOf(*game->nextRingParent);
+        EXPECT_TRUE(in_view::isWholeOnScreen(nest, "nest"));
+        const Object* pond = findObject("Pond");
+        const bool tall = shape.height >= 1170;
+        EXPECT_EQ(pond != nullptr, tall);
+        const Rect scene = pond ? in_view::rectOf(*pond) : Rect{board.min, board.min};
+        EXPECT_LE(scene.max.y, board.min.y);
+        EXPECT_LE(nest.max.y, std::min(board.min.y, scene.min.y));
+        if (tall) {
+            EXPECT_LT(nest.centre().y, screen::height() * kThumbReach);
+        }
+    }
+}
 
 TEST_F(ColorRings, ADropGoesToTheCellUnderThePieceAndOnlyIfEverySlotItNeedsIsFree) {
     openBoard();

@@ -37,7 +37,8 @@ protected:
     Ref<Board> board;
 };
 
-/// The counters keep clear of the top bar on every shape, and the board of the counters and of the buttons below.
+/// The counters keep clear of the top bar on every shape, and the board of the counters and of the buttons below. A
+/// tall screen has a clearing between the board and the buttons.
 TEST_F(Pipeway, TheCountersBoardAndButtonsShowApartAndClearOfTheTopBarOnEveryShape) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
@@ -47,10 +48,14 @@ TEST_F(Pipeway, TheCountersBoardAndButtonsShowApartAndClearOfTheTopBarOnEverySha
         const Rect tray = in_view::rectOf(*findObject("Tray"));
         EXPECT_TRUE(in_view::isInClearView(header));
         EXPECT_LE(tray.max.y, in_view::rectOf(header).min.y);
+        const Object* clearing = findObject("Clearing");
+        EXPECT_EQ(clearing != nullptr, shape.height >= 1170);
+        const Rect scene = clearing ? in_view::rectOf(*clearing) : Rect{tray.min, tray.min};
+        EXPECT_LE(scene.max.y, tray.min.y);
         for (const char* button : {"Undo", "Hint", "Redo"}) {
             const Rect rect = in_view::rectOf(*findObject(button));
             EXPECT_TRUE(in_view::isWholeOnScreen(rect, button));
-            EXPECT_LE(rect.max.y, tray.min.y) << button;
+            EXPECT_LE(rect.max.y, std::min(tray.min.y, scene.min.y)) << button;
         }
     }
 }
