@@ -245,7 +245,10 @@ void printLogicBenchmarks() {
         Process benchmark({self.parent_path() / "bench_logic", "--benchmark_format=json",
                            fmt::format("--benchmark_filter={}", name)});
         const auto line = benchmark.lineWith("\"real_time\"");
-        if (!line) throw std::runtime_error(fmt::format("there is no benchmark {}", name));
+        if (!line) {
+            fmt::print("{:<52}{:>10}\n", what, "not built");
+            continue;
+        }
         printLimited(what, std::stod(line->substr(line->find(':') + 1)), most);
     }
 }
