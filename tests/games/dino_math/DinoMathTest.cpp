@@ -131,15 +131,16 @@ TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
 }
 
 /// The largest questions of both kinds, the smallest and a short sum, on every shape: each picture lies inside the
-/// board's frame, clear of every other, and is drawn large enough to be counted at a glance.
+/// board's frame and below the top bar, clear of every other, and is drawn large enough to be counted at a glance;
+/// every stone lies whole on the screen.
 TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
     // The least height of a picture in a sum and in a count, and the board's frame at full size, in screen pixels.
     struct Least {
         int height;
         float sum, count;
     };
-    constexpr Least kLeast[] = {{720, 72, 120}, {960, 140, 160}, {1170, 160, 160}, {1260, 160, 160}};
-    constexpr float kFrameSide = 35, kFrameTop = 47, kFrameFoot = 57;
+    constexpr Least kLeast[] = {{720, 78, 128}, {960, 145, 160}, {1170, 160, 160}, {1260, 160, 160}};
+    constexpr float kFrameSide = 50, kFrameTop = 48, kFrameFoot = 62;
     const std::vector<Problem> questions{{"c", 15, {15}}, {"c", 1, {1}}, {"+", 16, {8, 8}}, {"+", 5, {2, 3}}};
     for (const Least& least : kLeast) {
         SCOPED_TRACE(least.height);
@@ -151,13 +152,17 @@ TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
         const float frame = boardObject.scale().x;
         const Rect inside{board.min + frame * Vec2{kFrameSide, kFrameFoot},
                           board.max - frame * Vec2{kFrameSide, kFrameTop}};
+        for (const auto& stone : game->NumbersPanel->AllButtons) EXPECT_TRUE(in_view::isInClearView(*stone));
         for (const Problem& question : questions) {
             SCOPED_TRACE(fmt::format("{} {}", question.operation, question.target));
             game->ask(question);
             waitForQuestion();
             std::vector<Rect> pictures;
             for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
-                for (const Ref<Sprite>& picture : row->shown()) pictures.push_back(*screenRectOf(*picture));
+                for (const Ref<Sprite>& picture : row->shown()) {
+                    pictures.push_back(*screenRectOf(*picture));
+                    EXPECT_TRUE(in_view::isBelowTopBar(*picture));
+                }
             }
             ASSERT_EQ(pictures.size(), static_cast<std::size_t>(question.target));
             for (std::size_t i = 0; i < pictures.size(); ++i) {
