@@ -40,7 +40,7 @@ constexpr float kPostsUnderBoard = 60;
 constexpr float kPostFoot = 70;
 constexpr float kPostWidth = 64;
 constexpr float kTuftScale = 1.6f;
-/// The chalk lies on the ledge towards its right end; the ivy climbs the left post up to the frame's corner.
+/// The chalk lies on the ledge towards its right end; ivy climbs the foot of the left post.
 constexpr Vec2 kChalkFromCorner{-190, 24};
 constexpr float kIvyX = -478;
 /// The meadow's far edge, as a share of the board's height above its foot: hills and trees peek out at its sides.
