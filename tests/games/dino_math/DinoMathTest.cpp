@@ -105,6 +105,44 @@ TEST_F(DinoMath, TheBoardShowsTheAnswerUntilTheNextQuestionComes) {
     }
 }
 
+/// How far a picture stands above its spot in its row: 0 once it has come and is at rest.
+float aboveItsSpot(const Sprite& picture) {
+    return picture.localPosition().y + picture.localBounds().centre().y * picture.scale().y;
+}
+
+/// A right answer sends a wave of hops along the pictures, and each lands on its spot: also one that was still on its
+/// way in when a quick child tapped.
+TEST_F(DinoMath, ARightAnswerMakesThePicturesHopAndLandOnTheirSpots) {
+    constexpr float kRest = 0.5f, kHopSeen = 10, kBeforeTheyGo = 0.95f;
+    waitForQuestion();
+    for (int question = 0; question < 2; ++question) {
+        const bool early = question == 1;
+        game->ask({"c", 15, {15}});
+        std::vector<Ref<Sprite>> pictures;
+        for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
+            for (const Ref<Sprite>& picture : row->shown()) pictures.push_back(picture);
+        }
+        // A quick child taps once the first picture has come, while the last is on its way.
+        const auto cameToRest = [](const Ref<Sprite>& picture) {
+            return picture->color.a == 1 && !isTweening(picture);
+        };
+        ASSERT_TRUE(app.waitUntil([&] { return early ? cameToRest(pictures[0]) : game->allShown(); }, 5));
+        if (early) {
+            ASSERT_FALSE(cameToRest(pictures.back()));
+        }
+        float highest = 0;
+        app.afterFrame = [&] {
+            for (const Ref<Sprite>& picture : pictures) highest = std::max(highest, aboveItsSpot(*picture));
+        };
+        answer(15);
+        app.wait(kBeforeTheyGo);
+        app.afterFrame = nullptr;
+        EXPECT_GT(highest, kHopSeen) << "early " << early;
+        for (const Ref<Sprite>& picture : pictures) EXPECT_NEAR(aboveItsSpot(*picture), 0, kRest) << "early " << early;
+        waitForQuestion();
+    }
+}
+
 TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
     waitForQuestion();
     answer(wrongAnswer());
