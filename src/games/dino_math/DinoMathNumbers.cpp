@@ -16,6 +16,9 @@ constexpr int kColumns = 4;
 constexpr float kHopHeight = 46;
 constexpr float kHopSeconds = 0.22f;
 constexpr float kBurstScale = 0.6f;
+/// Stones lie a little askew, as stones do, though never so much that a number is hard to read. Five tilts over four
+/// columns, so that no two rows lie alike.
+constexpr std::array kStoneTilts{-3.0f, 2.0f, -1.0f, 3.0f, 1.0f};
 /// A colour for each row of the pad.
 constexpr std::array kRowColours{palette::sky, palette::mint, palette::orange, palette::violet};
 
@@ -52,6 +55,7 @@ void DinoMathNumbersPanel::start() {
         button.number = number;
         button.Label->text = std::to_string(number);
         button.face->setSkin(kRowColours[(number - 1) / kColumns % kRowColours.size()]);
+        button.stone->setLocalAngle(kStoneTilts[(number - 1) % kStoneTilts.size()]);
         button.Wrong->setColor(button.Wrong->color.withAlpha(0));
         button.Wrong->setActive(true);
         button.button->onClick.subscribe(this, [this, &button] { NumberSelction(button); });
