@@ -161,6 +161,8 @@ void DinoMathGame::EvaluateAnswer(int value) {
     audioSource->playOneShot("dino_math/right", kAnswerVolume);
     NumbersPanel->LockClik();
     if (button) button->DoCorrect();
+    float wave = 0;
+    for (DinoMathSegment* row : Question->getAll<DinoMathSegment>()) wave = row->cheer(wave);
     RightAnimation->setActive(true);
     if (auto* animator = RightAnimation->get<Animator>()) {
         animator->rebind();

@@ -1,6 +1,7 @@
 #include "games/dino_math/DinoMathNumbers.h"
 
 #include "kit/Palette.h"
+#include "kit/effects/Effects.h"
 
 namespace playnest::dino_math {
 namespace {
@@ -12,15 +13,33 @@ constexpr float kHintSeconds = 0.5f;
 constexpr float kOverlaySeconds = 0.3f;
 constexpr float kOverlayStays = 1;
 constexpr int kColumns = 4;
+constexpr float kHopHeight = 46;
+constexpr float kHopSeconds = 0.22f;
+constexpr float kBurstScale = 0.6f;
+/// Stones lie a little askew, as stones do, though never so much that a number is hard to read. Five tilts over four
+/// columns, so that no two rows lie alike.
+constexpr std::array kStoneTilts{-3.0f, 2.0f, -1.0f, 3.0f, 1.0f};
 /// A colour for each row of the pad.
 constexpr std::array kRowColours{palette::sky, palette::mint, palette::orange, palette::violet};
 
 }  // namespace
 
 void DinoMathNumberButton::DoCorrect() {
-    Correct->setActive(true).setScale(0.5f);
-    tween(Correct).scale(1, kOverlaySeconds).ease(Ease::OutBack);
-    after(kOverlayStays, [this] { Correct->setActive(false); });
+    for (const Ref<Object>& overlay : {Correct, Glow}) {
+        overlay->setActive(true).setScale(0.5f);
+        tween(overlay).scale(1, kOverlaySeconds).ease(Ease::OutBack);
+    }
+    after(kOverlayStays, [this] {
+        Correct->setActive(false);
+        Glow->setActive(false);
+    });
+    // The stone hops for joy, and lands where it stood.
+    killTweens(stone);
+    stone->setLocalPosition({0, 0});
+    tween(stone).moveLocalY(kHopHeight, kHopSeconds).ease(Ease::OutQuad).then([this] {
+        tween(stone).moveLocalY(0, kHopSeconds).ease(Ease::OutBounce);
+    });
+    spawnEffect(*this, Effect::StarBurst, {.scale = kBurstScale});
 }
 
 void DinoMathNumberButton::DoWrong() {
@@ -36,6 +55,7 @@ void DinoMathNumbersPanel::start() {
         button.number = number;
         button.Label->text = std::to_string(number);
         button.face->setSkin(kRowColours[(number - 1) / kColumns % kRowColours.size()]);
+        button.stone->setLocalAngle(kStoneTilts[(number - 1) % kStoneTilts.size()]);
         button.Wrong->setColor(button.Wrong->color.withAlpha(0));
         button.Wrong->setActive(true);
         button.button->onClick.subscribe(this, [this, &button] { NumberSelction(button); });

@@ -4,14 +4,16 @@
 
 namespace playnest::dino_math {
 
-/// One of the sixteen answers.
+/// One of the sixteen answers: a painted stone with its number.
 class DinoMathNumberButton : public Component {
 public:
     Ref<Button> button;
+    /// Carries the stone and its overlays when it hops.
+    Ref<Object> stone;
     Ref<Sprite> face;
     Ref<Text> Label;
-    /// Over the button while it is the right answer.
-    Ref<Object> Correct;
+    /// Over the button while it is the right answer, and the glow behind it then.
+    Ref<Object> Correct, Glow;
     /// Fades in over a wrong answer, and out again.
     Ref<Sprite> Wrong;
     int number = 0;

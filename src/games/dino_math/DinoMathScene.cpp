@@ -8,28 +8,43 @@ namespace {
 constexpr float kCameraSize = 5;
 constexpr float kSquarerCameraSize = 5.5f;
 
-constexpr Vec2 kCell{185, 185};
-constexpr Vec2 kGap{14, 14};
+constexpr Vec2 kCell{172, 172};
+constexpr Vec2 kGap{10, 10};
 constexpr int kColumns = 4;
 constexpr float kPadSide = kColumns * kCell.x + (kColumns - 1) * kGap.x;
-constexpr float kPadBelow = 40;
+constexpr float kPadBelow = 28;
 constexpr float kSquarerPadScale = 0.9f;
 constexpr float kLongerPadRaise = 25;
-constexpr float kNumberSize = 104;
-constexpr Vec2 kCheckPlace{58, 58};
-constexpr float kCheckScale = 0.7f;
+/// A stone as drawn is a little wider than its cell, and is drawn smaller so that a gap of grass parts it from the
+/// next.
+constexpr float kStoneScale = 0.92f;
+constexpr float kNumberSize = 110;
+/// The stone's painted top lies a little above its middle.
+constexpr Vec2 kNumberPlace{0, 10};
 
-/// Under the top bar, and a little above the pad.
-constexpr float kBoardTop = 195;
+/// A little under the top bar, and a little above the pad.
+constexpr float kBoardBelowBar = 8;
 constexpr float kBoardGap = 10;
 constexpr float kBoardWidth = 1030;
-/// The board's frame at its sides, top and foot, and a margin inside it that keeps pictures off its round corners.
-constexpr float kFrameSide = 35;
-constexpr float kFrameTop = 47;
-constexpr float kFrameFoot = 57;
-constexpr float kInnerMargin = 8;
+/// The board's wooden frame at its sides, top and ledge, and a margin inside it that keeps pictures off the slate's
+/// rim.
+constexpr float kFrameSide = 50;
+constexpr float kFrameTop = 48;
+constexpr float kFrameFoot = 62;
+constexpr float kInnerMargin = 10;
 /// On a squarer screen the board is low, and its frame is drawn thinner to leave the pictures more of it.
 constexpr float kSquarerFrame = 0.7f;
+/// The posts stand under the frame's sides, beside the stones, and reach down into the grass.
+constexpr float kPostX = 452;
+constexpr float kPostsUnderBoard = 60;
+constexpr float kPostFoot = 70;
+constexpr float kPostWidth = 64;
+constexpr float kTuftScale = 1.6f;
+/// The chalk lies on the ledge towards its right end; ivy climbs the foot of the left post.
+constexpr Vec2 kChalkFromCorner{-190, 24};
+constexpr float kIvyX = -478;
+/// The meadow's far edge, as a share of the board's height above its foot: hills and trees peek out at its sides.
+constexpr float kHorizonOnBoard = 0.3f;
 
 constexpr float kLoopVolume = 0.6f;
 
@@ -45,15 +60,20 @@ void buildRow(Object& object) {
     }
 }
 
+/// A painted stone in the grass, which hops when it is the answer.
 void buildNumberButton(Object& object) {
     auto& number = object.add<DinoMathNumberButton>();
     number.button = makeButton(object, kCell);
-    Object& face = faceOf(*number.button);
-    number.face = face.addSprite("ui/level-button");
-    number.face->setSize(kCell);
-    number.Wrong = face.addSprite("dino_math/wrong");
-    number.Label = addLabel(face, "Label", "", {0, 8}, kNumberSize);
-    number.Correct = face.addSprite("ui/check", kCheckPlace).setScale(kCheckScale).setActive(false);
+    Object& stone = faceOf(*number.button).addChild("Stone").setScale(kStoneScale);
+    number.stone = stone;
+    // A canvas draws in the order of the hierarchy: the glow behind the stone, the rim and tick over its number.
+    number.Glow = stone.addChild("Glow").setActive(false);
+    number.Glow->addSprite("dino_math/stone-glow");
+    number.face = stone.addSprite("dino_math/stone");
+    number.Wrong = stone.addSprite("dino_math/stone-wrong");
+    number.Label = addLabel(stone, "Label", "", kNumberPlace, kNumberSize);
+    number.Correct = stone.addChild("Correct").setActive(false);
+    number.Correct->addSprite("dino_math/stone-right");
 }
 
 DinoMathNumbersPanel& addPad(Object& hud) {
@@ -68,16 +88,54 @@ DinoMathNumbersPanel& addPad(Object& hud) {
     return panel;
 }
 
-/// The board between the top bar and the pad, on which questions are shown.
-void addBoard(Object& hud, const Object& pad, DinoMathGame& game) {
-    const float top = screen::height() / 2 - kBoardTop;
-    const float bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap;
-    const float frame = screen::isSquarer() ? kSquarerFrame : 1;
-    addPanel(hud, "Board", Vec2{kBoardWidth, top - bottom} / frame, {0, (top + bottom) / 2}).setScale(frame);
-    const float innerTop = top - frame * kFrameTop - kInnerMargin;
-    const float innerBottom = bottom + frame * kFrameFoot + kInnerMargin;
+/// Where the board stands: between the top bar and the pad, in the Hud's pixels.
+struct BoardPlace {
+    float top = 0, bottom = 0;
+    /// Its frame's thickness, as a share of the frame at full size.
+    float frame = 1;
+};
+
+BoardPlace boardPlace(const GameFrame& game, const Object& pad) {
+    const bool squarer = screen::isSquarer();
+    const float frame = squarer ? kSquarerFrame : 1;
+    // A squarer screen is short of room for the pictures: there the frame's top rail tucks behind the top bar, and
+    // only the slate keeps clear of it.
+    const float tucked = squarer ? frame * kFrameTop : 0;
+    return {.top = screen::height() / 2 - game.topBarReach() - kBoardBelowBar + tucked,
+            .bottom = pad.localPosition().y + pad.scale().y * kPadSide / 2 + kBoardGap,
+            .frame = frame};
+}
+
+/// The posts that carry the board, with a tuft of grass at the foot of each.
+void addPosts(Object& posts, const BoardPlace& place) {
+    const float top = place.bottom + kPostsUnderBoard;
+    const float foot = -screen::height() / 2 + kPostFoot;
+    for (const float x : {-kPostX, kPostX}) {
+        Object& post = posts.addChild("Post", {x, top});
+        post.addSprite("dino_math/post").setSize({place.frame * kPostWidth, top - foot});
+        post.addChild("Tuft", {0, foot - top}).setScale(kTuftScale).addSprite("scenery/tuft");
+    }
+    posts.addChild("Ivy", {kIvyX, foot}).setScale(place.frame).addSprite("dino_math/ivy");
+}
+
+/// The slate between the top bar and the pad, on which questions are shown.
+void addBoard(Object& hud, const BoardPlace& place, DinoMathGame& game) {
+    const float frame = place.frame;
+    const Vec2 size{kBoardWidth, place.top - place.bottom};
+    Object& board = hud.addChild("Board", {0, (place.top + place.bottom) / 2}).setScale(frame);
+    board.add<Box>(size / frame);
+    board.add<Sprite>("dino_math/board").setSize(size / frame);
+    board.addSprite("dino_math/chalk", Vec2{size.x / 2, -size.y / 2} / frame + kChalkFromCorner);
+    const float innerTop = place.top - frame * kFrameTop - kInnerMargin;
+    const float innerBottom = place.bottom + frame * kFrameFoot + kInnerMargin;
     game.QuestionArea = hud.addChild("QuestionArea", {0, (innerTop + innerBottom) / 2});
     game.room = {kBoardWidth - 2 * (frame * kFrameSide + kInnerMargin), innerTop - innerBottom};
+}
+
+/// The meadow's far edge, in the world: a little above the board's foot.
+float horizonBehind(const BoardPlace& place) {
+    const float canvasY = place.bottom + kHorizonOnBoard * (place.top - place.bottom);
+    return canvasY * 2 * mainCamera().size / screen::height();
 }
 
 /// The star that shows the number just found while the board waits for the next question.
@@ -111,15 +169,18 @@ Object& addCheer(Object& hud) {
 
 void buildScene(Object& root) {
     mainCamera().size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
-    addPlace(root, Place::Jungle, {.frontOrder = 0});
-
     auto& game = addGame<DinoMathGame>(root, {.progressBar = true, .leftOut = {Note::PauseShown}});
+    Object& posts = game.Hud->addChild("Posts");  // first, so that the stones stand in front of them
+    game.NumbersPanel = addPad(*game.Hud);
+    const BoardPlace place = boardPlace(game, game.NumbersPanel->object());
+    addPlace(root, Place::Meadow, {.horizon = horizonBehind(place), .sky = Sky::Day, .frontOrder = 0});
+
     game.AllDinos = {kPictures.begin(), kPictures.end()};
     game.SegmentPrefab = {"Row", buildRow};
     game.GroupPrefab = {"Group", [](Object& group) { group.add<DinoMathCompositeSegment>(); }};
     game.PlusSign = {"PlusSign", buildPlus};
-    game.NumbersPanel = addPad(*game.Hud);
-    addBoard(*game.Hud, game.NumbersPanel->object(), game);
+    addPosts(posts, place);
+    addBoard(*game.Hud, place, game);
     addAnswer(game);
     game.RightAnimation = addCheer(*game.Hud);
     game.loopSource = game.add<AudioSource>("dino_math/loop", true, kLoopVolume);

@@ -16,6 +16,10 @@ constexpr float kRowStep = 0.25f;
 constexpr float kSignDelay = 0.75f;
 constexpr float kSignSeconds = 0.5f;
 constexpr float kShowVolume = 0.5f;
+/// A right answer runs a wave of little hops along the pictures, as if counting them.
+constexpr float kCheerHop = 26;
+constexpr float kCheerSeconds = 0.35f;
+constexpr float kCheerStep = 0.04f;
 
 }  // namespace
 
@@ -80,6 +84,15 @@ void DinoMathSegment::hide(float delay) {
             .delay(delay + kPictureStep * static_cast<float>(j++))
             .ease(Ease::InBack);
     }
+}
+
+float DinoMathSegment::cheer(float delay) {
+    for (const Ref<Sprite>& picture : used_) {
+        // One still on its way in would be stopped short.
+        if (!isTweening(picture)) tween(picture).punchPosition({0, kCheerHop}, kCheerSeconds, 1).delay(delay);
+        delay += kCheerStep;
+    }
+    return delay;
 }
 
 std::vector<Ref<Sprite>> DinoMathSegment::shown() const {

@@ -29,6 +29,9 @@ public:
     void fill(int count, const std::vector<std::string>& pictures, bool shuffleSpots);
     void show(float delay);
     void hide(float delay);
+    /// Makes each picture that has come hop in turn, from the left, beginning after `delay`. Returns when the hop of
+    /// the next picture after its last would begin.
+    float cheer(float delay);
     /// The pictures that it shows, from the left.
     std::vector<Ref<Sprite>> shown() const;
 

@@ -105,6 +105,44 @@ TEST_F(DinoMath, TheBoardShowsTheAnswerUntilTheNextQuestionComes) {
     }
 }
 
+/// How far a picture stands above its spot in its row: 0 once it has come and is at rest.
+float aboveItsSpot(const Sprite& picture) {
+    return picture.localPosition().y + picture.localBounds().centre().y * picture.scale().y;
+}
+
+/// A right answer sends a wave of hops along the pictures, and each lands on its spot: also one that was still on its
+/// way in when a quick child tapped.
+TEST_F(DinoMath, ARightAnswerMakesThePicturesHopAndLandOnTheirSpots) {
+    constexpr float kRest = 0.5f, kHopSeen = 10, kBeforeTheyGo = 0.95f;
+    waitForQuestion();
+    for (int question = 0; question < 2; ++question) {
+        const bool early = question == 1;
+        game->ask({"c", 15, {15}});
+        std::vector<Ref<Sprite>> pictures;
+        for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
+            for (const Ref<Sprite>& picture : row->shown()) pictures.push_back(picture);
+        }
+        // A quick child taps once the first picture has come, while the last is on its way.
+        const auto cameToRest = [](const Ref<Sprite>& picture) {
+            return picture->color.a == 1 && !isTweening(picture);
+        };
+        ASSERT_TRUE(app.waitUntil([&] { return early ? cameToRest(pictures[0]) : game->allShown(); }, 5));
+        if (early) {
+            ASSERT_FALSE(cameToRest(pictures.back()));
+        }
+        float highest = 0;
+        app.afterFrame = [&] {
+            for (const Ref<Sprite>& picture : pictures) highest = std::max(highest, aboveItsSpot(*picture));
+        };
+        answer(15);
+        app.wait(kBeforeTheyGo);
+        app.afterFrame = nullptr;
+        EXPECT_GT(highest, kHopSeen) << "early " << early;
+        for (const Ref<Sprite>& picture : pictures) EXPECT_NEAR(aboveItsSpot(*picture), 0, kRest) << "early " << early;
+        waitForQuestion();
+    }
+}
+
 TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
     waitForQuestion();
     answer(wrongAnswer());
@@ -131,15 +169,16 @@ TEST_F(DinoMath, AWrongAnswerCostsNothingAndTheTwelfthRightOneEndsTheGame) {
 }
 
 /// The largest questions of both kinds, the smallest and a short sum, on every shape: each picture lies inside the
-/// board's frame, clear of every other, and is drawn large enough to be counted at a glance.
+/// board's frame and below the top bar, clear of every other, and is drawn large enough to be counted at a glance;
+/// every stone lies whole on the screen.
 TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
     // The least height of a picture in a sum and in a count, and the board's frame at full size, in screen pixels.
     struct Least {
         int height;
         float sum, count;
     };
-    constexpr Least kLeast[] = {{720, 72, 120}, {960, 140, 160}, {1170, 160, 160}, {1260, 160, 160}};
-    constexpr float kFrameSide = 35, kFrameTop = 47, kFrameFoot = 57;
+    constexpr Least kLeast[] = {{720, 78, 128}, {960, 145, 160}, {1170, 160, 160}, {1260, 160, 160}};
+    constexpr float kFrameSide = 50, kFrameTop = 48, kFrameFoot = 62;
     const std::vector<Problem> questions{{"c", 15, {15}}, {"c", 1, {1}}, {"+", 16, {8, 8}}, {"+", 5, {2, 3}}};
     for (const Least& least : kLeast) {
         SCOPED_TRACE(least.height);
@@ -151,13 +190,17 @@ TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
         const float frame = boardObject.scale().x;
         const Rect inside{board.min + frame * Vec2{kFrameSide, kFrameFoot},
                           board.max - frame * Vec2{kFrameSide, kFrameTop}};
+        for (const auto& stone : game->NumbersPanel->AllButtons) EXPECT_TRUE(in_view::isInClearView(*stone));
         for (const Problem& question : questions) {
             SCOPED_TRACE(fmt::format("{} {}", question.operation, question.target));
             game->ask(question);
             waitForQuestion();
             std::vector<Rect> pictures;
             for (const DinoMathSegment* row : game->Question->getAll<DinoMathSegment>()) {
-                for (const Ref<Sprite>& picture : row->shown()) pictures.push_back(*screenRectOf(*picture));
+                for (const Ref<Sprite>& picture : row->shown()) {
+                    pictures.push_back(*screenRectOf(*picture));
+                    EXPECT_TRUE(in_view::isBelowTopBar(*picture));
+                }
             }
             ASSERT_EQ(pictures.size(), static_cast<std::size_t>(question.target));
             for (std::size_t i = 0; i < pictures.size(); ++i) {
