@@ -466,6 +466,15 @@ TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending
     EXPECT_NEAR(renderer->drawnCost().screens, band + 3 * card, 0.02f);
 }
 
+TEST_F(PixelTest, AVeilFadedOutIsNotDrawn) {
+    Fill& veil = canvas->add<Fill>(screen::size(), kBlack.withAlpha(0));
+    renderer->draw();
+    EXPECT_EQ(renderer->drawnCost().screens, 0);
+    veil.color.a = 0.01f;
+    renderer->draw();
+    EXPECT_NEAR(renderer->drawnCost().screens, 1, 0.01f);
+}
+
 TEST_F(PixelTest, TheClearCellsOfAPictureAreLeftOut) {
     Sprite& palm = canvas->addSprite("scenery/palm");
     renderer->draw();

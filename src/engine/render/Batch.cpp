@@ -146,6 +146,8 @@ void Batch::clipTo(const Rect& pixels) {
 }
 
 void Batch::quad(const std::array<Vec2, 4>& corners, const Rect& uv, SDL_Color color) {
+    // Blended in no colour at all, it would leave every pixel as it was: a faded-out veil costs nothing.
+    if (!opaque_ && color == SDL_Color{0, 0, 0, 0}) return;
     const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
                           corners[0].y == corners[1].y && corners[2].y == corners[3].y) ||
                          (corners[0].y == corners[3].y && corners[1].y == corners[2].y &&
