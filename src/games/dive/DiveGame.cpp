@@ -7,7 +7,31 @@ constexpr float kSwimDelay = 0.2f;
 constexpr float kCelebrationSeconds = 3;
 constexpr float kFailedPanelDelay = 0.5f;
 constexpr float kWhaleVolume = 0.35f;
-constexpr float kTopSlack = 0.1f;
+
+/// A hazard brings the hand when it would meet the swimming dinosaur within so many seconds.
+constexpr float kWarningSeconds = 1.2f;
+/// About how fast fish and crabs come at the dinosaur, besides its own swim.
+constexpr float kHazardSpeed = 0.7f;
+/// Room to spare around the two, for a meeting that counts as one.
+constexpr float kNearMiss = 0.2f;
+
+/// Whether a fish or a crab is on its way into the dinosaur as it swims, high enough for a dive to take it under.
+bool hazardComing(const DinoDivePlayer& dino) {
+    constexpr float kSwimSpeed = DinoDivePlayer::swimDistanceX / DinoDivePlayer::swimTime;
+    constexpr float kRiseSpeed = DinoDivePlayer::swimDistanceY / DinoDivePlayer::swimTime;
+    const float reach = dino.get<CircleCollider>()->radius;
+    for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
+        const auto* collider = enemy->get<CircleCollider>();
+        if (!collider || !collider->live()) continue;
+        const float seconds = (enemy->x() - dino.x()) / (kSwimSpeed + kHazardSpeed);
+        if (seconds < 0 || seconds > kWarningSeconds) continue;
+        const float dinoY = std::min(dino.y() + kRiseSpeed * seconds, DinoDivePlayer::kHighestY);
+        const float apart = reach + collider->radius + kNearMiss;
+        const float dived = std::max(dinoY - DinoDivePlayer::diveDistance, DinoDivePlayer::kLowestDiveY);
+        if (std::abs(enemy->y() - dinoY) < apart && enemy->y() > dived + apart) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -46,12 +70,20 @@ void DinoDiveGame::update() {
 }
 
 void DinoDiveGame::showHint() {
-    const bool diving = Player->is_locked;
+    const bool diving = Player->is_locked && !Player->isEscaping;
     hasDived_ = hasDived_ || diving;
-    const bool playing = Player->isSwimming && !isOver() && !Player->hasFinished();
-    // Swimming along without diving is fine, but a dinosaur that has long been stuck at the top needs a dive.
-    const bool atTheTop = Player->y() >= DinoDivePlayer::kHighestY - kTopSlack;
-    Hand->setActive(playing && (!hasDived_ || patience_.runsOut(!diving && atTheTop)));
+    // A child who dives when it matters swims well, however long it goes between dives; one who has not found the tap,
+    // or has stopped tapping, is shown it as something comes that a dive would avoid.
+    const bool idle = patience_.runsOut(!diving);
+    const bool canDive = Player->isSwimming && !Player->is_locked && !Player->isEscaping && !isOver();
+    if (!canDive) {
+        hintLeft_ = 0;
+    } else if ((!hasDived_ || idle) && hazardComing(*Player)) {
+        hintLeft_ = kLeastHintSeconds;
+    } else {
+        hintLeft_ = std::max(hintLeft_ - deltaTime(), 0.0f);
+    }
+    Hand->setActive(hintLeft_ > 0);
 }
 
 void DinoDiveGame::onComplete() {
