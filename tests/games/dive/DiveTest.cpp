@@ -323,7 +323,7 @@ TEST_F(Dive, AChildWhoKeepsDivingOrThePlayerSeeNoHand) {
         handSeconds = 0;
         app.afterFrame = [&] { handSeconds += game->Hand->activeSelf() ? 1.0f / 60 : 0; };
         ASSERT_EQ(app.autoplay(120), Outcome::Won);
-        EXPECT_LT(handSeconds, 0.2f);
+        EXPECT_EQ(handSeconds, 0);
     }
     app.afterFrame = nullptr;
 }
