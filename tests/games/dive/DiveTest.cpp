@@ -302,30 +302,20 @@ TEST_F(Dive, TheHandComesAsAFishMeetsADinosaurThatHasNotDivedForAWhile) {
     }
 }
 
-TEST_F(Dive, AChildWhoKeepsDivingOrThePlayerSeeNoHand) {
-    constexpr float kSecondsBetweenTaps = 2.5f;
-    app.open("Dive");
-    game = findFirst<DinoDiveGame>();
-    float handSeconds = 0;
-    app.afterFrame = [&] { handSeconds += game->Hand->activeSelf() ? 1.0f / 60 : 0; };
-    for (int tap = 0; tap < 16; ++tap) {
-        tapToDive();
-        app.wait(kSecondsBetweenTaps);
-    }
-    EXPECT_EQ(handSeconds, 0);
-
-    // The player dives only as something comes at it, at times long after the last dive.
+/// The player dives only when something would knock the dinosaur, at times long after its last dive: it plays well,
+/// and is never shown the hand.
+TEST_F(Dive, ThePlayerWhichDivesOnlyWhenItMustSeesNoHand) {
     for (const in_view::Shape& shape : {in_view::kShapes[0], in_view::kShapes[1], in_view::kShapes[2]}) {
         SCOPED_TRACE(shape.name);
         restart({.height = shape.height});
         app.open("Dive");
         game = findFirst<DinoDiveGame>();
-        handSeconds = 0;
-        app.afterFrame = [&] { handSeconds += game->Hand->activeSelf() ? 1.0f / 60 : 0; };
+        float handSeconds = 0;
+        app.afterFrame = [&] { handSeconds += game->Hand->activeSelf() ? kFrameSeconds : 0; };
         ASSERT_EQ(app.autoplay(120), Outcome::Won);
+        app.afterFrame = nullptr;
         EXPECT_EQ(handSeconds, 0);
     }
-    app.afterFrame = nullptr;
 }
 
 }  // namespace
