@@ -11,8 +11,6 @@ constexpr float kLookAhead = 4;
 constexpr float kBoldestCatch = 0.95f;
 /// Between the top of the drum's skin and the dino's lowest point, as they meet.
 constexpr float kSkinHeight = 0.2f;
-/// The drum's middle keeps this far inside the screen's edges, so that all of it shows.
-constexpr float kDrumHalfWidth = 1.1f;
 
 struct Flight {
     Vec2 landing;
@@ -79,7 +77,7 @@ private:
     /// the drum cannot get far enough out to send the dino back, but it can bank it off the wall.
     static float bestCatch(const TrampolinePlayer& dino, Vec2 landing) {
         const float wall = mainCamera().halfExtent().x - dino.collider->get<CircleCollider>()->radius;
-        const float reach = mainCamera().halfExtent().x - kDrumHalfWidth;
+        const float reach = mainCamera().halfExtent().x - TrampolineMainDrum::kHalfWidth;
         std::optional<float> best;
         for (const TrampolineBaloon* balloon : findAll<TrampolineBaloon>()) {
             if (!balloon->isActive || !balloon->collider->enabled()) continue;

@@ -17,7 +17,8 @@ public:
 
     Ref<DinoDivePlayer> Player;
     Ref<DinoDiveStage> Stage;
-    /// Taps below the dinosaur until the first dive, and again for a child who has left it at the top for a while.
+    /// Taps below the dinosaur when a dive would save it from a fish or a crab: for a child who has not dived yet, or
+    /// not for a while.
     Ref<HintHand> Hand;
     /// The end's x less the dinosaur's at the start.
     float StageLength = 1;
@@ -26,9 +27,14 @@ public:
     void start() override;
     void update() override;
 
-private:
+    /// How long a child who has dived may go without diving before a hazard brings the hand back.
     static constexpr float kHintSeconds = 8;
+    /// Once it comes, the hand stays for a whole tap, unless the dinosaur dives.
+    static constexpr float kLeastHintSeconds = 1;
+    /// Once a dive is due, the hand waits so long for a child who is about to tap.
+    static constexpr float kHesitationSeconds = 0.1f;
 
+private:
     void showHint();
     Sequence StartSwim();
     Sequence AmbientWhaleSound();
@@ -39,7 +45,9 @@ private:
     Sequence ShowFailedPanel();
 
     Patience patience_{kHintSeconds};
+    Patience hesitation_{kHesitationSeconds};
     bool hasDived_ = false;
+    float hintLeft_ = 0;
 };
 
 }  // namespace playnest::dive

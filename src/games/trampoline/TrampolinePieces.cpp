@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kPopVolume = 0.5f;
 constexpr float kPopScale = 0.5f;
-constexpr float kDrumHalfWidth = 1.1f;
 constexpr float kGrabVolume = 0.4f;
 
 }  // namespace
@@ -30,7 +29,7 @@ void TrampolineMainDrum::Activate() {
 void TrampolineMainDrum::update() {
     if (!held_ || !isActive || timeScale() == 0) return;
     // The drum stays whole on the screen.
-    const float reach = mainCamera().halfExtent().x - kDrumHalfWidth;
+    const float reach = mainCamera().halfExtent().x - kHalfWidth;
     setPosition({std::clamp(input::pointerInWorld().x, -reach, reach), initYpos});
 }
 

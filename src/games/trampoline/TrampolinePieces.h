@@ -22,6 +22,9 @@ public:
 /// reads; a larger grip below it takes the presses.
 class TrampolineMainDrum : public Component {
 public:
+    /// Half the width of its shell, squashed by a catch: its middle keeps this far inside the screen's edges.
+    static constexpr float kHalfWidth = 1.2f;
+
     Ref<Object> effect;
     Ref<Collider> pc;
     Ref<Animator> animator;

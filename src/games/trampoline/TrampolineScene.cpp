@@ -1,12 +1,21 @@
 #include "games/trampoline/TrampolineGame.h"
 #include "kit/play/LevelText.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 
 namespace playnest::trampoline {
 namespace {
 
+/// Half the view's height on a phone. There the width limits how large the play can be drawn, and the view is as tall
+/// as a bounce needs, or taller.
 constexpr float kCameraSize = 7;
+/// On a squarer screen the height is the limit: the camera comes in until the view is this wide, and the bounce is
+/// lowered to fit under the top bar. The play is then drawn nearly as large as on a phone, with room for five rows
+/// of balloons.
+constexpr float kWidestView = 9;
+/// The ground is laid out up from the foot of the view, which stays here whatever the camera's size.
+constexpr float kViewFoot = -7;
 constexpr float kHorizon = -3.4f;
 
 constexpr int kTentOrder = -1050;
@@ -24,14 +33,21 @@ constexpr float kDrumY = -4.6f;
 constexpr float kSkinTop = 0.2f;
 /// The dino's middle when it lies on the grass in front of the drum.
 constexpr float kFloorY = -5.9f;
-constexpr float kSideDrumY = -0.6f;
-constexpr Vec2 kPlayerStart{0, 3};
 
-/// The dino's own weight: with the bounce of 11.1, it rises about eight units and is back in 2.3 seconds.
+/// The dino's own weight, on a screen with room for it: with the bounce of 11.1, it rises about eight units and is
+/// back in 2.3 seconds. Where there is less room it is lighter, and rises less in the same time.
 constexpr float kGravityScale = 1.25f;
 constexpr float kDinoRadius = 0.55f;
 constexpr float kDinoScale = 0.5f;
 constexpr float kDinoBounciness = 0.8f;
+/// How far the dino's picture reaches above its middle, in any pose, and with the give of a knock on the ceiling.
+constexpr float kDinoArtAbove = 1.05f;
+/// Between the dino's picture at the top of a straight bounce and the top bar.
+constexpr float kHeadroom = 0.15f;
+/// The dino starts this far below the top of a bounce.
+constexpr float kStartBelowTop = 0.5f;
+/// The side drums stand this share of the way up a bounce, where the dino passes them on its way across.
+constexpr float kSideDrumShare = 0.4f;
 
 constexpr float kBalloonScale = 0.8f;
 constexpr Vec2 kBalloonSize{0.8f, 0.95f};
@@ -42,8 +58,6 @@ constexpr float kBalloonMargin = 0.7f;
 constexpr float kLowestBalloonAboveDrum = 2.2f;
 
 constexpr float kWallThickness = 0.2f;
-/// Screen pixels from the top down to the foot of the hearts under the progress bar.
-constexpr float kTopBarReach = 250;
 constexpr float kTall = 40;
 
 constexpr std::array kBalloonSprites{"trampoline/balloon-berry", "trampoline/balloon-sky",
@@ -61,20 +75,49 @@ constexpr Vec2 kGripPlace{0, -0.6f};
 constexpr Vec2 kSideSkinSize{0.5f, 1.9f};
 constexpr float kSideSkinReach = 0.89f;
 
-/// How high the dino's middle goes from a catch, on this screen.
-float highestBounce(bool squarer) {
-    const float speed = (squarer ? TrampolinePlayer::kSquarerMaxYSpeed : TrampolinePlayer::kMaxYSpeed) * kGravityScale;
-    const float gravity = -physics::kGravity.y * kGravityScale;
-    return kDrumY + kSkinTop + kDinoRadius + speed * speed / (2 * gravity);
+/// The heights of the play on this screen: a straight bounce tops out just under the top bar.
+struct Field {
+    float gravityScale = kGravityScale;
+    /// The dino's middle at the top of a straight bounce.
+    float highest = 0;
+    /// The underside of the ceiling, which keeps a dino knocked up by a side drum clear of the top bar.
+    float ceiling = 0;
+    float sideDrumY = 0;
+    Vec2 start{0};
+};
+
+/// The gravity scale that a bounce of `maxYSpeed` needs to rise so high: the launch speed is the bounce times the
+/// scale, so the rise grows with the scale while the time in the air stays the same.
+float gravityScaleToRise(float rise, float maxYSpeed) {
+    return rise * 2 * -physics::kGravity.y / (maxYSpeed * maxYSpeed);
+}
+
+float riseWith(float gravityScale, float maxYSpeed) {
+    return maxYSpeed * maxYSpeed * gravityScale / (2 * -physics::kGravity.y);
+}
+
+Field layOutField(float topBarReach, bool squarer) {
+    const float maxYSpeed = squarer ? TrampolinePlayer::kSquarerMaxYSpeed : TrampolinePlayer::kMaxYSpeed;
+    const float barEdge = layout::clearView(topBarReach).max.y;
+    const float launch = kDrumY + kSkinTop + kDinoRadius;
+    Field field;
+    field.gravityScale =
+        std::min(kGravityScale, gravityScaleToRise(barEdge - kDinoArtAbove - kHeadroom - launch, maxYSpeed));
+    const float rise = riseWith(field.gravityScale, maxYSpeed);
+    field.highest = launch + rise;
+    field.ceiling = barEdge - (kDinoArtAbove - kDinoRadius);
+    field.sideDrumY = launch + kSideDrumShare * rise;
+    field.start = {0, field.highest - kStartBelowTop};
+    return field;
 }
 
 /// A group's layout fills the air that the dino reaches: its first line at the top of a bounce, its columns from wall
 /// to wall.
-void buildBalloonGroup(Object& root, const TextGrid& grid, bool squarer) {
+void buildBalloonGroup(Object& root, const TextGrid& grid, float highest) {
     root.add<TrampolineBalloonGroup>();
     const float reach = mainCamera().halfExtent().x - kBalloonMargin;
     const float low = kDrumY + kLowestBalloonAboveDrum;
-    const float high = highestBounce(squarer) - kBalloonMargin;
+    const float high = highest - kBalloonMargin;
     const auto share = [](int index, int count) { return count > 1 ? static_cast<float>(index) / (count - 1) : 0.5f; };
     for (int row = 0; row < grid.rows(); ++row) {
         for (int column = 0; column < grid.columns(); ++column) {
@@ -93,13 +136,13 @@ void buildBalloonGroup(Object& root, const TextGrid& grid, bool squarer) {
     }
 }
 
-std::vector<Template> balloonGroups(std::string_view shape, bool squarer) {
+std::vector<Template> balloonGroups(std::string_view shape, float highest) {
     std::vector<Template> groups;
     for (int i = 1; i <= TrampolineGame::kGroups; ++i) {
         const std::string path = fmt::format("trampoline/groups/{}-{}.txt", shape, i);
         TextGrid grid(levelLines(readLevel(path)), '.');
         groups.push_back({fmt::format("BalloonGroup-{}-{}", shape, i),
-                          [grid, squarer](Object& root) { buildBalloonGroup(root, grid, squarer); }});
+                          [grid, highest](Object& root) { buildBalloonGroup(root, grid, highest); }});
     }
     return groups;
 }
@@ -132,8 +175,8 @@ TrampolineMainDrum& addMainDrum(Object& root) {
     return drum;
 }
 
-TrampolineSideDrum& addSideDrum(Object& parent, bool left) {
-    Object& object = parent.addChild(left ? "SideDrumLeft" : "SideDrum", {0, kSideDrumY});
+TrampolineSideDrum& addSideDrum(Object& parent, bool left, float y) {
+    Object& object = parent.addChild(left ? "SideDrumLeft" : "SideDrum", {0, y});
     auto& drum = object.add<TrampolineSideDrum>();
     drum.isLeft = left;
     const float inward = left ? kSideSkinReach : -kSideSkinReach;
@@ -146,10 +189,10 @@ TrampolineSideDrum& addSideDrum(Object& parent, bool left) {
     return drum;
 }
 
-Ref<Animator> addSideDrums(Object& root, TrampolineGame& game) {
+Ref<Animator> addSideDrums(Object& root, TrampolineGame& game, float y) {
     Object& drums = root.addChild("SideDrums");
-    game.secondDrum = addSideDrum(drums, false);
-    game.secondDrumLeft = addSideDrum(drums, true);
+    game.secondDrum = addSideDrum(drums, false, y);
+    game.secondDrumLeft = addSideDrum(drums, true, y);
     return drums.add<Animator>()
         .addClip(Clip("Rest", 1))
         .addClip(skinBounce("onSecondDrumBounce", {"LeftSkin", "RightSkin"}, {0.5f, 1.06f}));
@@ -166,11 +209,11 @@ Dino& addBouncer(Object& player, Species species, Color skin) {
                             .name = species == Species::Rex ? "GreenDino" : "OrangeDino"});
 }
 
-TrampolinePlayer& addPlayer(Object& root, TrampolineGame& game) {
-    Object& object = root.addChild("Dino", kPlayerStart);
+TrampolinePlayer& addPlayer(Object& root, TrampolineGame& game, const Field& field) {
+    Object& object = root.addChild("Dino", field.start);
     auto& player = object.add<TrampolinePlayer>();
     player.rb = object.add<Body>(BodyType::Dynamic);
-    player.rb->gravityScale = kGravityScale;
+    player.rb->gravityScale = field.gravityScale;
     player.rb->fixedRotation = true;
     auto& collider = object.add<CircleCollider>(kDinoRadius);
     collider.bounciness = kDinoBounciness;
@@ -187,22 +230,23 @@ TrampolinePlayer& addPlayer(Object& root, TrampolineGame& game) {
     return player;
 }
 
-void addField(Object& root, TrampolineGame& game) {
+void addField(Object& root, TrampolineGame& game, const Field& field) {
     game.leftWall = root.addChild("LeftWall", {-5, 0});
     game.rightWall = root.addChild("RightWall", {5, 0});
     for (const Ref<Object>& wall : {game.leftWall, game.rightWall}) {
         wall->add<BoxCollider>(Vec2{kWallThickness, kTall}).friction = 0;
     }
-    // A side drum sends the dino up from half way, with a whole bounce: the ceiling keeps it below the top bar.
-    const float ceiling = kCameraSize - kTopBarReach * 2 * kCameraSize / screen::height();
-    root.addChild("Ceiling", {0, ceiling + kWallThickness / 2}).add<BoxCollider>(Vec2{kTall, kWallThickness}).friction =
-        0;
+    // A side drum sends the dino up from part way, with a whole bounce: the ceiling keeps it below the top bar.
+    root.addChild("Ceiling", {0, field.ceiling + kWallThickness / 2})
+        .add<BoxCollider>(Vec2{kTall, kWallThickness})
+        .friction = 0;
     root.addChild("bottomWall", {0, kFloorY - kDinoRadius - 0.5f}).add<BoxCollider>(Vec2{kTall, 1}).asTrigger();
 }
 
 void addFair(Object& root) {
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day, .frontOrder = kPlantOrder, .props = false});
-    addClouds(root, 1, 5.5f, 4);
+    const float top = mainCamera().view().max.y;
+    addClouds(root, top - 6, top - 1.5f, 4);
     const float edge = mainCamera().halfExtent().x;
     root.addSprite("trampoline/tent", {-edge + 0.9f, kHorizon + 0.1f}, kTentOrder).object().setScale(0.9f);
     root.addSprite("trampoline/tent", {edge - 0.7f, kHorizon + 0.05f}, kTentOrder).object().setScale({-0.7f, 0.7f});
@@ -216,20 +260,27 @@ void addHelp(Object& root, TrampolineGame& game) {
     game.hand = hand.object();
 }
 
+/// The ground stays where it is on every screen; a squarer one sees less of the sky above it.
+void placeCamera() {
+    Camera& camera = mainCamera();
+    camera.size = std::min(kCameraSize, kWidestView * screen::shape() / 2);
+    camera.setPosition({0, kViewFoot + camera.size});
+}
+
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
+    placeCamera();
     addFair(root);
 
     auto& game = addGame<TrampolineGame>(
         root, {.failPanel = true, .progressBar = true, .countDown = true, .lives = TrampolineGame::kLives});
     game.mainCam = mainCamera().add<TrampolineCamera>();
-    const bool squarer = screen::shape() < 1.5f;
-    game.balloonGroupsNormal = balloonGroups("tall", squarer);
-    game.balloonGroupsWide = balloonGroups("wide", squarer);
-    addField(root, game);
+    const Field field = layOutField(game.topBarReach(), screen::isSquarer());
+    game.balloonGroupsNormal = balloonGroups("tall", field.highest);
+    game.balloonGroupsWide = balloonGroups("wide", field.highest);
+    addField(root, game, field);
     game.mainDrum = addMainDrum(root);
-    Ref<Animator> sideDrums = addSideDrums(root, game);
-    game.player = addPlayer(root, game);
+    Ref<Animator> sideDrums = addSideDrums(root, game, field.sideDrumY);
+    game.player = addPlayer(root, game, field);
     game.player->sideDrum = sideDrums;
     addHelp(root, game);
 }

@@ -269,5 +269,54 @@ TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
     }
 }
 
+/// The hand is for a child who has not found the tap: it comes as a fish swims at a dinosaur that has not dived yet,
+/// or not for the game's idle time, and goes with the dive. A child who dives now and then never sees it.
+TEST_F(Dive, TheHandComesAsAFishMeetsADinosaurThatHasNotDivedForAWhile) {
+    constexpr float kFishAhead = 5;
+    constexpr float kSecondsToTheTop = 5;
+    struct Case {
+        const char* what;
+        std::optional<float> divedSecondsBefore;
+        bool warned;
+    };
+    for (const Case& row : {Case{"never dived", {}, true}, Case{"dived a little before", 3, false},
+                            Case{"dived long before", DinoDiveGame::kHintSeconds + 1, true}}) {
+        SCOPED_TRACE(row.what);
+        restart();
+        open();
+        app.wait(kSecondsToTheTop);
+        if (row.divedSecondsBefore) {
+            tapToDive();
+            app.wait(*row.divedSecondsBefore);
+        }
+        EXPECT_FALSE(game->Hand->activeSelf()) << "nothing comes at it yet";
+        instantiate(game->Stage->EnemyPrefabs.front(), game->Stage, dino->position() + Vec2{kFishAhead, 0})
+            .setName("Enemy");
+        const bool warned = app.waitUntil([&] { return game->Hand->activeSelf() || dino->GetLivesCount() < 2; }, 5) &&
+                            game->Hand->activeSelf();
+        EXPECT_EQ(warned, row.warned);
+        if (warned) {
+            tapToDive();
+            EXPECT_FALSE(game->Hand->activeSelf()) << "the dive sends it away";
+        }
+    }
+}
+
+/// The player dives only when something would knock the dinosaur, at times long after its last dive: it plays well,
+/// and is never shown the hand.
+TEST_F(Dive, ThePlayerWhichDivesOnlyWhenItMustSeesNoHand) {
+    for (const in_view::Shape& shape : {in_view::kShapes[0], in_view::kShapes[1], in_view::kShapes[2]}) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        app.open("Dive");
+        game = findFirst<DinoDiveGame>();
+        float handSeconds = 0;
+        app.afterFrame = [&] { handSeconds += game->Hand->activeSelf() ? kFrameSeconds : 0; };
+        ASSERT_EQ(app.autoplay(120), Outcome::Won);
+        app.afterFrame = nullptr;
+        EXPECT_EQ(handSeconds, 0);
+    }
+}
+
 }  // namespace
 }  // namespace playnest::dive

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/trampoline/TrampolineGame.h"
 
 namespace playnest::trampoline {
@@ -176,7 +177,7 @@ TEST_F(Trampoline, ThePlayerBanksTheDinoOffTheWallWhenTheDrumCannotGetFurtherOut
         }
     }
     ASSERT_GT(left, 0);
-    const float farthest = mainCamera().halfExtent().x - 1.1f;
+    const float farthest = mainCamera().halfExtent().x - TrampolineMainDrum::kHalfWidth;
     game->mainDrum->setX(-farthest);
     dropAt({-farthest, game->mainDrum->y() + 0.2f});
     const int popped = game->currentBalloons;
@@ -216,6 +217,52 @@ TEST_F(Trampoline, BalloonsComeInWithinTwentySecondsOfTheirGroup) {
     dino->collider->setEnabled(false);  // pops none of them
     app.wait(21);
     EXPECT_EQ(shown(), TrampolineGame::kBalloonsInGroup);
+}
+
+/// A tablet's screen is limited by its height, a phone's by its width: on each the play fills the screen, so that the
+/// drum and the dino are drawn nearly as large on a tablet as on a phone.
+TEST_F(Trampoline, TheDrumAndTheDinoAreNearlyAsLargeOnATabletAsOnAPhone) {
+    constexpr float kLeastShareOfThePhones = 0.85f;
+    const auto sizeOnScreen = [&] {
+        return Vec2{in_view::rectOf(*findObject("Shell")).size().x, in_view::rectOf(*dino->currentDino).size().y};
+    };
+    const Vec2 phone = sizeOnScreen();
+    restart({.height = 720});
+    openAndStart();
+    const Vec2 tablet = sizeOnScreen();
+    EXPECT_GE(tablet.x / phone.x, kLeastShareOfThePhones) << "the drum";
+    EXPECT_GE(tablet.y / phone.y, kLeastShareOfThePhones) << "the dino";
+}
+
+/// On every shape the dino stays whole on the screen and clear of the top bar, whether it bounces, is knocked up by a
+/// side drum or banks off a wall; the drum stays whole as it is dragged; and every balloon is in clear view.
+TEST_F(Trampoline, ThePlayStaysInClearViewOnEveryShape) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        openAndStart();
+        Ref<Object> drum = findObject("Shell");
+        int framesOff = 0;
+        app.afterFrame = [&] {
+            testing::AssertionResult inView = in_view::isWholeOnScreen(*drum);
+            if (inView && dino->currentDino->active()) inView = in_view::isInClearView(*dino->currentDino);
+            if (!inView && ++framesOff == 1) ADD_FAILURE() << inView.message();
+        };
+        // Long enough for a side drum to come and knock the dino up to the ceiling.
+        ASSERT_TRUE(
+            app.waitUntil([&] { return game->secondDrum->pc->enabled() || game->secondDrumLeft->pc->enabled(); }, 16));
+        app.autoplay(12);
+        app.afterFrame = nullptr;
+        EXPECT_EQ(framesOff, 0);
+
+        restart({.height = shape.height});
+        openAndStart();
+        dino->collider->setEnabled(false);  // pops none of them
+        app.wait(TrampolineBalloonGroup::kLatestShow + TrampolineBaloon::kGrowSeconds + 0.5f);
+        for (const TrampolineBaloon* balloon : game->currentBalloonGroup->object().getAll<TrampolineBaloon>()) {
+            EXPECT_TRUE(in_view::isInClearView(*balloon));
+        }
+    }
 }
 
 }  // namespace
