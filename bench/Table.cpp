@@ -1,6 +1,7 @@
 // Prints the speed and memory table, at 540x960 on software GL. Each scene is measured in a process of its own (this
 // program again, with the scene's name), so that nothing is loaded yet and the peak of memory is the scene's.
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -166,10 +167,15 @@ Json measureTour() {
         for (const std::string& scene : all) app.open(scene);
         return std::ssize(all);
     };
+    // Memory that the allocator keeps after it is freed is handed back before each reading: growth is what is held.
+    const auto heldMiB = [] {
+        malloc_trim(0);
+        return residentMiB(getpid());
+    };
     for (int warming = 0; warming < 3; ++warming) goRound();
-    const double before = residentMiB(getpid());
+    const double before = heldMiB();
     for (int changes = 0; changes < kSceneChanges;) changes += goRound();
-    return {{"growth", residentMiB(getpid()) - before}, {"peak", peakMiB(getpid())}};
+    return {{"growth", heldMiB() - before}, {"peak", peakMiB(getpid())}};
 }
 
 Json measureApart(std::vector<std::string> arguments) {
