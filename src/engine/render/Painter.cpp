@@ -11,8 +11,10 @@
 namespace playnest {
 namespace {
 
-/// A quad seen in perspective is cut into this many across and up, so that its picture bends little at the seams.
+/// A quad seen in perspective is cut into this many across and up, so that its picture bends little at the seams; one
+/// that the window shows smaller than this many pixels across, wholly ahead of the camera, bends by less than a pixel.
 constexpr int kLyingCuts = 4;
+constexpr float kUncutLyingPixels = 24;
 /// Nearer than this, a quad in perspective is cut away, as the camera's near plane.
 constexpr float kNearestSeen = 0.05f;
 /// A cell of it is halved, up to so many times, while its far end is so much further than its near end that its
@@ -20,6 +22,18 @@ constexpr float kNearestSeen = 0.05f;
 /// it is near.
 constexpr float kMostBendPixels = 4;
 constexpr int kMostDepthSplits = 14;
+
+/// How many cells across and up a quad lying in perspective is cut into before its cells are halved where they bend.
+int lyingCutsFor(const Homography& seen, const Rect& area) {
+    Rect onWindow{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec3 corner = seen.lift(area.at(share));
+        if (corner.z < kNearestSeen) return kLyingCuts;
+        const Vec2 point = Vec2(corner) / corner.z;
+        onWindow = {glm::min(onWindow.min, point), glm::max(onWindow.max, point)};
+    }
+    return glm::length(onWindow.size()) < kUncutLyingPixels ? 1 : kLyingCuts;
+}
 
 /// A sprite of no more texels than this is a swatch, made to be stretched: any level shows it as well as the finest.
 constexpr float kSwatchTexels = 16;
@@ -181,10 +195,11 @@ void Painter::quad(const Affine& toWindow, const Rect& area, const Rect& uv, SDL
     if (!setting.lying || setting.fromObject.determinant() == 0) return batch_.quad(toWindow.corners(area), uv, color);
     // Back into the object's space, and from there through the perspective.
     const Homography seen = *setting.lying * (setting.fromObject.inverse() * toWindow);
-    for (int row = 0; row < kLyingCuts; ++row) {
-        for (int column = 0; column < kLyingCuts; ++column) {
-            const Vec2 from = Vec2(column, row) / static_cast<float>(kLyingCuts);
-            const Vec2 to = Vec2(column + 1, row + 1) / static_cast<float>(kLyingCuts);
+    const int cuts = lyingCutsFor(seen, area);
+    for (int row = 0; row < cuts; ++row) {
+        for (int column = 0; column < cuts; ++column) {
+            const Vec2 from = Vec2(column, row) / static_cast<float>(cuts);
+            const Vec2 to = Vec2(column + 1, row + 1) / static_cast<float>(cuts);
             lyingCell(seen, {area.at(from), area.at(to)}, {uv.at(from), uv.at(to)}, color, 0);
         }
     }
