@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kMostLaunchRatio = 1.5;
-constexpr double kMostLoadMs = 100;
-constexpr double kMostLogicMs = 1;
+constexpr double kMostLaunchRatio = 1.2;
+constexpr double kMostLoadMs = 60;
+constexpr double kMostLogicMs = 0.5;
 constexpr double kLeastFps = 60;
 constexpr double kMostExtraMiB = 80;
 /// What the allocator's own drift can explain.
