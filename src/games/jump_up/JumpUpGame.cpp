@@ -40,17 +40,12 @@ void JumpUpGame::SetProgress(int currentBlock) {
 Sequence JumpUpGame::GameCompleted() {
     if (!decide(Outcome::Won)) co_return;
     pauseActive = false;
-    FXGameEnd->setActive(true);
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(player->lives == 1 ? 2 : 3);
+    co_await closeWon(
+        {.stars = player->lives == 1 ? 2 : 3, .beforeCelebration = 0, .beforePanel = kCelebrationSeconds});
 }
 
 Sequence JumpUpGame::GameLost() {
-    if (!decide(Outcome::Failed)) co_return;
-    noteOutcome();
-    co_await seconds(1);
-    showFailPanel();
+    if (decide(Outcome::Failed)) co_await closeLost(1);
 }
 
 }  // namespace playnest::jump_up

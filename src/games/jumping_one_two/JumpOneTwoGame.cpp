@@ -53,17 +53,8 @@ void JumpOneTwoGame::onFailed() {
 
 Sequence JumpOneTwoGame::ShowEndPanel() {
     inGameTimer->endTimer();
-    if (hasFailed()) {
-        noteOutcome();
-        co_await seconds(1);
-        showFailPanel();
-        co_return;
-    }
-    reportWin();
-    co_await seconds(2);
-    FXGameEnd->setActive(true);
-    co_await seconds(4);
-    showWinPanel(Player->GetLivesCount() == 1 ? 3 : 2);
+    if (hasFailed()) co_return co_await closeLost(1);
+    co_await closeWon({.stars = Player->GetLivesCount() == 1 ? 3 : 2, .beforeCelebration = 2, .beforePanel = 4});
 }
 
 }  // namespace playnest::jumping_one_two

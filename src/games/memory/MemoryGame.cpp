@@ -164,13 +164,11 @@ void MemoryGame::winRound() {
     pauseActive = false;
     hand->setActive(false);
     mother->setFace(DinoFace::Happy).play(DinoClip::Dance);
-    reportWin();
     run(ShowEndPanel());
 }
 
 Sequence MemoryGame::ShowEndPanel() {
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kEndPanelDelay});
 }
 
 void MemoryGame::update() {

@@ -101,17 +101,13 @@ void MonsterDiveGame::onFailed() {
 }
 
 Sequence MonsterDiveGame::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kCelebrationDelay);
-    FXGameEnd->setActive(true);
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(Player->GetLivesCount() == 2 ? 3 : 2);
+    co_await closeWon({.stars = Player->GetLivesCount() == 2 ? 3 : 2,
+                       .beforeCelebration = kCelebrationDelay,
+                       .beforePanel = kCelebrationSeconds});
 }
 
 Sequence MonsterDiveGame::ShowFailedPanel() {
-    noteOutcome();
-    co_await seconds(kFailedPanelDelay);
-    showFailPanel();
+    co_await closeLost(kFailedPanelDelay);
 }
 
 }  // namespace playnest::monster_dive

@@ -214,10 +214,7 @@ Sequence MusicGame::WaitBeforeShowHand() {
 }
 
 Sequence MusicGame::ShowEndPanel(float delay, int stars) {
-    if (!decide(Outcome::Won)) co_return;
-    reportWin();
-    co_await seconds(delay);
-    showWinPanel(stars);
+    if (decide(Outcome::Won)) co_await closeWon({.stars = stars, .beforePanel = delay});
 }
 
 void MusicGame::ActivateButtons() {

@@ -174,12 +174,9 @@ Sequence OddController::ShowEndPanel() {
     if (Object* button = TopBar->find("PauseButton")) {
         tween(*button).opacity(0, kButtonFadeSeconds).then([pause = Ref<Object>(*button)] { pause->setActive(false); });
     }
-    reportWin();
     host->play(DinoClip::Dance);
-    co_await seconds(kCelebrationAfter);
-    FXGameEnd->setActive(true);
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(starsFor(totalWrong));
+    co_await closeWon(
+        {.stars = starsFor(totalWrong), .beforeCelebration = kCelebrationAfter, .beforePanel = kEndPanelDelay});
 }
 
 }  // namespace playnest::odd_game

@@ -86,19 +86,9 @@ void SlingDinoGame::onGameFailed() {
 
 // The timer is never stopped, so the time shown and kept includes the waits.
 Sequence SlingDinoGame::ShowEndPanel(bool won) {
-    if (!won) {
-        noteOutcome();
-        co_await seconds(kFailSeconds);
-        showFailPanel();
-        co_return;
-    }
-    reportWin();
+    if (!won) co_return co_await closeLost(kFailSeconds);
     audioSource->playOneShot("sling_dino/won");
-    co_await seconds(kCheerSeconds);
-    FXGameEnd->setActive(true);
-    co_await seconds(kCelebrationSeconds);
-    co_await seconds(kQuietSeconds);
-    showWinPanel(3);
+    co_await closeWon({.beforeCelebration = kCheerSeconds, .beforePanel = kCelebrationSeconds + kQuietSeconds});
 }
 
 }  // namespace playnest::sling_dino

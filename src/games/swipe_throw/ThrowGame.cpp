@@ -192,10 +192,7 @@ Sequence ThrowGame::WaitBeforeCompleteGame() {
 }
 
 Sequence ThrowGame::ShowEndPanel(float delay, int stars) {
-    if (!decide(Outcome::Won)) co_return;
-    reportWin();
-    co_await seconds(delay);
-    showWinPanel(stars);
+    if (decide(Outcome::Won)) co_await closeWon({.stars = stars, .beforePanel = delay});
 }
 
 void ThrowGame::onPauseEvent(const std::string& value) {

@@ -116,9 +116,7 @@ void TapFlyGame::onProgress() {
 }
 
 Sequence TapFlyGame::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kCelebrationSeconds});
 }
 
 }  // namespace playnest::tap_fly

@@ -150,10 +150,7 @@ Sequence WashingGame::EndWashingActivity() {
 }
 
 Sequence WashingGame::ShowEndPanel() {
-    if (!decide(Outcome::Won)) co_return;
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(3);
+    if (decide(Outcome::Won)) co_await closeWon({.beforePanel = kCelebrationSeconds});
 }
 
 }  // namespace playnest::washing

@@ -254,6 +254,22 @@ void GameFrame::showFailPanel() {
     if (present(*EndGameFailed, true)) EndGameFailed->showPanel();
 }
 
+Sequence GameFrame::closeWon(Closing closing) {
+    reportWin();
+    if (closing.beforeCelebration) {
+        if (*closing.beforeCelebration > 0) co_await seconds(*closing.beforeCelebration);
+        FXGameEnd->setActive(true);
+    }
+    if (closing.beforePanel > 0) co_await seconds(closing.beforePanel);
+    showWinPanel(closing.stars);
+}
+
+Sequence GameFrame::closeLost(float beforePanel) {
+    noteOutcome();
+    if (beforePanel > 0) co_await seconds(beforePanel);
+    showFailPanel();
+}
+
 void GameFrame::showVersusPanel() {
     if (!present(*EndPanel, hasFailed())) return;
     EndPanel->showPanel(outcome_ == Outcome::Tie ? "tie" : hasFailed() ? "lose" : "win");

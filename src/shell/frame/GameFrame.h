@@ -158,6 +158,18 @@ protected:
     /// "win", "lose" or "tie", by the outcome.
     void showVersusPanel();
 
+    /// A won round closed as most games close it: the win reported, the celebration switched on after
+    /// `beforeCelebration` seconds, and the win panel with `stars` after `beforePanel` more. Without a celebration,
+    /// the panel follows the report after `beforePanel` seconds.
+    struct Closing {
+        int stars = 3;
+        std::optional<float> beforeCelebration;
+        float beforePanel = 0;
+    };
+    Sequence closeWon(Closing closing);
+    /// A lost round closed as most games close it: the loss noted, and the fail panel after so many seconds.
+    Sequence closeLost(float beforePanel);
+
 private:
     void addTopBar();
     void addPanels();
