@@ -26,6 +26,10 @@ constexpr float kGreetHeight = 0.22f;
 constexpr float kGreetSeconds = 0.14f;
 constexpr float kGreetStagger = 0.06f;
 constexpr float kHeartsScale = 0.6f;
+/// After its hop home has landed, a sea or sky animal floats up and down a little.
+constexpr float kFloatAfter = 0.3f;
+constexpr float kFloatHeight = 0.08f;
+constexpr float kFloatSeconds = 1.4f;
 /// The home's gentle "no": a small sideways shake.
 constexpr float kShake = 0.09f;
 constexpr float kShakeSeconds = 0.5f;
@@ -48,12 +52,24 @@ SortScenePosition* SortingScene::GetNextFree() {
 void SortingScene::welcome(Node& newcomer) {
     float after = 0;
     for (const auto& resident : residents_) {
-        Object* figure = resident && resident->active() ? resident->find("Figure") : nullptr;
-        if (!figure || isTweening(*figure)) continue;
-        tween(*figure).moveLocalY(kGreetHeight, kGreetSeconds).ease(Ease::OutSine).delay(after).loops(2, Loop::Yoyo);
+        if (!resident || !resident->active() || isTweening(*resident)) continue;
+        const float y = resident->localPosition().y;
+        tween(*resident)
+            .moveLocalY(y + kGreetHeight, kGreetSeconds)
+            .ease(Ease::OutSine)
+            .delay(after)
+            .loops(2, Loop::Yoyo);
         after += kGreetStagger;
     }
     spawnEffect(*newcomer.parent(), Effect::Hearts, {.at = newcomer.localPosition(), .scale = kHeartsScale});
+    // Those who live in water or air never quite keep still there.
+    if (Object* figure = newcomer.find("Figure"); figure && tag() != "Ground") {
+        tween(*figure)
+            .moveLocalY(kFloatHeight, kFloatSeconds)
+            .ease(Ease::InOutSine)
+            .delay(kFloatAfter + rng::real(0, kFloatSeconds))
+            .loops(kForever, Loop::Yoyo);
+    }
     residents_.push_back(newcomer);
 }
 
