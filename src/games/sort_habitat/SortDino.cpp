@@ -31,7 +31,7 @@ constexpr float kFloatAfter = 0.3f;
 constexpr float kFloatHeight = 0.08f;
 constexpr float kFloatSeconds = 1.4f;
 /// The home's gentle "no": a small sideways shake.
-constexpr float kShake = 0.09f;
+constexpr float kShake = 0.14f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr int kShakeSwings = 4;
 /// Just above the sea's picture, below its animals.
