@@ -62,14 +62,6 @@ void SortingScene::welcome(Node& newcomer) {
         after += kGreetStagger;
     }
     spawnEffect(*newcomer.parent(), Effect::Hearts, {.at = newcomer.localPosition(), .scale = kHeartsScale});
-    // Those who live in water or air never quite keep still there.
-    if (Object* figure = newcomer.find("Figure"); figure && tag() != "Ground") {
-        tween(*figure)
-            .moveLocalY(kFloatHeight, kFloatSeconds)
-            .ease(Ease::InOutSine)
-            .delay(kFloatAfter + rng::real(0, kFloatSeconds))
-            .loops(kForever, Loop::Yoyo);
-    }
     residents_.push_back(newcomer);
 }
 
@@ -204,12 +196,24 @@ void SortDino::hopHome(Vec2 to, bool playPlaced) {
         spawnEffect(parent(), landing, {.at = localPosition(), .scale = kBubblesScale});
         audioSource->playOneShot("sort_habitat/welcome", kVolume);
         if (home) home->welcome(*this);
+        floatAtHome();
         if (!playPlaced) run(PlayAnimalSound());
         onDinoInPlace(index);
     });
     if (Object* figure = find("Figure")) {
         tween(*figure).moveLocalY(kHopHeight, kToSpotSeconds / 2).ease(Ease::OutSine).loops(2, Loop::Yoyo);
     }
+}
+
+/// Those who live in water or air never quite keep still there; those that leave are soon on their way.
+void SortDino::floatAtHome() {
+    Object* figure = find("Figure");
+    if (!figure || tag() == "Ground" || !leaver().empty()) return;
+    tween(*figure)
+        .moveLocalY(kFloatHeight, kFloatSeconds)
+        .ease(Ease::InOutSine)
+        .delay(kFloatAfter + rng::real(0, kFloatSeconds))
+        .loops(kForever, Loop::Yoyo);
 }
 
 Sequence SortDino::PlayAnimalSound() {

@@ -88,6 +88,7 @@ private:
     std::string_view leaver() const;
     /// A little hop of its picture on the way home, and a landing that suits the place.
     void hopHome(Vec2 to, bool playPlaced);
+    void floatAtHome();
 
     bool retired_ = false;
     /// The home of another kind that the last contact began with, if it was one.
