@@ -20,6 +20,20 @@ constexpr float kWobble = 20;
 constexpr float kHomeAfter = 0.9f;
 constexpr float kHomeSeconds = 0.1f;
 constexpr int kHeldOrder = 100;
+/// How high its picture hops on the way to its spot, and how high those at home hop to greet it.
+constexpr float kHopHeight = 0.35f;
+constexpr float kGreetHeight = 0.22f;
+constexpr float kGreetSeconds = 0.14f;
+constexpr float kGreetStagger = 0.06f;
+constexpr float kHeartsScale = 0.6f;
+/// After its hop home has landed, a sea or sky animal floats up and down a little.
+constexpr float kFloatAfter = 0.3f;
+constexpr float kFloatHeight = 0.08f;
+constexpr float kFloatSeconds = 1.4f;
+/// The home's gentle "no": a small sideways shake.
+constexpr float kShake = 0.14f;
+constexpr float kShakeSeconds = 0.5f;
+constexpr int kShakeSwings = 4;
 /// Just above the sea's picture, below its animals.
 constexpr int kLightOrder = -49;
 
@@ -33,6 +47,26 @@ SortScenePosition* SortingScene::GetNextFree() {
         return positions[i].get();
     }
     return nullptr;
+}
+
+void SortingScene::welcome(Node& newcomer) {
+    float after = 0;
+    for (const auto& resident : residents_) {
+        if (!resident || !resident->active() || isTweening(*resident)) continue;
+        const float y = resident->localPosition().y;
+        tween(*resident)
+            .moveLocalY(y + kGreetHeight, kGreetSeconds)
+            .ease(Ease::OutSine)
+            .delay(after)
+            .loops(2, Loop::Yoyo);
+        after += kGreetStagger;
+    }
+    spawnEffect(*newcomer.parent(), Effect::Hearts, {.at = newcomer.localPosition(), .scale = kHeartsScale});
+    residents_.push_back(newcomer);
+}
+
+void SortingScene::shakeHead() {
+    if (picture && !isTweening(*picture)) tween(*picture).punchPosition({kShake, 0}, kShakeSeconds, kShakeSwings);
 }
 
 void SortingScene::start() {
@@ -99,10 +133,12 @@ void SortDino::triggerBegan(Collider& other) {
     auto* habitat = other.get<SortingScene>();
     rightCollider = habitat && other.tag() == tag() && other.name() == tag() + "(Clone)";
     rightPosition = rightCollider ? habitat : nullptr;
+    wrongHome_ = habitat && !rightCollider ? habitat : nullptr;
 }
 
 void SortDino::pickedUp() {
     rightCollider = false;
+    wrongHome_ = nullptr;
     get<SortGroup>()->order = kHeldOrder;
     audioSource->playOneShot("sfx/pick-up", kVolume);
 }
@@ -113,6 +149,7 @@ void SortDino::dropped() {
         placeIn(*rightPosition);
     } else {
         audioSource->playOneShot("sort_habitat/wrong", kVolume);
+        if (wrongHome_) wrongHome_->shakeHead();
         goBackToInit();
     }
 }
@@ -149,12 +186,34 @@ void SortDino::placeIn(SortingScene& habitat) {
         .scale(rest, kShrinkSeconds)
         .ease(Ease::OutExpo)
         .delay(kGrowAfter + kGrowSeconds + kShrinkAfter)
-        .then([this, to, playPlaced] {
-            tween().move(to, kToSpotSeconds).ease(Ease::OutExpo).then([this, playPlaced] {
-                if (!playPlaced) run(PlayAnimalSound());
-                onDinoInPlace(index);
-            });
-        });
+        .then([this, to, playPlaced] { hopHome(to, playPlaced); });
+}
+
+void SortDino::hopHome(Vec2 to, bool playPlaced) {
+    tween().move(to, kToSpotSeconds).ease(Ease::OutExpo).then([this, playPlaced] {
+        const Ref<SortingScene> home = rightPosition;
+        const Effect landing = tag() == "Sea" ? Effect::Bubbles : tag() == "Sky" ? Effect::Sparkle : Effect::DustPuff;
+        spawnEffect(parent(), landing, {.at = localPosition(), .scale = kBubblesScale});
+        audioSource->playOneShot("sort_habitat/welcome", kVolume);
+        if (home) home->welcome(*this);
+        floatAtHome();
+        if (!playPlaced) run(PlayAnimalSound());
+        onDinoInPlace(index);
+    });
+    if (Object* figure = find("Figure")) {
+        tween(*figure).moveLocalY(kHopHeight, kToSpotSeconds / 2).ease(Ease::OutSine).loops(2, Loop::Yoyo);
+    }
+}
+
+/// Those who live in water or air never quite keep still there; those that leave are soon on their way.
+void SortDino::floatAtHome() {
+    Object* figure = find("Figure");
+    if (!figure || tag() == "Ground" || !leaver().empty()) return;
+    tween(*figure)
+        .moveLocalY(kFloatHeight, kFloatSeconds)
+        .ease(Ease::InOutSine)
+        .delay(kFloatAfter + rng::real(0, kFloatSeconds))
+        .loops(kForever, Loop::Yoyo);
 }
 
 Sequence SortDino::PlayAnimalSound() {

@@ -15,10 +15,19 @@ public:
 class SortingScene : public Component {
 public:
     std::vector<Ref<SortScenePosition>> positions;
+    /// Its picture and the life in it, which answer a drop without moving where drops land.
+    Ref<Object> picture;
 
     /// The first free spot in its shuffled order, which it marks taken; null if none is free.
     SortScenePosition* GetNextFree();
+    /// A newcomer has reached its spot: those already at home hop to greet it, and it joins them.
+    void welcome(Node& newcomer);
+    /// An animal of another kind was dropped here: the home shakes its head, gently.
+    void shakeHead();
     void start() override;
+
+private:
+    std::vector<Ref<Node>> residents_;
 };
 
 /// Lights that come and go under the sea's surface.
@@ -77,8 +86,13 @@ private:
     Sequence PlayAnimalSound();
     /// "Bird", "Cat", "Turtle" or empty, from its name.
     std::string_view leaver() const;
+    /// A little hop of its picture on the way home, and a landing that suits the place.
+    void hopHome(Vec2 to, bool playPlaced);
+    void floatAtHome();
 
     bool retired_ = false;
+    /// The home of another kind that the last contact began with, if it was one.
+    Ref<SortingScene> wrongHome_;
 };
 
 }  // namespace playnest::sort_habitat

@@ -1,5 +1,6 @@
 #include "games/sort_habitat/SortGameController.h"
 #include "kit/Palette.h"
+#include "kit/effects/Effects.h"
 #include "kit/scenery/Scenery.h"
 
 namespace playnest::sort_habitat {
@@ -12,7 +13,12 @@ constexpr float kSquarerDrop = 0.2f;
 constexpr float kHorizon = 3;
 
 constexpr int kHabitatOrder = -50;
+/// The life in a habitat stands on its picture, behind its animals.
+constexpr int kLifeOrder = kHabitatOrder + 1;
 constexpr int kCentreOrder = -45;
+constexpr int kNestOrder = kCentreOrder + 1;
+/// Over the feet of the animal that waits in the nest, under one that is held.
+constexpr int kNestLipOrder = 1;
 constexpr int kAnimalOrder = 0;
 /// The plants at the bottom corners stand behind the habitats, so that no spot is hidden.
 constexpr int kFrontOrder = kHabitatOrder - 1;
@@ -33,6 +39,17 @@ constexpr std::array<Vec2, 9> kSpots{{{-1.8f, 0.5f},
                                       {-0.45f, -0.75f},
                                       {0.45f, -0.75f},
                                       {1.35f, -0.75f}}};
+
+/// A nest sits a little above a waiting animal's feet, so that its rim hides them.
+constexpr Vec2 kNestAt{0, -0.3f};
+constexpr float kNestScale = 0.85f;
+
+constexpr Vec2 kSurfaceAt{0, 0.99f};
+constexpr float kSurfaceRoll = 0.12f;
+constexpr float kSurfaceSeconds = 2.6f;
+constexpr Vec2 kSunAt{-1.35f, 1.12f};
+constexpr float kSunScale = 0.75f;
+constexpr float kSunTurnSeconds = 40;
 
 constexpr float kAnimalScale = 1.05f;
 /// Wider than the pictures, for small fingers.
@@ -85,27 +102,74 @@ std::vector<Template> animals(std::initializer_list<Animal> list) {
     return templates;
 }
 
-/// Pale clouds that drift inside the sky's frame, behind its animals.
+/// Pale clouds that drift inside the sky, behind its animals.
 void addClouds(Object& sky) {
     for (const auto& [at, sprite] :
          {std::pair(Vec2{-1.2f, 0.9f}, "scenery/cloud-1"), std::pair(Vec2{1.1f, -0.2f}, "scenery/cloud-2")}) {
         Object& cloud = sky.addChild("Cloud", at);
-        cloud.addSprite(sprite, {0, 0}, kHabitatOrder + 1).setColor({1, 1, 1, 0.35f}).setScale(0.5f);
+        cloud.addSprite(sprite, {0, 0}, kLifeOrder).setColor({1, 1, 1, 0.35f}).setScale(0.5f);
         cloud.add<SortCloudsScript>();
     }
 }
 
+/// The pool's surface rolls, its weed sways and bubbles rise.
+void addSeaLife(Object& sea) {
+    Object& surface = sea.addChild("Surface", kSurfaceAt);
+    surface.addSprite("sort_habitat/sea-surface", {0, 0}, kLifeOrder);
+    tween(surface)
+        .moveLocalX(kSurfaceAt.x + kSurfaceRoll, kSurfaceSeconds)
+        .ease(Ease::InOutSine)
+        .loops(kForever, Loop::Yoyo);
+    addPlant(sea, "scenery/seaweed", {-1.75f, -1.0f}, 0.5f, kLifeOrder);
+    addPlant(sea, "scenery/seaweed", {2.05f, -0.95f}, -0.38f, kLifeOrder);
+    addEffect(sea, Effect::Bubbles, {.at = {-1.75f, -0.7f}, .scale = 0.45f, .order = kLifeOrder, .loop = true});
+}
+
+/// A sun that turns slowly, above the clouds.
+void addSkyLife(Object& sky) {
+    Object& sun = sky.addChild("Sun", kSunAt);
+    sun.addSprite("sort_habitat/sky-sun", {0, 0}, kLifeOrder).setScale(kSunScale);
+    tween(sun).rotateBy(360, kSunTurnSeconds).loops(kForever);
+    addClouds(sky);
+}
+
+/// Flowers and grass that sway in the breeze.
+void addMeadowLife(Object& ground) {
+    addPlant(ground, "scenery/flowers", {-2.0f, -0.8f}, 0.75f, kLifeOrder);
+    addPlant(ground, "scenery/flowers", {1.95f, -0.75f}, -0.65f, kLifeOrder);
+    addPlant(ground, "scenery/tuft", {0.8f, -0.1f}, 0.7f, kLifeOrder);
+}
+
 Template habitatTemplate(const char* kind) {
     return {kind, [kind](Object& object) {
-                object.addSprite(fmt::format("sort_habitat/{}", kind), {0, 0}, kHabitatOrder);
+                const std::string_view place = kind;
                 auto& scene = object.add<SortingScene>();
+                // Everything seen is under one picture, which can shake its head without moving the drop zone.
+                Object& picture = object.addChild("Picture");
+                picture.addSprite(fmt::format("sort_habitat/{}", kind), {0, 0}, kHabitatOrder);
+                scene.picture = picture;
+                if (place == "Sea") addSeaLife(picture);
+                if (place == "Sky") addSkyLife(picture);
+                if (place == "Ground") addMeadowLife(picture);
                 for (const Vec2 at : kSpots)
                     scene.positions.push_back(object.addChild("Spot", at).add<SortScenePosition>());
-                if (std::string_view(kind) == "Sea") object.add<SortingSeaScene>();
-                if (std::string_view(kind) == "Sky") addClouds(object);
+                if (place == "Sea") object.add<SortingSeaScene>();
                 object.add<BoxCollider>(kHabitatSize).asTrigger();
                 object.add<Body>(BodyType::Kinematic);
             }};
+}
+
+/// A sandy track across the meadow with a straw nest at each centre spot; an animal stands in its nest, the rim
+/// in front of its feet.
+void addWaitingPlace(SortGameController& game) {
+    game.addSprite("sort_habitat/centre", {0, kCentreY}, kCentreOrder);
+    game.gameCenter = game.addChild("Centre", {0, kCentreY}).add<SortHGameCenter>();
+    for (const float x : kCentreXs) {
+        Object& spot = game.gameCenter->addChild("Spot", {x, 0});
+        game.gameCenter->positions.push_back(spot);
+        spot.addSprite("sort_habitat/nest", kNestAt, kNestOrder).setScale(kNestScale);
+        spot.addSprite("sort_habitat/nest-lip", kNestAt, kNestLipOrder).setScale(kNestScale);
+    }
 }
 
 void buildScene(Object& root) {
@@ -120,9 +184,7 @@ void buildScene(Object& root) {
     game.skyPrefab = habitatTemplate("Sky");
     game.pos1 = game.addChild("Pos1", {0, kTopHabitatY});
     game.pos2 = game.addChild("Pos2", {0, kBottomHabitatY});
-    game.addSprite("sort_habitat/centre", {0, kCentreY}, kCentreOrder);
-    game.gameCenter = game.addChild("Centre", {0, kCentreY}).add<SortHGameCenter>();
-    for (const float x : kCentreXs) game.gameCenter->positions.push_back(game.gameCenter->addChild("Spot", {x, 0}));
+    addWaitingPlace(game);
 
     game.groundDinos = animals({{"Cat", "cat", {}, true},
                                 {"Rex", "rex", palette::mint},

@@ -40,9 +40,15 @@ TEST_F(SortHabitat, TwoHabitatsAndTheirAnimalsOnlyAndWrongDropsWobbleBack) {
     }
     const Ref<SortDino> animal = readyAnimal();
     const Vec2 home = animal->position();
+    const Ref<Object> wrong = otherThan(*animal);
+    const Vec2 wrongAt = wrong->position();
     app.sounds();
-    drag(home, otherThan(*animal)->position());
+    drag(home, wrongAt);
     EXPECT_THAT(app.sounds(), testing::Contains("sort_habitat/wrong"));
+    // The wrong home shakes its head with its picture; where drops land stays put.
+    app.wait(0.1f);
+    EXPECT_GT(glm::distance(wrong->get<SortingScene>()->picture->localPosition(), Vec2(0)), 0.01f);
+    EXPECT_EQ(wrong->position(), wrongAt);
     app.wait(1.1f);
     EXPECT_NEAR(glm::distance(animal->position(), home), 0, 1e-3f);
     EXPECT_EQ(game->currentDinos, 16);
@@ -55,6 +61,7 @@ TEST_F(SortHabitat, TwoHabitatsAndTheirAnimalsOnlyAndWrongDropsWobbleBack) {
     app.up();
     app.wait(3);
     EXPECT_EQ(game->currentDinos, 15);
+    EXPECT_THAT(app.sounds(), testing::Contains("sort_habitat/welcome"));
 }
 
 TEST_F(SortHabitat, SixteenRightDropsWinOnceAndTheAnimalsLeftAreRefused) {
