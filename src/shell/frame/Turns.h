@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest {
 
@@ -8,8 +8,8 @@ namespace playnest {
 /// it: unsigned, so that no stored number can lead outside a list.
 inline unsigned takeCareTurn() {
     constexpr const char* kKey = "WashingDinoIndex";
-    const auto visits = static_cast<unsigned>(platform::settings().getInt(kKey));
-    platform::settings().setInt(kKey, static_cast<int>(visits + 1));
+    const auto visits = static_cast<unsigned>(gameSettings().getInt(kKey));
+    gameSettings().setInt(kKey, static_cast<int>(visits + 1));
     return visits;
 }
 
