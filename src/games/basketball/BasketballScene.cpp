@@ -1,3 +1,4 @@
+#include "games/basketball/BasketballCrowd.h"
 #include "games/basketball/BasketballGame.h"
 #include "kit/effects/Effects.h"
 #include "kit/ui/HintHand.h"
@@ -36,7 +37,14 @@ constexpr float kCarriedBallScale = 0.9f;
 constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
 /// At the hoop the ball is seen at well under half its size near the camera; drawn this much larger, it stays in
 /// sight and still passes the rim with room to spare.
-constexpr float kFarBallGrowth = 0.4f;
+constexpr float kFarBallGrowth = 0.55f;
+constexpr int kTrailLength = 5;
+
+/// What lies behind the court is drawn before it, far to near: the park, the floor, then the stands that stand on it.
+constexpr int kParkOrder = -1000;
+constexpr int kFloorOrder = -980;
+constexpr int kScoreboardOrder = -960;
+constexpr int kStandsOrder = -950;
 
 constexpr float kBackdropZ = 30;
 /// The middle of the painted floor, which runs from in front of the ball to behind the pole.
@@ -65,10 +73,71 @@ void addCourt(Object& root) {
     root.addChild("Backdrop")
         .setPosition3({0, kFloorY, kBackdropZ})
         .setScale(kBackdropScale)
-        .addSprite("basketball/park");
-    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ});
+        .addSprite("basketball/park", {0, 0}, kParkOrder);
+    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ}).order = kFloorOrder;
     Object& floor = addSolid(root, "Floor", {0, kFloorY - 0.5f, 0});
     floor.add<BoxCollider3d>(Vec3{40, 1, 60}).bounciness = 0.5f;
+}
+
+/// The stands, behind the court and wider than the view on every shape but the squarest, where the park shows beside
+/// them.
+constexpr float kStandsZ = 10;
+/// Where those who watch stand on the three tiers, in the stands' sheet: a row a tier, nearest last.
+constexpr std::array kTierTops{-390.0f, -260.0f, -130.0f};
+constexpr float kFanSpacing = 200;
+constexpr std::array kFanSprites{"fan-rex",   "fan-trike", "fan-long-neck", "fan-crested",
+                                 "fan-stego", "fan-flier", "fan-hatchling"};
+/// The scoreboard stands on two posts above the stands, clear of the backboard below it and of the top bar.
+constexpr Vec3 kScoreboardAt{0, 4.9f, kStandsZ + 0.5f};
+constexpr float kScoreboardScale = 0.85f;
+constexpr float kLampSpacing = 112, kLampRowY = 52;
+
+void addFans(Object& stands, BasketballCrowd& crowd) {
+    for (std::size_t row = 0; row < kTierTops.size(); ++row) {
+        // Each row is shifted by half a place from the one behind it, so that every face shows.
+        const float shift = row % 2 == 0 ? 0 : kFanSpacing / 2;
+        for (int place = -3; place <= 3; ++place) {
+            const std::size_t index = (row * 3 + static_cast<std::size_t>(place + 3)) % kFanSprites.size();
+            Object& fan = stands.addChild("Fan", px(shift + kFanSpacing * static_cast<float>(place), kTierTops[row]));
+            fan.addSprite(std::string("basketball/") + kFanSprites[index], {0, 0},
+                          kStandsOrder + 1 + static_cast<int>(row));
+            // Every other one faces the other way, and every third holds up a pennant.
+            if ((place + static_cast<int>(row)) % 2 != 0) fan.setScale({-1, 1});
+            if ((place + 3 + static_cast<int>(row)) % 3 == 1) {
+                Object& flag = fan.addChild("Flag", px(-50, -70));
+                flag.addSprite("basketball/flag", {0, 0}, kStandsOrder + 1 + static_cast<int>(row));
+                crowd.flags.push_back(flag);
+            }
+            crowd.fans.push_back(fan);
+        }
+    }
+}
+
+void addScoreboard(Object& root, BasketballCrowd& crowd) {
+    Object& board = root.addChild("Scoreboard");
+    board.setPosition3(kScoreboardAt).setScale(kScoreboardScale);
+    for (const float side : {-1.0f, 1.0f})
+        board.addSprite("basketball/scoreboard-post", px(side * 200, 100), kScoreboardOrder);
+    board.addSprite("basketball/scoreboard", {0, 0}, kScoreboardOrder + 1);
+    for (const float rowY : {-kLampRowY, kLampRowY}) {
+        for (int column = -2; column <= 2; ++column) {
+            Object& lamp = board.addChild("Lamp", px(kLampSpacing * static_cast<float>(column), rowY));
+            lamp.addSprite("basketball/lamp", {0, 0}, kScoreboardOrder + 2);
+            crowd.lamps.push_back(lamp);
+        }
+    }
+}
+
+BasketballCrowd& addStands(Object& root) {
+    Object& stands = root.addChild("Stands");
+    stands.setPosition3({0, kFloorY, kStandsZ});
+    stands.addSprite("basketball/stands", {0, 0}, kStandsOrder);
+    auto& crowd = stands.add<BasketballCrowd>();
+    crowd.aSource = stands.add<AudioSource>();
+    addFans(stands, crowd);
+    stands.addSprite("basketball/rail", px(0, -70), kStandsOrder + 1 + static_cast<int>(kTierTops.size()));
+    addScoreboard(root, crowd);
+    return crowd;
 }
 
 /// The pole and all that it carries, which move sideways with it.
@@ -89,12 +158,25 @@ Object& addHoop(Object& root, BasketballGameController& game) {
 
     Object& net = addSolid(pole, "BasketballNet", {0, kNetY, kHoopZ});
     net.add<RingCollider3d>(kNetRadius, kRimThickness, 16).bounciness = 0.1f;
-    addSolid(pole, "NetPicture", {0, kRimY, kHoopZ - kRimRadius + 0.02f}).addSprite("basketball/net");
+    game.NetPicture = addSolid(pole, "NetPicture", {0, kRimY, kHoopZ - kRimRadius + 0.02f});
+    game.NetPicture->addSprite("basketball/net");
 
     Object& sensor = addSolid(pole, "Hoop", {0, kSensorY, kHoopZ});
     sensor.add<BoxCollider3d>(kSensorSize).isTrigger = true;
     game.PointListener = sensor.add<BasketBallPointListener>();
     return pole;
+}
+
+/// A cart of spare balls at the front of the court, cut by the right edge of the view on every shape.
+void addBallCart(Object& root) {
+    constexpr float kCartZ = -2.6f;
+    constexpr float kCartScale = 0.42f;
+    constexpr float kIntoTheView = 0.3f;
+    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(kCartZ - kCameraAt.z);
+    root.addChild("BallCart")
+        .setPosition3({halfWidth - kIntoTheView, kFloorY, kCartZ})
+        .setScale(kCartScale)
+        .addSprite("basketball/ball-cart");
 }
 
 void addBall(Object& root, BasketballGameController& game) {
@@ -114,6 +196,11 @@ void addBall(Object& root, BasketballGameController& game) {
     ball.shadow = shadow;
     ball.picture = object.addChild("Picture").setScale(kBallPictureScale).addSprite("basketball/ball");
     ball.farGrowth = kFarBallGrowth;
+    for (int i = 0; i < kTrailLength; ++i) {
+        Sprite& ghost = root.addSprite("basketball/ball-ghost");
+        ghost.object().setName("BallTrail").setActive(false);
+        ball.trail.push_back(ghost);
+    }
     ball.restDepth = kBallAt.z;
     ball.hoopDepth = kHoopZ;
     game.Ball = body;
@@ -231,6 +318,7 @@ void buildScene(Object& root) {
     camera.background = Color::hex(0x9fdcf7);
     camera.object().setPosition3(kCameraAt);
     addCourt(root);
+    addBallCart(root);
 
     auto& game = addGame<BasketballGameController>(
         root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
@@ -239,6 +327,8 @@ void buildScene(Object& root) {
     game.Rabbit = addRabbit(root, game.Ball->object(), pole);
     game.TouchInput = addSwipeArea(*game.Hud);
     game.ScoreFx = addDormantEffect(game.Hud, Effect::StarBurst, {.scale = 2});
+    game.RimSparkle = addDormantEffect(game.Hud, Effect::Sparkle, {.scale = 3});
+    game.Crowd = addStands(root);
     game.PanelAddOn = addMissedLine(game);
     game.ButtonBack = game.TopBar->find("PauseButton");
     game.Hand = addHintHand(game.Hud);

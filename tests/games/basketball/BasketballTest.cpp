@@ -67,7 +67,7 @@ TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     throwTo({0.5f, 0.8f});
     const float hoopZ = scenes::root().find("BasketballRim")->pose().origin.z;
     ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
-    EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
+    EXPECT_NEAR(picture.object().scale().x, 1 + game->BallSounds->farGrowth, 0.01f);
     EXPECT_GT(seenWidth(), 0.5f * near) << "seen " << near << " px wide where it waits";
 }
 
