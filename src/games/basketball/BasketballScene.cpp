@@ -9,7 +9,6 @@ namespace {
 
 /// The court, in world units: x across, y up, z away from the camera. The floor is at kFloorY.
 constexpr Vec3 kCameraAt{0, 0.6f, -10};
-constexpr float kFieldOfView = 45;
 constexpr float kFloorY = -1.6f;
 constexpr Vec3 kBallAt{0, -0.5f, -5};
 constexpr float kBallRadius = 0.2f;
@@ -87,9 +86,28 @@ constexpr std::array kTierTops{-390.0f, -260.0f, -130.0f};
 constexpr float kFanSpacing = 200;
 constexpr std::array kFanSprites{"fan-rex",   "fan-trike", "fan-long-neck", "fan-crested",
                                  "fan-stego", "fan-flier", "fan-hatchling"};
-/// The scoreboard stands on two posts above the stands, clear of the backboard below it and of the top bar.
-constexpr Vec3 kScoreboardAt{0, 4.9f, kStandsZ + 0.5f};
-constexpr float kScoreboardScale = 0.85f;
+/// The scoreboard stands on two posts above the stands, just over the backboard as the camera sees it.
+constexpr float kScoreboardZ = kStandsZ + 0.5f;
+constexpr float kScoreboardScale = 0.75f;
+/// How far the scoreboard's picture reaches below its middle and above it, in its sheet.
+constexpr float kScoreboardBelow = 150, kScoreboardAbove = 155;
+constexpr float kOverTheBoard = 0.1f;
+
+/// Where the camera's eye is once the scene has started.
+float eyeHeight() {
+    return kCameraAt.y + BasketballGameController::cameraRaise();
+}
+
+float scoreboardHeight() {
+    const float eye = eyeHeight();
+    const float boardTop = kBoardY + kBoardSize.y / 2;
+    const float overBoard = eye + (boardTop - eye) * (kScoreboardZ - kCameraAt.z) / (kBoardZ - kCameraAt.z);
+    return overBoard + kOverTheBoard + kScoreboardBelow / kPixelsPerUnit * kScoreboardScale;
+}
+
+float scoreboardTop() {
+    return scoreboardHeight() + kScoreboardAbove / kPixelsPerUnit * kScoreboardScale;
+}
 constexpr float kLampSpacing = 112, kLampRowY = 52;
 
 void addFans(Object& stands, BasketballCrowd& crowd) {
@@ -115,7 +133,7 @@ void addFans(Object& stands, BasketballCrowd& crowd) {
 
 void addScoreboard(Object& root, BasketballCrowd& crowd) {
     Object& board = root.addChild("Scoreboard");
-    board.setPosition3(kScoreboardAt).setScale(kScoreboardScale);
+    board.setPosition3({0, scoreboardHeight(), kScoreboardZ}).setScale(kScoreboardScale);
     for (const float side : {-1.0f, 1.0f})
         board.addSprite("basketball/scoreboard-post", px(side * 200, 100), kScoreboardOrder);
     board.addSprite("basketball/scoreboard", {0, 0}, kScoreboardOrder + 1);
@@ -165,18 +183,6 @@ Object& addHoop(Object& root, BasketballGameController& game) {
     sensor.add<BoxCollider3d>(kSensorSize).isTrigger = true;
     game.PointListener = sensor.add<BasketBallPointListener>();
     return pole;
-}
-
-/// A cart of spare balls at the front of the court, cut by the right edge of the view on every shape.
-void addBallCart(Object& root) {
-    constexpr float kCartZ = -2.6f;
-    constexpr float kCartScale = 0.42f;
-    constexpr float kIntoTheView = 0.3f;
-    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(kCartZ - kCameraAt.z);
-    root.addChild("BallCart")
-        .setPosition3({halfWidth - kIntoTheView, kFloorY, kCartZ})
-        .setScale(kCartScale)
-        .addSprite("basketball/ball-cart");
 }
 
 void addBall(Object& root, BasketballGameController& game) {
@@ -243,8 +249,8 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
 /// by `tiltDegrees`.
 float nearestWithFeetInSight(float tiltDegrees) {
     constexpr float kFeetClearance = 70;  // interface pixels above the foot of the screen
-    const float drop = kCameraAt.y + BasketballGameController::cameraRaise() - kFloorY;
-    const float slope = std::tan(toRadians(kFieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
+    const float drop = eyeHeight() - kFloorY;
+    const float slope = std::tan(toRadians(mainCamera().fieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
     const float below = std::atan(slope) - toRadians(tiltDegrees);
     return kCameraAt.z + drop / std::tan(below);
 }
@@ -257,6 +263,19 @@ Vec3 rabbitAt() {
     const float distance = z - kCameraAt.z;
     const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(distance);
     return {std::max(kRabbitAt.x, kFromEdge - halfWidth), kRabbitAt.y, z};
+}
+
+/// A cart of spare balls at the front of the court, beside the rabbit's depth and cut by the right edge of the view.
+void addBallCart(Object& root) {
+    constexpr float kCartScale = 0.42f;
+    constexpr float kIntoTheView = 0.3f;
+    constexpr float kBehindTheRabbit = 0.6f;
+    const float z = rabbitAt().z + kBehindTheRabbit;
+    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(z - kCameraAt.z);
+    root.addChild("BallCart")
+        .setPosition3({halfWidth - kIntoTheView, kFloorY, z})
+        .setScale(kCartScale)
+        .addSprite("basketball/ball-cart");
 }
 
 BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) {
@@ -311,17 +330,33 @@ UiBasketballPanelAddOn& addMissedLine(BasketballGameController& game) {
     return addOn;
 }
 
+/// The narrowest view, and so the largest court, that still shows the whole hoop wherever the pole goes, the ball where
+/// it waits with room for the hand below it, and the scoreboard below the top bar.
+float framedFieldOfView(float topBarReach) {
+    constexpr float kBesideTheBoard = 0.1f;  // world units
+    constexpr float kBelowTheTopBar = 20;    // interface pixels
+    constexpr float kBelowTheBall = 110;     // interface pixels, for the hand that shows the swipe
+    const float height = screen::height();
+    const float across = (BasketBallRabbitController::kPoleReach + kBoardSize.x / 2 + kBesideTheBoard) /
+                         (kBoardZ - kCameraAt.z) / mainCamera().aspect();
+    const float up = (scoreboardTop() - eyeHeight()) / (kScoreboardZ - kCameraAt.z) /
+                     (1 - 2 * (topBarReach + kBelowTheTopBar) / height);
+    const float down =
+        (eyeHeight() - (kBallAt.y - kBallRadius)) / (kBallAt.z - kCameraAt.z) / (1 - 2 * kBelowTheBall / height);
+    return 2 * toDegrees(std::atan(std::max({across, up, down})));
+}
+
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.perspective = true;
-    camera.fieldOfView = kFieldOfView;
     camera.background = Color::hex(0x9fdcf7);
     camera.object().setPosition3(kCameraAt);
     addCourt(root);
-    addBallCart(root);
 
     auto& game = addGame<BasketballGameController>(
         root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
+    camera.fieldOfView = framedFieldOfView(game.topBarReach());
+    addBallCart(root);
     Object& pole = addHoop(root, game);
     addBall(root, game);
     game.Rabbit = addRabbit(root, game.Ball->object(), pole);

@@ -109,6 +109,25 @@ TEST_F(Basketball, EveryBasketLightsOneMoreLampAndTheStandsJumpForIt) {
     }
 }
 
+/// The view is framed as tight as the shape allows: the hoop whole wherever the rabbit may push the pole, the ball
+/// with room below it, and the scoreboard clear of the top bar.
+TEST_F(Basketball, TheHoopWhereverThePoleGoesTheBallAndTheScoreboardAreInClearView) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        EXPECT_TRUE(in_view::isInClearView(game->BallSounds->picture->object()));
+        EXPECT_TRUE(in_view::isBelowTopBar(*findObject("Scoreboard")));
+        Object& pole = *findObject("Pole");
+        for (const float x : {-BasketBallRabbitController::kPoleReach, 0.0f, BasketBallRabbitController::kPoleReach}) {
+            SCOPED_TRACE(x);
+            pole.setX(x);
+            EXPECT_TRUE(in_view::isInClearView(pole));
+        }
+    }
+}
+
 /// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
 /// back, on every shape.
 TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
