@@ -290,7 +290,8 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     Object& art = figure.addChild("Art").setScale(kRabbitArtScale);
     art.addSprite("basketball/rabbit-foot", px(-70, -20)).setName("FootLeft");
     art.addSprite("basketball/rabbit-foot", px(70, -20)).setName("FootRight");
-    Object& body = art.addChild("Body", px(0, -30));
+    constexpr Vec2 kBodyAt = px(0, -30);
+    Object& body = art.addChild("Body", kBodyAt);
     body.addSprite("basketball/rabbit-arm", px(110, -200)).setName("ArmRight");
     body.addSprite("basketball/rabbit-body");
     Object& head = body.addChild("Head", px(0, -300));
@@ -298,7 +299,10 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     head.addSprite("basketball/rabbit-ear", px(60, -250)).setName("EarRight").setLocalAngle(-14);
     head.addSprite("basketball/rabbit-head");
     body.addSprite("basketball/rabbit-arm", px(-110, -200)).setName("ArmLeft").setScale({-1, 1});
-    body.addChild("CarriedBall", px(0, -150)).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
+    // It carries the ball on its head, at the height where it sets the ball down, so that the ball stays where it is as
+    // it changes hands: the rabbit runs behind the ball's place, and anything lower would hide its face.
+    const Vec2 carried = Vec2{0, (kBallAt.y - kFloorY) / kRabbitArtScale} - kBodyAt;
+    body.addChild("CarriedBall", carried).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
 
     rabbit.Figure = figure;
     rabbit.Rabbit1Animation = addRabbitClips(figure, sounds);
