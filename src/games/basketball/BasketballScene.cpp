@@ -150,6 +150,7 @@ BasketballCrowd& addStands(Object& root) {
     Object& stands = root.addChild("Stands");
     stands.setPosition3({0, kFloorY, kStandsZ});
     stands.addSprite("basketball/stands", {0, 0}, kStandsOrder);
+    stands.addSprite("basketball/awning", {0, 0}, kStandsOrder);
     auto& crowd = stands.add<BasketballCrowd>();
     crowd.aSource = stands.add<AudioSource>();
     addFans(stands, crowd);
