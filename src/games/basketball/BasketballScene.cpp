@@ -92,12 +92,15 @@ constexpr float kScoreboardScale = 0.75f;
 /// How far the scoreboard's picture reaches below its middle and above it, in its sheet.
 constexpr float kScoreboardBelow = 150, kScoreboardAbove = 155;
 constexpr float kOverTheBoard = 0.1f;
+/// The lamps' places on the scoreboard, in its sheet: two rows of five.
+constexpr float kLampSpacing = 112, kLampRowY = 52;
 
 /// Where the camera's eye is once the scene has started.
 float eyeHeight() {
     return kCameraAt.y + BasketballGameController::cameraRaise();
 }
 
+/// The middle of the scoreboard: its foot is seen just over the backboard's top.
 float scoreboardHeight() {
     const float eye = eyeHeight();
     const float boardTop = kBoardY + kBoardSize.y / 2;
@@ -105,10 +108,10 @@ float scoreboardHeight() {
     return overBoard + kOverTheBoard + kScoreboardBelow / kPixelsPerUnit * kScoreboardScale;
 }
 
+/// The top of the scoreboard, which the view must show below the top bar.
 float scoreboardTop() {
     return scoreboardHeight() + kScoreboardAbove / kPixelsPerUnit * kScoreboardScale;
 }
-constexpr float kLampSpacing = 112, kLampRowY = 52;
 
 void addFans(Object& stands, BasketballCrowd& crowd) {
     for (std::size_t row = 0; row < kTierTops.size(); ++row) {
