@@ -36,6 +36,18 @@ constexpr std::array kGroundSounds{"basketball/bounce-1", "basketball/bounce-2"}
 constexpr float kHintReleaseShare = 0.8f;
 constexpr float kHintSeconds = 0.6f;
 
+/// A basket stretches the net down, narrower, and lets it spring back.
+constexpr Vec2 kNetSwish{-0.15f, 0.45f};
+constexpr float kNetSwishSeconds = 0.7f;
+constexpr int kNetSwishSwings = 4;
+
+/// The trail behind a flying ball: a copy every few frames, shown while the ball goes faster than this.
+constexpr std::size_t kTrailGapFrames = 3;
+constexpr float kTrailLeastSpeed = 3;
+constexpr float kTrailOpacity = 0.6f;
+constexpr float kTrailLeastScale = 0.5f;
+constexpr float kTrailSetBack = 0.05f;
+
 /// Degrees a second about the view's axis, to turn the ball's picture as it spins.
 constexpr float kPictureSpin = 0.5f;
 
@@ -81,6 +93,33 @@ void BasketBallBall::lateUpdate() {
     shadow->setPosition3({at.x, shadow->pose().origin.y, at.z});
     const float away = std::clamp((at.z - restDepth) / (hoopDepth - restDepth), 0.0f, 1.0f);
     picture->object().setScale(1 + farGrowth * away);
+    drawTrail();
+}
+
+void BasketBallBall::drawTrail() {
+    const bool flying = body->useGravity && glm::length(body->velocity) > kTrailLeastSpeed;
+    if (flying) {
+        flown_.push_front(pose().origin);
+        if (flown_.size() > trail.size() * kTrailGapFrames + 1) flown_.pop_back();
+    } else {
+        flown_.clear();
+    }
+    // Each copy is seen where the ball was, but set back along the line of sight to just behind the ball, so that it
+    // is drawn under the ball and not over it.
+    const Vec3 eye = mainCamera().object().pose().origin;
+    const float behindBall = pose().origin.z - eye.z + kTrailSetBack;
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+        const std::size_t back = (i + 1) * kTrailGapFrames;
+        Sprite& ghost = *trail[i];
+        ghost.object().setActive(back < flown_.size());
+        if (back >= flown_.size()) continue;
+        const float fade = 1 - static_cast<float>(i + 1) / static_cast<float>(trail.size() + 1);
+        const float setBack = behindBall / std::max(flown_[back].z - eye.z, kTrailSetBack);
+        ghost.object().setPosition3(eye + (flown_[back] - eye) * setBack);
+        const float size = kTrailLeastScale + (1 - kTrailLeastScale) * fade;
+        ghost.object().setScale(picture->object().worldScale().x * size * setBack);
+        ghost.color = kWhite.withAlpha(kTrailOpacity * fade);
+    }
 }
 
 void UiBasketballPanelAddOn::SetThrowsMissed(int count) {
@@ -168,7 +207,9 @@ void BasketballGameController::tiltCamera() {
 
 void BasketballGameController::OnBallFlored() {
     BallSounds->OnFlored.unsubscribe(this);
-    if (!hasScored) Rabbit->DoSad();
+    if (hasScored) return;
+    Rabbit->DoSad();
+    Crowd->Sigh();
 }
 
 Sequence BasketballGameController::ResetBall() {
@@ -180,9 +221,8 @@ Sequence BasketballGameController::ResetBall() {
 }
 
 void BasketballGameController::OnPoint() {
-    ScoreFx->setActive(true);
-    replayEffect(*ScoreFx);
     ++PointCount;
+    celebrateBasket();
     ProgressBar->setProgress(1.0f * PointCount / TargetPoints);
     audioSource->playOneShot("basketball/point");
     stop("ResetBall");
@@ -193,6 +233,19 @@ void BasketballGameController::OnPoint() {
         run("DoCheer", DoCheer());
     }
     hasScored = true;
+}
+
+void BasketballGameController::celebrateBasket() {
+    const Vec2 hoop = screenToCanvas(*Hud, mainCamera().seenOnScreen(PointListener->pose().origin));
+    ScoreFx->setLocalPosition(hoop);
+    ScoreFx->setActive(true);
+    replayEffect(*ScoreFx);
+    RimSparkle->setLocalPosition(hoop);
+    replayEffect(*RimSparkle);
+    killTweens(NetPicture);
+    NetPicture->setScale(1);
+    tween(NetPicture).punchScale(kNetSwish, kNetSwishSeconds, kNetSwishSwings);
+    Crowd->Cheer(PointCount);
 }
 
 Sequence BasketballGameController::DoCheer() {

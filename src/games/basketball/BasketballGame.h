@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/physics3d/Physics3d.h"
+#include "games/basketball/BasketballCrowd.h"
 #include "games/basketball/BasketballRabbit.h"
 #include "kit/play/Patience.h"
 #include "kit/ui/HintHand.h"
@@ -43,6 +46,8 @@ public:
     /// can follow it as it flies away; the ball itself keeps its size.
     float farGrowth = 0;
     float restDepth = 0, hoopDepth = 1;
+    /// Fainter and smaller copies of the ball along the way it has just flown, nearest first.
+    std::vector<Ref<Sprite>> trail;
     Event<> OnFlored;
 
     void start() override;
@@ -50,6 +55,9 @@ public:
 
 private:
     void onCollision(const Contact3d& hit);
+    void drawTrail();
+    /// Where the ball has been in the last frames of its flight, latest first.
+    std::deque<Vec3> flown_;
 };
 
 /// The line "Throws missed: n" on the end panel.
@@ -77,8 +85,13 @@ public:
     Ref<BasketBallTouchListener> TouchInput;
     Ref<BasketBallRabbitController> Rabbit;
     Ref<BasketBallPointListener> PointListener;
-    /// Activated on every basket.
+    /// Activated on every basket, over the hoop.
     Ref<Object> ScoreFx;
+    /// Twinkles round the rim as a basket drops through.
+    Ref<Object> RimSparkle;
+    /// The net's picture, which a basket swishes.
+    Ref<Object> NetPicture;
+    Ref<BasketballCrowd> Crowd;
     Ref<UiBasketballPanelAddOn> PanelAddOn;
     Ref<Object> ButtonBack;
     /// Swipes up from the ball for the first throw, and again for a child who waits.
@@ -110,6 +123,8 @@ private:
     /// The rabbit gives the next ball and goes back to its place.
     Sequence handOver();
     void tiltCamera();
+    /// The net swishes, the hoop sparkles and the stands cheer.
+    void celebrateBasket();
     Vec3 cameraRest{0};
     Patience patience_{3};
     bool hasThrown_ = false;

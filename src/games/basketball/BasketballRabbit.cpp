@@ -87,11 +87,11 @@ void BasketBallRabbitController::DoMovePole() {
     const float poleX = Pole->x();
     float amount = 0;
     if (poleX < 0) {
-        amount = rng::real(0, 1.5f);
+        amount = rng::real(0, kPoleReach);
     } else if (poleX > 0) {
-        amount = rng::real(-1.5f, 0);
+        amount = rng::real(-kPoleReach, 0);
     } else {
-        amount = rng::integer(0, 10) > 4 ? rng::real(0.5f, 1.5f) : rng::real(-1.5f, -0.5f);
+        amount = rng::integer(0, 10) > 4 ? rng::real(0.5f, kPoleReach) : rng::real(-kPoleReach, -0.5f);
     }
     MovePoleToRight(amount);
 }

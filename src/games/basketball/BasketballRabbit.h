@@ -25,6 +25,8 @@ class BasketBallRabbitController : public Component {
 public:
     /// How far beside the pole the rabbit stands to push it.
     static constexpr float kCharacterOffset = 0.4f;
+    /// How far to either side of the middle the rabbit may push the pole.
+    static constexpr float kPoleReach = 1.5f;
 
     Ref<Object> Ball;
     Ref<Body3d> BallBody;

@@ -1,3 +1,4 @@
+#include "games/basketball/BasketballCrowd.h"
 #include "games/basketball/BasketballGame.h"
 #include "kit/effects/Effects.h"
 #include "kit/ui/HintHand.h"
@@ -8,7 +9,6 @@ namespace {
 
 /// The court, in world units: x across, y up, z away from the camera. The floor is at kFloorY.
 constexpr Vec3 kCameraAt{0, 0.6f, -10};
-constexpr float kFieldOfView = 45;
 constexpr float kFloorY = -1.6f;
 constexpr Vec3 kBallAt{0, -0.5f, -5};
 constexpr float kBallRadius = 0.2f;
@@ -36,7 +36,14 @@ constexpr float kCarriedBallScale = 0.9f;
 constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
 /// At the hoop the ball is seen at well under half its size near the camera; drawn this much larger, it stays in
 /// sight and still passes the rim with room to spare.
-constexpr float kFarBallGrowth = 0.4f;
+constexpr float kFarBallGrowth = 0.55f;
+constexpr int kTrailLength = 5;
+
+/// What lies behind the court is drawn before it, far to near: the park, the floor, then the stands that stand on it.
+constexpr int kParkOrder = -1000;
+constexpr int kFloorOrder = -980;
+constexpr int kScoreboardOrder = -960;
+constexpr int kStandsOrder = -950;
 
 constexpr float kBackdropZ = 30;
 /// The middle of the painted floor, which runs from in front of the ball to behind the pole.
@@ -65,10 +72,94 @@ void addCourt(Object& root) {
     root.addChild("Backdrop")
         .setPosition3({0, kFloorY, kBackdropZ})
         .setScale(kBackdropScale)
-        .addSprite("basketball/park");
-    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ});
+        .addSprite("basketball/park", {0, 0}, kParkOrder);
+    addFlat(root, "basketball/court", {0, kFloorY, kCourtZ}).order = kFloorOrder;
     Object& floor = addSolid(root, "Floor", {0, kFloorY - 0.5f, 0});
     floor.add<BoxCollider3d>(Vec3{40, 1, 60}).bounciness = 0.5f;
+}
+
+/// The stands, behind the court and wider than the view on every shape but the squarest, where the park shows beside
+/// them.
+constexpr float kStandsZ = 10;
+/// Where those who watch stand on the three tiers, in the stands' sheet: a row a tier, nearest last.
+constexpr std::array kTierTops{-390.0f, -260.0f, -130.0f};
+constexpr float kFanSpacing = 200;
+constexpr std::array kFanSprites{"fan-rex",   "fan-trike", "fan-long-neck", "fan-crested",
+                                 "fan-stego", "fan-flier", "fan-hatchling"};
+/// The scoreboard stands on two posts above the stands, just over the backboard as the camera sees it.
+constexpr float kScoreboardZ = kStandsZ + 0.5f;
+constexpr float kScoreboardScale = 0.75f;
+/// How far the scoreboard's picture reaches below its middle and above it, in its sheet.
+constexpr float kScoreboardBelow = 150, kScoreboardAbove = 155;
+constexpr float kOverTheBoard = 0.1f;
+/// The lamps' places on the scoreboard, in its sheet: two rows of five.
+constexpr float kLampSpacing = 112, kLampRowY = 52;
+
+/// Where the camera's eye is once the scene has started.
+float eyeHeight() {
+    return kCameraAt.y + BasketballGameController::cameraRaise();
+}
+
+/// The middle of the scoreboard: its foot is seen just over the backboard's top.
+float scoreboardHeight() {
+    const float eye = eyeHeight();
+    const float boardTop = kBoardY + kBoardSize.y / 2;
+    const float overBoard = eye + (boardTop - eye) * (kScoreboardZ - kCameraAt.z) / (kBoardZ - kCameraAt.z);
+    return overBoard + kOverTheBoard + kScoreboardBelow / kPixelsPerUnit * kScoreboardScale;
+}
+
+/// The top of the scoreboard, which the view must show below the top bar.
+float scoreboardTop() {
+    return scoreboardHeight() + kScoreboardAbove / kPixelsPerUnit * kScoreboardScale;
+}
+
+void addFans(Object& stands, BasketballCrowd& crowd) {
+    for (std::size_t row = 0; row < kTierTops.size(); ++row) {
+        // Each row is shifted by half a place from the one behind it, so that every face shows.
+        const float shift = row % 2 == 0 ? 0 : kFanSpacing / 2;
+        for (int place = -3; place <= 3; ++place) {
+            const std::size_t index = (row * 3 + static_cast<std::size_t>(place + 3)) % kFanSprites.size();
+            Object& fan = stands.addChild("Fan", px(shift + kFanSpacing * static_cast<float>(place), kTierTops[row]));
+            fan.addSprite(std::string("basketball/") + kFanSprites[index], {0, 0},
+                          kStandsOrder + 1 + static_cast<int>(row));
+            // Every other one faces the other way, and every third holds up a pennant.
+            if ((place + static_cast<int>(row)) % 2 != 0) fan.setScale({-1, 1});
+            if ((place + 3 + static_cast<int>(row)) % 3 == 1) {
+                Object& flag = fan.addChild("Flag", px(-50, -70));
+                flag.addSprite("basketball/flag", {0, 0}, kStandsOrder + 1 + static_cast<int>(row));
+                crowd.flags.push_back(flag);
+            }
+            crowd.fans.push_back(fan);
+        }
+    }
+}
+
+void addScoreboard(Object& root, BasketballCrowd& crowd) {
+    Object& board = root.addChild("Scoreboard");
+    board.setPosition3({0, scoreboardHeight(), kScoreboardZ}).setScale(kScoreboardScale);
+    for (const float side : {-1.0f, 1.0f})
+        board.addSprite("basketball/scoreboard-post", px(side * 200, 100), kScoreboardOrder);
+    board.addSprite("basketball/scoreboard", {0, 0}, kScoreboardOrder + 1);
+    for (const float rowY : {-kLampRowY, kLampRowY}) {
+        for (int column = -2; column <= 2; ++column) {
+            Object& lamp = board.addChild("Lamp", px(kLampSpacing * static_cast<float>(column), rowY));
+            lamp.addSprite("basketball/lamp", {0, 0}, kScoreboardOrder + 2);
+            crowd.lamps.push_back(lamp);
+        }
+    }
+}
+
+BasketballCrowd& addStands(Object& root) {
+    Object& stands = root.addChild("Stands");
+    stands.setPosition3({0, kFloorY, kStandsZ});
+    stands.addSprite("basketball/stands", {0, 0}, kStandsOrder);
+    stands.addSprite("basketball/awning", {0, 0}, kStandsOrder);
+    auto& crowd = stands.add<BasketballCrowd>();
+    crowd.aSource = stands.add<AudioSource>();
+    addFans(stands, crowd);
+    stands.addSprite("basketball/rail", px(0, -70), kStandsOrder + 1 + static_cast<int>(kTierTops.size()));
+    addScoreboard(root, crowd);
+    return crowd;
 }
 
 /// The pole and all that it carries, which move sideways with it.
@@ -89,7 +180,8 @@ Object& addHoop(Object& root, BasketballGameController& game) {
 
     Object& net = addSolid(pole, "BasketballNet", {0, kNetY, kHoopZ});
     net.add<RingCollider3d>(kNetRadius, kRimThickness, 16).bounciness = 0.1f;
-    addSolid(pole, "NetPicture", {0, kRimY, kHoopZ - kRimRadius + 0.02f}).addSprite("basketball/net");
+    game.NetPicture = addSolid(pole, "NetPicture", {0, kRimY, kHoopZ - kRimRadius + 0.02f});
+    game.NetPicture->addSprite("basketball/net");
 
     Object& sensor = addSolid(pole, "Hoop", {0, kSensorY, kHoopZ});
     sensor.add<BoxCollider3d>(kSensorSize).isTrigger = true;
@@ -114,6 +206,11 @@ void addBall(Object& root, BasketballGameController& game) {
     ball.shadow = shadow;
     ball.picture = object.addChild("Picture").setScale(kBallPictureScale).addSprite("basketball/ball");
     ball.farGrowth = kFarBallGrowth;
+    for (int i = 0; i < kTrailLength; ++i) {
+        Sprite& ghost = root.addSprite("basketball/ball-ghost");
+        ghost.object().setName("BallTrail").setActive(false);
+        ball.trail.push_back(ghost);
+    }
     ball.restDepth = kBallAt.z;
     ball.hoopDepth = kHoopZ;
     game.Ball = body;
@@ -156,8 +253,8 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
 /// by `tiltDegrees`.
 float nearestWithFeetInSight(float tiltDegrees) {
     constexpr float kFeetClearance = 70;  // interface pixels above the foot of the screen
-    const float drop = kCameraAt.y + BasketballGameController::cameraRaise() - kFloorY;
-    const float slope = std::tan(toRadians(kFieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
+    const float drop = eyeHeight() - kFloorY;
+    const float slope = std::tan(toRadians(mainCamera().fieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
     const float below = std::atan(slope) - toRadians(tiltDegrees);
     return kCameraAt.z + drop / std::tan(below);
 }
@@ -172,6 +269,19 @@ Vec3 rabbitAt() {
     return {std::max(kRabbitAt.x, kFromEdge - halfWidth), kRabbitAt.y, z};
 }
 
+/// A cart of spare balls at the front of the court, beside the rabbit's depth and cut by the right edge of the view.
+void addBallCart(Object& root) {
+    constexpr float kCartScale = 0.42f;
+    constexpr float kIntoTheView = 0.3f;
+    constexpr float kBehindTheRabbit = 0.6f;
+    const float z = rabbitAt().z + kBehindTheRabbit;
+    const float halfWidth = screen::kWidth / 2 / mainCamera().pixelsPerUnit(z - kCameraAt.z);
+    root.addChild("BallCart")
+        .setPosition3({halfWidth - kIntoTheView, kFloorY, z})
+        .setScale(kCartScale)
+        .addSprite("basketball/ball-cart");
+}
+
 BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) {
     Object& object = root.addChild("Rabbit");
     object.setPosition3(rabbitAt());
@@ -184,7 +294,8 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     Object& art = figure.addChild("Art").setScale(kRabbitArtScale);
     art.addSprite("basketball/rabbit-foot", px(-70, -20)).setName("FootLeft");
     art.addSprite("basketball/rabbit-foot", px(70, -20)).setName("FootRight");
-    Object& body = art.addChild("Body", px(0, -30));
+    constexpr Vec2 kBodyAt = px(0, -30);
+    Object& body = art.addChild("Body", kBodyAt);
     body.addSprite("basketball/rabbit-arm", px(110, -200)).setName("ArmRight");
     body.addSprite("basketball/rabbit-body");
     Object& head = body.addChild("Head", px(0, -300));
@@ -192,7 +303,10 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     head.addSprite("basketball/rabbit-ear", px(60, -250)).setName("EarRight").setLocalAngle(-14);
     head.addSprite("basketball/rabbit-head");
     body.addSprite("basketball/rabbit-arm", px(-110, -200)).setName("ArmLeft").setScale({-1, 1});
-    body.addChild("CarriedBall", px(0, -150)).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
+    // It carries the ball on its head, at the height where it sets the ball down, so that the ball stays where it is as
+    // it changes hands: the rabbit runs behind the ball's place, and anything lower would hide its face.
+    const Vec2 carried = Vec2{0, (kBallAt.y - kFloorY) / kRabbitArtScale} - kBodyAt;
+    body.addChild("CarriedBall", carried).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
 
     rabbit.Figure = figure;
     rabbit.Rabbit1Animation = addRabbitClips(figure, sounds);
@@ -224,21 +338,40 @@ UiBasketballPanelAddOn& addMissedLine(BasketballGameController& game) {
     return addOn;
 }
 
+/// The narrowest view, and so the largest court, that still shows the whole hoop wherever the pole goes, the ball where
+/// it waits with room for the hand below it, and the scoreboard below the top bar.
+float framedFieldOfView(float topBarReach) {
+    constexpr float kBesideTheBoard = 0.1f;  // world units
+    constexpr float kBelowTheTopBar = 20;    // interface pixels
+    constexpr float kBelowTheBall = 110;     // interface pixels, for the hand that shows the swipe
+    const float height = screen::height();
+    const float across = (BasketBallRabbitController::kPoleReach + kBoardSize.x / 2 + kBesideTheBoard) /
+                         (kBoardZ - kCameraAt.z) / mainCamera().aspect();
+    const float up = (scoreboardTop() - eyeHeight()) / (kScoreboardZ - kCameraAt.z) /
+                     (1 - 2 * (topBarReach + kBelowTheTopBar) / height);
+    const float down =
+        (eyeHeight() - (kBallAt.y - kBallRadius)) / (kBallAt.z - kCameraAt.z) / (1 - 2 * kBelowTheBall / height);
+    return 2 * toDegrees(std::atan(std::max({across, up, down})));
+}
+
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.perspective = true;
-    camera.fieldOfView = kFieldOfView;
     camera.background = Color::hex(0x9fdcf7);
     camera.object().setPosition3(kCameraAt);
     addCourt(root);
 
     auto& game = addGame<BasketballGameController>(
         root, {.progressBar = true, .leftOut = {Note::Visit}, .endPanelStopsTime = false});
+    camera.fieldOfView = framedFieldOfView(game.topBarReach());
+    addBallCart(root);
     Object& pole = addHoop(root, game);
     addBall(root, game);
     game.Rabbit = addRabbit(root, game.Ball->object(), pole);
     game.TouchInput = addSwipeArea(*game.Hud);
     game.ScoreFx = addDormantEffect(game.Hud, Effect::StarBurst, {.scale = 2});
+    game.RimSparkle = addDormantEffect(game.Hud, Effect::Sparkle, {.scale = 3});
+    game.Crowd = addStands(root);
     game.PanelAddOn = addMissedLine(game);
     game.ButtonBack = game.TopBar->find("PauseButton");
     game.Hand = addHintHand(game.Hud);

@@ -67,8 +67,65 @@ TEST_F(Basketball, TheBallIsDrawnLargerAsItFliesAway) {
     throwTo({0.5f, 0.8f});
     const float hoopZ = scenes::root().find("BasketballRim")->pose().origin.z;
     ASSERT_TRUE(app.waitUntil([&] { return game->Ball->pose().origin.z >= hoopZ; }, 3));
-    EXPECT_NEAR(picture.object().scale().x, 1.4f, 0.01f);
+    EXPECT_NEAR(picture.object().scale().x, 1 + game->BallSounds->farGrowth, 0.01f);
     EXPECT_GT(seenWidth(), 0.5f * near) << "seen " << near << " px wide where it waits";
+}
+
+/// A flying ball leaves a trail where it has just been: seen there, but set just behind the ball so that it never hides
+/// it, and gone once the ball rests.
+TEST_F(Basketball, AFlyingBallLeavesATrailBehindItThatGoesWhenItRests) {
+    throwTo({0.5f, 0.8f});
+    app.wait(0.3f);
+    const BasketBallBall& ball = *game->BallSounds;
+    const Vec3 at = ball.pose().origin;
+    const Vec2 seen = mainCamera().seenOnScreen(at);
+    for (const Ref<Sprite>& ghost : ball.trail) {
+        ASSERT_TRUE(ghost->object().active());
+        EXPECT_GT(ghost->object().pose().origin.z, at.z);
+        EXPECT_LT(mainCamera().seenOnScreen(ghost->object().pose().origin).y, seen.y) << "below the rising ball";
+    }
+    ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 8));
+    for (const Ref<Sprite>& ghost : ball.trail) EXPECT_FALSE(ghost->object().active());
+}
+
+TEST_F(Basketball, EveryBasketLightsOneMoreLampAndTheStandsJumpForIt) {
+    const BasketballCrowd& crowd = *game->Crowd;
+    const Object& fan = *crowd.fans.front();
+    for (int basket = 1; basket <= 3; ++basket) {
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        const float rest = fan.localPosition().y;
+        game->CanThrow = false;  // as a throw leaves it
+        app.sounds();
+        game->OnPoint();
+        const auto lit = std::ranges::count_if(crowd.lamps, [](const Ref<Object>& lamp) { return lamp->activeSelf(); });
+        EXPECT_EQ(lit, basket);
+        float highest = rest;
+        for (int frame = 0; frame < 30; ++frame) {
+            app.frames(1);
+            highest = std::max(highest, fan.localPosition().y);
+        }
+        EXPECT_GT(highest, rest + 0.2f);
+        EXPECT_THAT(app.sounds(), testing::Contains("basketball/crowd"));
+    }
+}
+
+/// The view is framed as tight as the shape allows: the hoop whole wherever the rabbit may push the pole, the ball
+/// with room below it, and the scoreboard clear of the top bar.
+TEST_F(Basketball, TheHoopWhereverThePoleGoesTheBallAndTheScoreboardAreInClearView) {
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        ASSERT_TRUE(app.waitUntil([&] { return game->CanThrow; }, 12));
+        EXPECT_TRUE(in_view::isInClearView(game->BallSounds->picture->object()));
+        EXPECT_TRUE(in_view::isBelowTopBar(*findObject("Scoreboard")));
+        Object& pole = *findObject("Pole");
+        for (const float x : {-BasketBallRabbitController::kPoleReach, 0.0f, BasketBallRabbitController::kPoleReach}) {
+            SCOPED_TRACE(x);
+            pole.setX(x);
+            EXPECT_TRUE(in_view::isInClearView(pole));
+        }
+    }
 }
 
 /// The rabbit keeps its feet on the screen while it waits as the camera follows a throw, and while it brings the ball
