@@ -136,7 +136,8 @@ TEST_F(Toops, ABlockTakesAContactForEachOfItsNumberAndTheScoreCountsBlocks) {
     sensor.OnObjectHit();
     EXPECT_FALSE(block.isActive);
     EXPECT_EQ(stage->currentScore, 1);
-    EXPECT_EQ(stage->currentScoreText->text, "Score: 1");
+    EXPECT_EQ(stage->currentScoreText->text, "1");
+    EXPECT_EQ(findObject("ScoreWord")->get<Text>()->text, "Score:");
 
     // The ball itself no longer counts once the block has burst.
     EXPECT_FALSE(sensor.canTouch);
