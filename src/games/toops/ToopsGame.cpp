@@ -26,6 +26,10 @@ constexpr float kBackdropFadeSeconds = 0.6f;
 constexpr float kWallVolume = 0.6f * kEffectVolume;
 constexpr float kIconGoesSeconds = 0.15f;
 constexpr float kSparkScale = 0.8f;
+/// A ball that strikes a block goes flat for a moment.
+constexpr Vec2 kBallSquash{0.3f, -0.25f};
+constexpr float kBallSquashSeconds = 0.25f;
+constexpr int kBallSquashSwings = 2;
 
 /// The field reaches this far beyond the view before a ball counts as lost.
 constexpr float kFieldMargin = 1.5f;
@@ -70,6 +74,7 @@ void ToopsBall::collisionBegan(const Collision& collision) {
     // Blocks make their own sound; the spark shows where this ball struck.
     if (collision.other.tag() == kBlockTag) {
         spawnEffect(Effect::Sparkle, collision.point, kSparkScale);
+        tween(ballImg).punchScale(kBallSquash, kBallSquashSeconds, kBallSquashSwings);
     } else {
         playSound("toops/wall", kWallVolume);
     }
