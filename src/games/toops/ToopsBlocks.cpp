@@ -106,8 +106,10 @@ void ToopsObject::flash() {
 }
 
 void ToopsObject::punch() {
-    tween(object()).punchScale(kHitSquash, kHitPunchSeconds, kHitPunchSwings);
     tween(objText->object()).punchScale(Vec2(kNumberPop), kHitPunchSeconds, kHitPunchSwings);
+    // A winged one's hit clip squashes it already. Only the picture squashes: a collider that grew into the ball would
+    // take a second contact from it.
+    if (!hasWings) tween(objSprite->object()).punchScale(kHitSquash, kHitPunchSeconds, kHitPunchSwings);
 }
 
 void ToopsObject::ActivateWings() {

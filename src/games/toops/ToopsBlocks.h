@@ -39,6 +39,7 @@ class ToopsObject : public Component {
 public:
     /// The body: the picture, the collider and its sensor. It turns; the number does not.
     Ref<Object> objImg;
+    /// On a child of the body, which squashes on a bump.
     Ref<Sprite> objSprite;
     /// Stays upright above the number, and goes with the body.
     Ref<Object> face;

@@ -110,15 +110,17 @@ Clip wingClip(std::string name, float seconds, float degrees, int flaps) {
     return Clip(std::move(name), seconds).sway("LeftWing", degrees, flaps).sway("RightWing", degrees, flaps);
 }
 
+/// The moods squash the picture alone, not the body that carries the collider: a collider that grew into a ball
+/// would take a second contact from the same bump.
 void addBlockMoods(Object& block) {
     block.add<Animator>()
         .addClip(Clip("Rest", 1).loop().sway("LeftWing", 8, 2).sway("RightWing", 8, 2).bob("Body", {0, 0.04f}, 1))
         .addClip(wingClip("Happy", 0.8f, 30, 4)
-                     .squash("Body", {{0, {1, 1}}, {0.2f, {1.12f, 0.9f}}, {0.5f, {0.94f, 1.08f}}, {0.8f, {1, 1}}})
+                     .squash("Picture", {{0, {1, 1}}, {0.2f, {1.12f, 0.9f}}, {0.5f, {0.94f, 1.08f}}, {0.8f, {1, 1}}})
                      .sprite("Face", {{0, "toops/face-happy"}, {0.8f, "toops/face"}})
                      .then("Rest"))
         .addClip(wingClip("Hit", 0.5f, 18, 2)
-                     .squash("Body", {{0, {1, 1}}, {0.08f, {1.2f, 0.82f}}, {0.5f, {1, 1}}})
+                     .squash("Picture", {{0, {1, 1}}, {0.08f, {1.2f, 0.82f}}, {0.5f, {1, 1}}})
                      .sprite("Face", {{0, "toops/face-ouch"}, {0.5f, "toops/face"}})
                      .then("Rest"))
         .addClip(wingClip("Wait", 1.6f, 24, 3).sway("Body", 6, 2).then("Rest"));
@@ -132,7 +134,9 @@ void buildBlock(Object& root, Color skin) {
     Object& body = root.addChild("Body");
     body.setTag(std::string(kBlockTag));
     block.objImg = body;
-    block.objSprite = body.addSprite("toops/block").setSkin(skin);
+    Sprite& picture = body.addSprite("toops/block").setSkin(skin);
+    picture.setName("Picture");
+    block.objSprite = picture;
     body.add<Body>(BodyType::Kinematic);
     body.add<BoxCollider>(Vec2(kBlockReach)).friction = 0;
     body.add<ToopsObjectCollider>();
