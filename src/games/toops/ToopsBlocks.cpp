@@ -12,6 +12,11 @@ constexpr float kTurnSeconds = 1;
 constexpr float kHitAlpha = 0.75f;
 constexpr float kHitFlashSeconds = 0.1f;
 constexpr float kStateBlendSeconds = 0.1f;
+/// A bump squashes the block and makes its number jump.
+constexpr Vec2 kHitSquash{0.2f, -0.16f};
+constexpr float kNumberPop = 0.45f;
+constexpr float kHitPunchSeconds = 0.35f;
+constexpr int kHitPunchSwings = 3;
 
 constexpr float kBurstGrowth = 1.1f;
 constexpr float kBurstSeconds = 0.25f;
@@ -87,6 +92,7 @@ void ToopsObject::ObjectHit() {
         audioSource->playOneShot(bounceSound);
         SetScore(currentScore - 1);
         flash();
+        punch();
         if (currentScore > 0) return;
     }
     objImg->get<ToopsObjectCollider>()->PreventTouch();
@@ -97,6 +103,13 @@ void ToopsObject::ObjectHit() {
 void ToopsObject::flash() {
     tween(objSprite).fade(kHitAlpha, kHitFlashSeconds).ease(Ease::OutExpo);
     after(kHitFlashSeconds, [this] { objSprite->setColor(objSprite->color.withAlpha(1)); });
+}
+
+void ToopsObject::punch() {
+    tween(objText->object()).punchScale(Vec2(kNumberPop), kHitPunchSeconds, kHitPunchSwings);
+    // A winged one's hit clip squashes it already. Only the picture squashes: a collider that grew into the ball would
+    // take a second contact from it.
+    if (!hasWings) tween(objSprite->object()).punchScale(kHitSquash, kHitPunchSeconds, kHitPunchSwings);
 }
 
 void ToopsObject::ActivateWings() {
@@ -130,6 +143,7 @@ void ToopsObject::RemoveElement() {
     leftWing->setActive(false);
     rightWing->setActive(false);
     replayEffect(destroyEff);
+    replayEffect(burstPuff);
     const Vec2 size = objImg->scale();
     stillAll();
     tween(face).scale(face->scale() * kBurstGrowth, kBurstSeconds).ease(Ease::OutBack);
@@ -267,7 +281,7 @@ void ToopsStage::SetScore() {
     tween(currentScoreText).scale(kScorePop, kScorePopSeconds).ease(Ease::OutExpo).then([this] {
         tween(currentScoreText).scale(1, kScoreSettleSeconds);
     });
-    currentScoreText->text = fmt::format("Score: {}", currentScore);
+    currentScoreText->text = std::to_string(currentScore);
 }
 
 void ToopsStage::ShowHelpHand() {

@@ -39,11 +39,14 @@ class ToopsObject : public Component {
 public:
     /// The body: the picture, the collider and its sensor. It turns; the number does not.
     Ref<Object> objImg;
+    /// On a child of the body, which squashes on a bump.
     Ref<Sprite> objSprite;
     /// Stays upright above the number, and goes with the body.
     Ref<Object> face;
     Ref<Text> objText;
     Ref<Object> destroyEff;
+    /// A puff in the block's own colour, with the burst.
+    Ref<Object> burstPuff;
     /// The "+1" that rises from a burst.
     Ref<Object> scoreText;
     Ref<Object> explodeEff;
@@ -85,6 +88,7 @@ private:
     Sequence WaitBeforeExplode();
     void playState(const std::string& state);
     void flash();
+    void punch();
     void stillAll();
 };
 
@@ -96,6 +100,7 @@ public:
     /// The slots of a row, at least three; shuffled for every row.
     std::vector<Ref<Object>> rowPositions;
     std::vector<Template> objPrefabs;
+    /// The count beside the word "Score:".
     Ref<Text> currentScoreText;
     /// A row whose blocks reach its height ends the game.
     Ref<Object> finalBar;

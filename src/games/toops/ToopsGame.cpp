@@ -1,5 +1,6 @@
 #include "games/toops/ToopsGame.h"
 
+#include "kit/effects/Effects.h"
 #include "platform/Settings.h"
 #include "shell/panels/Scores.h"
 
@@ -24,6 +25,11 @@ constexpr float kBackdropFadeSeconds = 0.6f;
 
 constexpr float kWallVolume = 0.6f * kEffectVolume;
 constexpr float kIconGoesSeconds = 0.15f;
+constexpr float kSparkScale = 0.8f;
+/// A ball that strikes a block goes flat for a moment.
+constexpr Vec2 kBallSquash{0.3f, -0.25f};
+constexpr float kBallSquashSeconds = 0.25f;
+constexpr int kBallSquashSwings = 2;
 
 /// The field reaches this far beyond the view before a ball counts as lost.
 constexpr float kFieldMargin = 1.5f;
@@ -65,8 +71,13 @@ void ToopsBall::triggerBegan(Collider& other) {
 }
 
 void ToopsBall::collisionBegan(const Collision& collision) {
-    // Blocks make their own sound.
-    if (collision.other.tag() != kBlockTag) playSound("toops/wall", kWallVolume);
+    // Blocks make their own sound; the spark shows where this ball struck.
+    if (collision.other.tag() == kBlockTag) {
+        spawnEffect(Effect::Sparkle, collision.point, kSparkScale);
+        tween(ballImg).punchScale(kBallSquash, kBallSquashSeconds, kBallSquashSwings);
+    } else {
+        playSound("toops/wall", kWallVolume);
+    }
 }
 
 void ToopsBall::fallOut() {
@@ -164,6 +175,7 @@ void ToopsGameController::aim(const Touch& touch) {
     const Vec2 launch = startPos->position();
     const std::vector<Vec2> points{launch, (touch.world() + launch) / 2.0f};
     for (Line* line : helpLine->getAll<Line>()) line->points = points;
+    if (Object* tip = helpLine->find(kAimTip)) tip->setPosition(points.back());
     thrower->lookAt(touch.world());
 }
 
@@ -188,7 +200,7 @@ Sequence ToopsGameController::FireBall(float x, float y) {
         volley[i]->setActive(true);
         volley[i]->AddForceByAngle(x, y, 0);
         audioSource->playOneShot("toops/throw");
-        thrower->play(DinoClip::Land);
+        thrower->animator().play(std::string(kThrowClip));
     }
 }
 

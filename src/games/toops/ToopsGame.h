@@ -72,6 +72,8 @@ public:
     static constexpr float kAimHeight = 0.7f;
     /// Between the launch point and the plane of the finger: the nearer the finger, the gentler the throw.
     static constexpr float kAimDepth = 4;
+    /// The child of the guide line that marks its end, and the thrower's clip for a throw.
+    static constexpr std::string_view kAimTip = "Tip", kThrowClip = "Throw";
 
     Template ballPrefab;
     Ref<Object> startPos;

@@ -136,11 +136,35 @@ TEST_F(Toops, ABlockTakesAContactForEachOfItsNumberAndTheScoreCountsBlocks) {
     sensor.OnObjectHit();
     EXPECT_FALSE(block.isActive);
     EXPECT_EQ(stage->currentScore, 1);
-    EXPECT_EQ(stage->currentScoreText->text, "Score: 1");
+    EXPECT_EQ(stage->currentScoreText->text, "1");
+    EXPECT_EQ(findObject("ScoreWord")->get<Text>()->text, "Score:");
 
     // The ball itself no longer counts once the block has burst.
     EXPECT_FALSE(sensor.canTouch);
     EXPECT_EQ(block.currentScore, 0);
+}
+
+TEST_F(Toops, ABumpSquashesTheBlocksPictureButNotItsCollider) {
+    ASSERT_TRUE(waitToFire());
+    ToopsObject& block = *blocks().front();
+    block.isRotating = false;
+    app.wait(1.1f);  // the last turn ends
+    for (const bool winged : {false, true}) {
+        if (winged) block.ActivateWings();
+        block.SetScore(3);
+        const Collider& collider = *block.objImg->get<Collider>();
+        const Vec2 size = collider.bounds().size();
+        block.objImg->get<ToopsObjectCollider>()->OnObjectHit();
+        float squash = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            app.frames(1);
+            EXPECT_NEAR(glm::distance(collider.bounds().size(), size), 0, 1e-3f)
+                << "a collider that grows into the ball takes another contact from it; winged " << winged;
+            squash = std::max(squash, std::abs(block.objSprite->object().scale().x - 1));
+        }
+        EXPECT_GT(squash, 0.05f) << "winged " << winged;
+        app.wait(0.5f);
+    }
 }
 
 TEST_F(Toops, ARealBallBumpsABlockAndBurstsIt) {
