@@ -144,7 +144,6 @@ void BasketballGameController::start() {
     aspect = mainCamera().aspect();
     Object& camera = mainCamera().object();
     camera.setPosition3(camera.pose().origin + Vec3{0, cameraRaise(), 0});
-    cameraRest = camera.pose().origin;
     run("StartGame", StartGame());
     setUp();
 }

@@ -125,7 +125,6 @@ private:
     void tiltCamera();
     /// The net swishes, the hoop sparkles and the stands cheer.
     void celebrateBasket();
-    Vec3 cameraRest{0};
     Patience patience_{3};
     bool hasThrown_ = false;
 };

@@ -27,10 +27,6 @@ void BasketballRabbitAnimation::DoReady() {
     aSource->playOneShot("basketball/ready");
 }
 
-void BasketballRabbitAnimation::DoHereWeGo() {
-    aSource->playOneShot("basketball/here-we-go");
-}
-
 void BasketballRabbitAnimation::DoMiss() {
     aSource->playOneShot(rng::pick(kMissSounds));
 }

@@ -13,7 +13,6 @@ public:
     void DoMetalDrag();
     void DoSpeed();
     void DoReady();
-    void DoHereWeGo();
     void DoMiss();
     void DoHit();
 };

@@ -11,7 +11,6 @@ constexpr float kTurnDegrees = 45;
 constexpr float kTurnSeconds = 1;
 constexpr float kHitAlpha = 0.75f;
 constexpr float kHitFlashSeconds = 0.1f;
-constexpr float kStateBlendSeconds = 0.1f;
 /// A bump squashes the block and makes its number jump.
 constexpr Vec2 kHitSquash{0.2f, -0.16f};
 constexpr float kNumberPop = 0.45f;
@@ -250,7 +249,7 @@ void ToopsStage::EndAllElements() {
 }
 
 void ToopsStage::AddRow() {
-    helper.ShuffleGM(rowPositions);
+    ShuffleHelper::ShuffleGM(rowPositions);
     ++currentStep;
     currentIndex = std::min(currentStep, kLastIndex);
     logging::debug("currentIndex {}", currentIndex);

@@ -75,7 +75,6 @@ public:
     void ActivateRotate();
     /// The end of the game: it goes up in a puff, whatever its number.
     void ExplodeElement();
-    bool CheckActive() const { return isActive; }
 
     /// @name The winged ones' moods
     void Hit() { playState(stateHit); }
@@ -128,7 +127,6 @@ public:
     void StartStage() { MoveStageUp(); }
     void MoveStageUp();
     void SetScore();
-    int GetCurrentScore() const { return currentScore; }
 
 private:
     void AddRow();
@@ -141,7 +139,6 @@ private:
 
     SequenceHandle WaitActivity;
     bool failed_ = false;
-    ShuffleHelper helper;
 };
 
 }  // namespace playnest::toops

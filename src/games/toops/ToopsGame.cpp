@@ -1,7 +1,6 @@
 #include "games/toops/ToopsGame.h"
 
 #include "kit/effects/Effects.h"
-#include "platform/Settings.h"
 #include "shell/panels/Scores.h"
 
 namespace playnest::toops {
@@ -104,7 +103,6 @@ void ToopsTotalBalls::HideBall(int index) {
 }
 
 void ToopsTotalBalls::ResetBalls() {
-    currentBall = 0;
     for (const Ref<Object>& icon : allBalls) icon->setActive(false);
 }
 

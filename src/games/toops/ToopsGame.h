@@ -46,7 +46,6 @@ private:
 class ToopsTotalBalls : public Component {
 public:
     std::vector<Ref<Object>> allBalls;
-    int currentBall = 0;
 
     void created() override { ResetBalls(); }
     void SetBalls(int count);
