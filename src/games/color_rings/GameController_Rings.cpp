@@ -207,7 +207,6 @@ void GameController_Rings::RingOnPointerUp(NextRingController& piece) {
     RingsController& target = *rings[coords.x][coords.y];
     if (!target.CanMerge(piece.slots())) return;
 
-    currentRing = target;
     target.Merge(piece.slots());
     piece.Clear();
     audioSource->playOneShot(dropSound);
@@ -226,7 +225,6 @@ void GameController_Rings::OnColorMerge(RingsController& cell, int color) {
     }
     audioSource->playOneShot(matchSoundMulti);
     addToScore(kOneColorBonus);
-    currentRing = cell;
     for (const auto& other : colorToRemove) other->Clear(color);
     soundCollection->play(SoundId::Merging);
     spawnEffect(Effect::StarBurst, cell.position(), kMergeBurstScale);

@@ -53,7 +53,6 @@ public:
     Ref<Dino> dino;
     /// The height that it bobs up from.
     float originalY = 0;
-    bool playerActive = false;
 
     /// Takes its height and starts bobbing.
     void PlayerStart();

@@ -102,10 +102,7 @@ void Sound::SetEnabled(bool enabled) {
 }
 
 void Sound::UpdateSetting() {
-    const bool muted = IsMuted();
-    for (const Ref<AudioSource>& source : {audioSource, loopAudioSource}) {
-        if (source) source->volume = muted ? 0.0f : 1.0f;
-    }
+    if (audioSource) audioSource->volume = IsMuted() ? 0.0f : 1.0f;
 }
 
 void Sound::Play(Others type, float volume) {
@@ -115,16 +112,6 @@ void Sound::Play(Others type, float volume) {
 
 void Sound::PlayButton(Button type) {
     audioSource->playOneShot(buttonClips[static_cast<std::size_t>(type)], 1);
-}
-
-void Sound::PlayLooping(Others type, float volume) {
-    if (!IsMuted()) loopAudioSource->volume = volume;
-    loopAudioSource->clip = otherClips[static_cast<std::size_t>(type)];
-    loopAudioSource->play();
-}
-
-void Sound::StopLooping() {
-    loopAudioSource->stopPlaying();
 }
 
 void ToggleButton::created() {
@@ -182,10 +169,8 @@ void ensureGameMaster() {
 
     auto& sound = holder.addChild("Sound").add<Sound>();
     sound.audioSource = sound.add<AudioSource>();
-    sound.loopAudioSource = sound.add<AudioSource>("", true);
     sound.buttonClips = {"pipeway/switch"};
-    sound.otherClips = {"pipeway/slide",    "pipeway/win",      "pipeway/get-star", "pipeway/ball-end",
-                        "pipeway/get-star", "pipeway/get-star", "pipeway/get-star"};
+    sound.otherClips = {"pipeway/slide", "pipeway/win", "pipeway/get-star"};
 }
 
 void SetMusic() {

@@ -15,7 +15,6 @@ public:
     float aspect = 1;
 
     void created() override { aspect = 1 / mainCamera().aspect(); }
-    float GetAspectRatio() const { return aspect; }
     void shakeShort();
 };
 

@@ -13,7 +13,6 @@ public:
     float aspect = 1;
 
     void created() override { aspect = 1 / mainCamera().aspect(); }
-    float GetAspectRatio() const { return aspect; }
     /// Tablets and other screens squarer than a phone's.
     bool squarer() const { return aspect < 1.5f; }
 };
