@@ -64,13 +64,4 @@ public:
     void Wrong();
 };
 
-/// Tells the game the shape of the screen.
-class MusicCamera : public Component {
-public:
-    /// Height divided by width.
-    float aspect = 1;
-
-    void created() override { aspect = 1 / mainCamera().aspect(); }
-};
-
 }  // namespace playnest::music

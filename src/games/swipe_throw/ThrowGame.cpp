@@ -40,7 +40,7 @@ float sidewaysReach(float aspect) {
 void ThrowSling::start() {
     initPos = position();
     initScale = holder->scale().x;
-    moveXsetter = sidewaysReach(1 / mainCamera().aspect());
+    moveXsetter = sidewaysReach(screen::shape());
     line1 = instantiate(linePrefab, object());
     line2 = instantiate(linePrefab, object());
     lineRenderer1 = line1->get<Line>();

@@ -23,7 +23,7 @@ void TrampolineGame::start() {
     showSecondDrumType = rng::integer(1, 3);
     mainDrum->Activate();
     playerInitPos = player->position();
-    balloonGroups = mainCam->squarer() ? balloonGroupsWide : balloonGroupsNormal;
+    balloonGroups = screen::isSquarer() ? balloonGroupsWide : balloonGroupsNormal;
     for (std::size_t i = 0; i < balloonGroups.size(); ++i) {
         std::swap(balloonGroups[i], balloonGroups[rng::integer(0, static_cast<int>(balloonGroups.size()))]);
     }
