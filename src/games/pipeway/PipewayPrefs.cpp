@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/Config.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -61,7 +61,7 @@ std::optional<std::string> fromHex(std::string_view hex) {
 }
 
 platform::Settings& store() {
-    return platform::settings();
+    return gameSettings();
 }
 
 std::string modeKey(std::string_view prefix, std::string_view mode, int world) {

@@ -3,8 +3,8 @@
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayPrefs.h"
 #include "kit/Palette.h"
-#include "platform/Settings.h"
 #include "shell/panels/Panel.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -119,7 +119,7 @@ void ToggleButton::created() {
     button->onClick.subscribe(this, [this] {
         toggle();
         // A parent's choice outlasts the app being closed at once.
-        platform::settings().save();
+        gameSettings().save();
         UpdateUI();
         if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
     });
