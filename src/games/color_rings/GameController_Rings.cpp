@@ -293,7 +293,7 @@ Sequence GameController_Rings::DrawLines(std::vector<RingsLine> found) {
         const Vec2 from = line.rings.front()->position();
         const Vec2 along = line.rings.back()->position() - from;
         Object& flash = instantiate(lineVfx, lineParent, line.rings[1]->position());
-        flash.setAngle(toDegrees(std::atan2(along.y, along.x)) - 90);
+        flash.setAngle(angleOf(along) - 90);
         flash.setScale({flash.scale().x, diagonal});
         flash.get<Sprite>()->setSkin(ThemeController::Instance().CurrentTheme().spriteColors[line.colors.front()]);
         flash.destroy(kLineSeconds);
