@@ -234,7 +234,7 @@ void Game6AirHockeyPuck::triggerBegan(Collider& other) {
     } else {
         audio.PlayGoalPlayer();
     }
-    resetRoutine = run("Reset", ResetPuck(didAiScore));
+    run("Reset", ResetPuck(didAiScore));
     gameplayManager->UpdateScore(name);
 }
 

@@ -108,7 +108,6 @@ public:
 
     Ref<Game6AirHockeyGameplay> gameplayManager;
     float MaxSpeed = 22;
-    SequenceHandle resetRoutine;
     Ref<Body> rb;
     Ref<Trail> trail;
     Ref<Object> particlesGoal, particlesAppear;

@@ -69,7 +69,7 @@ void addWall(Object& walls, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const Vec2 outward = glm::normalize(Vec2(along.y, -along.x));
     Object& wall = walls.addChild("Wall", (from + to) / 2.0f + outward * (kWallThickness / 2));
-    wall.setAngle(toDegrees(std::atan2(along.y, along.x)));
+    wall.setAngle(angleOf(along));
     wall.add<BoxCollider>(Vec2(glm::length(along), kWallThickness)).friction = 0;
 }
 

@@ -1,6 +1,6 @@
 #include "games/air_hockey/Game6AirHockeyGameplay.h"
 
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 #include "shell/services/GenericStats.h"
 
 namespace playnest::air_hockey {
@@ -46,7 +46,7 @@ void Game6AirHockeyGameplay::created() {
 }
 
 void Game6AirHockeyGameplay::chooseDesign() {
-    auto& settings = platform::settings();
+    auto& settings = gameSettings();
     if (!settings.hasKey(kBoardKey)) settings.setInt(kBoardKey, 0);
     int stored = settings.getInt(kBoardKey);
     // Only the rotation below writes it, but a damaged file may hold anything.

@@ -113,17 +113,13 @@ void BlockJumpGame::onFailed() {
 }
 
 Sequence BlockJumpGame::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kGreetingSeconds);
-    FXGameEnd->setActive(true);
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(Player->Lives == BlockJumpPlayer::kLives ? 3 : 2);
+    co_await closeWon({.stars = Player->Lives == BlockJumpPlayer::kLives ? 3 : 2,
+                       .beforeCelebration = kGreetingSeconds,
+                       .beforePanel = kCelebrationSeconds});
 }
 
 Sequence BlockJumpGame::ShowFailedPanel() {
-    noteOutcome();
-    co_await seconds(kFailSeconds);
-    showFailPanel();
+    co_await closeLost(kFailSeconds);
 }
 
 }  // namespace playnest::block_jump

@@ -255,10 +255,7 @@ void BubblegumGame::onProgress() {
 }
 
 Sequence BubblegumGame::ShowEndPanel() {
-    reportWin();
-    canClick = false;
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(starsFor(numBursts));
+    co_await closeWon({.stars = starsFor(numBursts), .beforePanel = kEndPanelDelay});
 }
 
 void BubblegumGame::halt() {

@@ -126,15 +126,8 @@ Sequence BurgersGame::WaitBeforeFinalGameStatus() {
 
 Sequence BurgersGame::ShowEndPanel(float delay, int stars) {
     pauseActive = false;
-    if (hasFailed()) {
-        noteOutcome();
-        co_await seconds(delay);
-        showFailPanel();
-    } else {
-        reportWin();
-        co_await seconds(delay);
-        showWinPanel(stars);
-    }
+    if (hasFailed()) co_return co_await closeLost(delay);
+    co_await closeWon({.stars = stars, .beforePanel = delay});
 }
 
 }  // namespace playnest::burgers

@@ -227,9 +227,7 @@ Sequence MatchGameController::hideLeftCard(int /*index*/) {
 }
 
 Sequence MatchGameController::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kEndPanelDelay});
 }
 
 /// Cards take no part behind the pause panel, and take it up again as they were: one that was still on its way in

@@ -139,15 +139,8 @@ void ClimbGame::GameLost() {
 }
 
 Sequence ClimbGame::ShowEndPanel() {
-    if (hasFailed()) {
-        noteOutcome();
-        co_await seconds(kFailPanelDelay);
-        showFailPanel();
-    } else {
-        reportWin();
-        co_await seconds(kWinPanelDelay);
-        showWinPanel(lives == 1 ? 2 : 3);
-    }
+    if (hasFailed()) co_return co_await closeLost(kFailPanelDelay);
+    co_await closeWon({.stars = lives == 1 ? 2 : 3, .beforePanel = kWinPanelDelay});
 }
 
 }  // namespace playnest::climb

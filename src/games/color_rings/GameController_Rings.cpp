@@ -207,7 +207,6 @@ void GameController_Rings::RingOnPointerUp(NextRingController& piece) {
     RingsController& target = *rings[coords.x][coords.y];
     if (!target.CanMerge(piece.slots())) return;
 
-    currentRing = target;
     target.Merge(piece.slots());
     piece.Clear();
     audioSource->playOneShot(dropSound);
@@ -226,7 +225,6 @@ void GameController_Rings::OnColorMerge(RingsController& cell, int color) {
     }
     audioSource->playOneShot(matchSoundMulti);
     addToScore(kOneColorBonus);
-    currentRing = cell;
     for (const auto& other : colorToRemove) other->Clear(color);
     soundCollection->play(SoundId::Merging);
     spawnEffect(Effect::StarBurst, cell.position(), kMergeBurstScale);
@@ -295,7 +293,7 @@ Sequence GameController_Rings::DrawLines(std::vector<RingsLine> found) {
         const Vec2 from = line.rings.front()->position();
         const Vec2 along = line.rings.back()->position() - from;
         Object& flash = instantiate(lineVfx, lineParent, line.rings[1]->position());
-        flash.setAngle(toDegrees(std::atan2(along.y, along.x)) - 90);
+        flash.setAngle(angleOf(along) - 90);
         flash.setScale({flash.scale().x, diagonal});
         flash.get<Sprite>()->setSkin(ThemeController::Instance().CurrentTheme().spriteColors[line.colors.front()]);
         flash.destroy(kLineSeconds);

@@ -69,7 +69,6 @@ public:
     Ref<NextRingController> nextRing;
     std::vector<RingsLine> lines;
     std::vector<Ref<RingsController>> colorToRemove;
-    Ref<RingsController> currentRing;
     GameStateRings* gameState = nullptr;
 
     std::vector<int> colorsIndexes;

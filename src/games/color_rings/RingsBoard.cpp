@@ -174,7 +174,7 @@ Vec2 NextRingController::pointerPlace() const {
 Sequence DoLocalMove(Ref<Object> target, Vec2 to) {
     const Vec2 from = target->localPosition();
     for (float elapsed = deltaTime(); elapsed < kMoveSeconds; elapsed += deltaTime()) {
-        target->setLocalPosition(from + (to - from) * std::clamp(elapsed / kMoveSeconds, 0.0f, 1.0f));
+        target->setLocalPosition(blend(from, to, clamp01(elapsed / kMoveSeconds)));
         co_await nextFrame();
     }
     target->setLocalPosition(to);

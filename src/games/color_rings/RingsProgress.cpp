@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::color_rings {
 namespace {
@@ -39,7 +39,7 @@ void take(const Json& record, const char* field, T& value) {
 /// The board is stored after every drop, too often to write the disk each time: the app writes the settings when it
 /// loses the focus or stops, and the end of a round writes them with its counters.
 void store(const std::string& key, const std::string& text) {
-    platform::settings().setString(key, text);
+    gameSettings().setString(key, text);
 }
 
 /// Says once in a run that a stored text was no record, and under which key.
@@ -93,7 +93,7 @@ std::string GameStateRings::toJson() const {
 UserProgress& UserProgress::Current() {
     if (current()) return *current();
     current() = std::make_unique<UserProgress>();
-    const std::string text = platform::settings().getString(kKey, "{}");
+    const std::string text = gameSettings().getString(kKey, "{}");
     logging::debug("UserProgress : {}", text);
     const std::optional<Json> record = parseObject(text);
     try {
@@ -126,8 +126,8 @@ void UserProgress::Save() const {
 GameStateRings* UserProgress::GetGameState(const std::string& id) {
     if (id.empty()) return nullptr;
     if (const auto known = gameStates_.find(id); known != gameStates_.end()) return known->second.get();
-    if (!platform::settings().hasKey(id)) return nullptr;
-    auto state = GameStateRings::fromJson(platform::settings().getString(id));
+    if (!gameSettings().hasKey(id)) return nullptr;
+    auto state = GameStateRings::fromJson(gameSettings().getString(id));
     if (!state) {
         noteUnreadable(id);
         return nullptr;

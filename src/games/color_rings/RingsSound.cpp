@@ -1,8 +1,8 @@
 #include "games/color_rings/RingsSound.h"
 
 #include "kit/Palette.h"
-#include "platform/Settings.h"
 #include "shell/panels/Panel.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::color_rings {
 namespace {
@@ -33,13 +33,13 @@ PlaySfx* SoundCollection::GetSfx(SoundId id) const {
 }
 
 bool SfxButton::IsOn() {
-    return platform::settings().getInt(kKey, 1) == 1;
+    return gameSettings().getInt(kKey, 1) == 1;
 }
 
 void SfxButton::ChangeState() {
-    platform::settings().setInt(kKey, IsOn() ? 0 : 1);
+    gameSettings().setInt(kKey, IsOn() ? 0 : 1);
     // A parent's choice outlasts the app being closed at once.
-    platform::settings().save();
+    gameSettings().save();
     apply();
     // Heard only when it turns the effects on.
     playSound(kClick);

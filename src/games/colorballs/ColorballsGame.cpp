@@ -260,9 +260,7 @@ void ColorballsGame::celebrate() {
 }
 
 Sequence ColorballsGame::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kEndPanelDelay});
 }
 
 }  // namespace playnest::colorballs

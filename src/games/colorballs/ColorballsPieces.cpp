@@ -24,14 +24,12 @@ bool ColorballsTube::TubeIsFull() const {
 
 ColorBallsSpot* ColorballsTube::AddBall() {
     if (TubeIsFull()) return nullptr;
-    ColorBallsSpot& spot = *tubePositions[currentNumChildren++];
-    spot.isAvailable = false;
-    return &spot;
+    return tubePositions[currentNumChildren++].get();
 }
 
 void ColorballsTube::RemoveBall() {
     if (currentNumChildren == 0) return;
-    tubePositions[--currentNumChildren]->isAvailable = true;
+    --currentNumChildren;
 }
 
 float ColorballsTube::slotY(int slot) const {
@@ -39,7 +37,6 @@ float ColorballsTube::slotY(int slot) const {
 }
 
 void ColorballsBall::setColor(const std::string& name) {
-    ballColor = name;
     graphic->setSprite("colorballs/" + name);
 }
 

@@ -11,10 +11,7 @@ inline constexpr float kBallRadius = 0.5f;
 inline constexpr float kSlotPitch = 2 * kBallRadius + 0.075f;
 
 /// One place for a ball in a tube.
-class ColorBallsSpot : public Component {
-public:
-    bool isAvailable = true;
-};
+class ColorBallsSpot : public Component {};
 
 /// A tube, whose balls stand one on another.
 class ColorballsTube : public Component {
@@ -47,8 +44,6 @@ public:
     Ref<Sprite> graphic;
     Ref<Collider> collider;
     Ref<AudioSource> audioSource;
-    /// "ball-3"
-    std::string ballColor;
     int tubeNo = 0;
     int posNo = 0;
     /// The tube whose mouth it is in, while it is held.

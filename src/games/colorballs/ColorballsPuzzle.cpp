@@ -60,14 +60,6 @@ int Arrangement::ballCount() const {
                            [](int sum, const std::vector<int>& stack) { return sum + static_cast<int>(stack.size()); });
 }
 
-std::optional<Spot> Arrangement::spotOf(int ball) const {
-    for (int tube = 0; tube < kTubes; ++tube) {
-        const auto found = std::ranges::find(stacks_[tube], ball);
-        if (found != stacks_[tube].end()) return Spot{tube, static_cast<int>(found - stacks_[tube].begin())};
-    }
-    return std::nullopt;
-}
-
 bool Arrangement::canMove(Move move) const {
     return move.from != move.to && !stacks_[move.from].empty() && !isFull(move.to);
 }

@@ -51,8 +51,6 @@ public:
     const std::vector<int>& tube(int index) const { return stacks_[index]; }
     int ballCount() const;
     bool isFull(int tube) const { return static_cast<int>(stacks_[tube].size()) >= capacities_[tube]; }
-    /// Null if the ball is in no tube.
-    std::optional<Spot> spotOf(int ball) const;
 
     /// On top of a tube that has room.
     void push(int tube, int ball) { stacks_[tube].push_back(ball); }

@@ -156,9 +156,7 @@ Sequence DentistGame::EndDentistActivity() {
 
 Sequence DentistGame::ShowEndPanel() {
     if (!decide(Outcome::Won)) co_return;
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kCelebrationSeconds});
 }
 
 void DentistCamera::start() {

@@ -206,10 +206,8 @@ Sequence DinoMathGame::Hint() {
 }
 
 Sequence DinoMathGame::ShowEndPanel() {
-    reportWin();
     loopSource->stopPlaying();
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kEndPanelDelay});
 }
 
 void DinoMathGame::onPauseEvent(const std::string& value) {

@@ -122,9 +122,7 @@ void DinoDiveGame::onFailed() {
 }
 
 Sequence DinoDiveGame::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(Player->GetLivesCount() == 2 ? 3 : 2);
+    co_await closeWon({.stars = Player->GetLivesCount() == 2 ? 3 : 2, .beforePanel = kCelebrationSeconds});
 }
 
 Sequence DinoDiveGame::ShowFailedPanel() {

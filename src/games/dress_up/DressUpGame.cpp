@@ -131,11 +131,8 @@ void DressUpGame::nextClothes() {
 Sequence DressUpGame::ShowEndPanel() {
     if (!decide(Outcome::Won)) co_return;
     pauseActive = false;
-    FXGameEnd->setActive(true);
     for (Fitting* fitting : fittings()) fitting->dino->figure->animator().play("Parade");
-    reportWin();
-    co_await seconds(kCelebrationSeconds);
-    showWinPanel(kStars);
+    co_await closeWon({.stars = kStars, .beforeCelebration = 0, .beforePanel = kCelebrationSeconds});
 }
 
 void DressUpBackgrond::start() {

@@ -6,6 +6,9 @@ namespace {
 constexpr float kDeafSeconds = 0.25f;
 /// Above this share of the screen's height, a touch is no tap.
 constexpr float kTapZoneTop = 0.7f;
+/// Either outcome lets the last fall settle this long before anything follows.
+constexpr float kSettleSeconds = 2;
+constexpr float kCelebrationSeconds = 4;
 
 }  // namespace
 
@@ -83,12 +86,12 @@ void FallingNinjaGame::onGameFailed() {
 }
 
 Sequence FallingNinjaGame::ShowEndPanel() {
+    if (hasFailed()) co_return co_await closeLost(kSettleSeconds);
     noteOutcome();
-    co_await seconds(2);
-    if (hasFailed()) co_return showFailPanel();
+    co_await seconds(kSettleSeconds);
     FXGameEnd->setActive(true);
     addCoins();
-    co_await seconds(4);
+    co_await seconds(kCelebrationSeconds);
     showWinPanel(3);
 }
 

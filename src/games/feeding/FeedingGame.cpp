@@ -1,7 +1,7 @@
 #include "games/feeding/FeedingGame.h"
 
 #include "kit/Shuffle.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::feeding {
 namespace {
@@ -99,10 +99,10 @@ void FeedingGame::clearTable() {
 }
 
 void FeedingGame::offerHand() {
-    const int runsShown = platform::settings().getInt(kHandHelpKey);
+    const int runsShown = gameSettings().getInt(kHandHelpKey);
     if (hasHandShown || runsShown >= kRunsWithHand) return;
     hasHandShown = true;
-    platform::settings().setInt(kHandHelpKey, runsShown + 1);
+    gameSettings().setInt(kHandHelpKey, runsShown + 1);
     run(WaitBeforeHand());
 }
 

@@ -78,9 +78,7 @@ Sequence FlyUpGame::ShowEndPanel() {
 }
 
 Sequence FlyUpGame::ShowFailedPanel() {
-    noteOutcome();
-    co_await seconds(kFailSeconds);
-    showFailPanel();
+    co_await closeLost(kFailSeconds);
 }
 
 }  // namespace playnest::fly_up

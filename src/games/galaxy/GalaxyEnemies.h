@@ -90,7 +90,6 @@ public:
     void RecursiveMove();
     void ShufflePoints();
     void onDestroyed(GalaxyEnemy& /*enemy*/) { --enemyCount; }
-    bool IsCompleted() const { return enemyCount == 0; }
 };
 
 /// One attack: enemies that set off one after another along a path, and take their slots in a grid as they arrive.

@@ -102,9 +102,7 @@ void GalaxyGame::OnPlayerDestroyed() {
 }
 
 Sequence GalaxyGame::ShowFailedPanel() {
-    noteOutcome();
-    co_await seconds(kSecondsBeforeFailPanel);
-    showFailPanel();
+    co_await closeLost(kSecondsBeforeFailPanel);
 }
 
 }  // namespace playnest::galaxy

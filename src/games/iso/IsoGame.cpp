@@ -47,9 +47,7 @@ Sequence IsoGame::GameCompleted() {
 Sequence IsoGame::GameLost() {
     if (!decide(Outcome::Failed)) co_return;
     pauseActive = false;
-    noteOutcome();
-    co_await seconds(kLossSeconds);
-    showFailPanel();
+    co_await closeLost(kLossSeconds);
 }
 
 void IsoGuide::update() {

@@ -1,7 +1,7 @@
 #include "games/memory/MemoryGame.h"
 
 #include "kit/Shuffle.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::memory {
 namespace {
@@ -25,7 +25,7 @@ constexpr Vec2 kHintAt{0, 0.55f};
 }  // namespace
 
 void MemoryGame::created() {
-    memoryIndex = platform::settings().getInt(kModeKey);
+    memoryIndex = gameSettings().getInt(kModeKey);
     gameMode = memoryIndex != 0 ? "add" : "shuffle";
     startEggs = isShuffleMode() ? kShuffleEggs : kAddFirstEggs;
     ShuffleHelper::shuffle(positions);
@@ -40,8 +40,8 @@ void MemoryGame::start() {
 
 void MemoryGame::destroyed() {
     // The modes take turns by visit, however the visit ends.
-    platform::settings().setInt(kModeKey, memoryIndex + 1 < 2 ? memoryIndex + 1 : 0);
-    platform::settings().save();
+    gameSettings().setInt(kModeKey, memoryIndex + 1 < 2 ? memoryIndex + 1 : 0);
+    gameSettings().save();
 }
 
 void MemoryGame::AddMoreEggs(int count) {

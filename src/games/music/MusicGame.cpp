@@ -54,7 +54,7 @@ void MusicGame::start() {
 }
 
 void MusicGame::fitToScreen() {
-    if (mainCam->aspect >= kTallerShape) return;
+    if (screen::shape() >= kTallerShape) return;
     for (const Ref<Object>& moved : {mainPlatform, Ref<Object>(player->object())}) {
         moved->setPosition(moved->position() - Vec2(0, kSquarerDrop));
     }

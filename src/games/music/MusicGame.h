@@ -13,7 +13,6 @@ class MusicGame : public GameFrame {
 public:
     static constexpr int kLevels = 6;
 
-    Ref<MusicCamera> mainCam;
     Ref<MusicPlayer> player;
     /// Entry i is the button of song value i.
     std::vector<Ref<MusicButton>> buttons;

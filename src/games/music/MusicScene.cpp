@@ -111,7 +111,6 @@ void buildScene(Object& root) {
     const float farRow = nearRow + 2 * rowGap;
 
     auto& game = addGame<MusicGame>(root, {.progressBar = true});
-    game.mainCam = mainCamera().object().add<MusicCamera>();
     addConcert(root, farRow);
     addLawn(root, nearRow, rowGap);
 

@@ -66,7 +66,6 @@ void MusicPlayer::MoveUpDown() {
 }
 
 void MusicPlayer::Jump() {
-    playerActive = true;
     killTweens(*this);
     dino->play(DinoClip::Jump);
 }

@@ -53,7 +53,6 @@ public:
     Ref<Dino> dino;
     /// The height that it bobs up from.
     float originalY = 0;
-    bool playerActive = false;
 
     /// Takes its height and starts bobbing.
     void PlayerStart();
@@ -63,15 +62,6 @@ public:
     void Stand();
     void Correct();
     void Wrong();
-};
-
-/// Tells the game the shape of the screen.
-class MusicCamera : public Component {
-public:
-    /// Height divided by width.
-    float aspect = 1;
-
-    void created() override { aspect = 1 / mainCamera().aspect(); }
 };
 
 }  // namespace playnest::music

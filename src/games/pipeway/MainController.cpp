@@ -2,7 +2,7 @@
 
 #include "games/pipeway/PipewayPrefs.h"
 #include "games/pipeway/PipewaySound.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 #include "shell/services/GenericStats.h"
 
 namespace playnest::pipeway {
@@ -62,7 +62,7 @@ void MainController::created() {
 }
 
 void MainController::start() {
-    platform::settings().save();
+    gameSettings().save();
     // The frame has read the level as every level game does: one number for the title, the records and "Next".
     Prefs::setCurrentLevel(StageIndex);
     Prefs::setCurrentWorld(kWorld);
@@ -124,7 +124,7 @@ Sequence MainController::Celebrate() {
 }
 
 void MainController::focusChanged(bool /*hasFocus*/) {
-    platform::settings().save();
+    gameSettings().save();
 }
 
 void MainController::destroyed() {

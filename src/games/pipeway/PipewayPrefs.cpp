@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/Config.h"
-#include "platform/Settings.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -61,7 +61,7 @@ std::optional<std::string> fromHex(std::string_view hex) {
 }
 
 platform::Settings& store() {
-    return platform::settings();
+    return gameSettings();
 }
 
 std::string modeKey(std::string_view prefix, std::string_view mode, int world) {
@@ -91,20 +91,11 @@ void setCurrentLevel(int level) {
     store().setInt("currentLevel", level);
 }
 
-std::string continuePlayMode() {
-    return store().getString("continue_play_mode", "Star");
-}
 void setContinuePlayMode(std::string_view mode) {
     store().setString("continue_play_mode", mode);
 }
-int continuePlayWorld() {
-    return store().getInt("continue_play_world", 0);
-}
 void setContinuePlayWorld(int world) {
     store().setInt("continue_play_world", world);
-}
-int continuePlayLevel() {
-    return store().getInt("continue_play_level", 0);
 }
 void setContinuePlayLevel(int level) {
     store().setInt("continue_play_level", level);
@@ -125,9 +116,6 @@ void setUnlockedLevel(int level) {
 
 void UnlockWorld(std::string_view mode, int world) {
     store().setInt(modeKey("unlock_world_", mode, world), 1);
-}
-bool IsWorldUnlocked(std::string_view mode, int world) {
-    return world == 0 || store().getInt(modeKey("unlock_world_", mode, world), 0) == 1;
 }
 
 int GetNumStar(int world, int level) {

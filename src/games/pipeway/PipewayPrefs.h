@@ -6,9 +6,8 @@
 
 namespace playnest::pipeway {
 
-/// How many worlds and levels a world the puzzle's own progress keys count with.
+/// How many levels a world the puzzle's own progress keys count with.
 struct Const {
-    static constexpr int NUMWORLD = 4;
     static constexpr int NUMLEVEL = 60;
 };
 
@@ -22,11 +21,8 @@ void setCurrentWorld(int world);
 int currentLevel();
 void setCurrentLevel(int level);
 
-std::string continuePlayMode();
 void setContinuePlayMode(std::string_view mode);
-int continuePlayWorld();
 void setContinuePlayWorld(int world);
-int continuePlayLevel();
 void setContinuePlayLevel(int level);
 
 int GetUnlockedLevel(std::string_view mode, int world);
@@ -35,8 +31,6 @@ void SetUnlockedLevel(std::string_view mode, int world, int level);
 int unlockedLevel();
 void setUnlockedLevel(int level);
 void UnlockWorld(std::string_view mode, int world);
-/// World 0 always is.
-bool IsWorldUnlocked(std::string_view mode, int world);
 
 /// The star rating, 0 to 3, of a level of the current mode.
 int GetNumStar(int world, int level);

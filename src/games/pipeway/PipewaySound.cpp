@@ -3,8 +3,8 @@
 #include "games/pipeway/MainController.h"
 #include "games/pipeway/PipewayPrefs.h"
 #include "kit/Palette.h"
-#include "platform/Settings.h"
 #include "shell/panels/Panel.h"
+#include "shell/services/GameSettings.h"
 
 namespace playnest::pipeway {
 namespace {
@@ -102,10 +102,7 @@ void Sound::SetEnabled(bool enabled) {
 }
 
 void Sound::UpdateSetting() {
-    const bool muted = IsMuted();
-    for (const Ref<AudioSource>& source : {audioSource, loopAudioSource}) {
-        if (source) source->volume = muted ? 0.0f : 1.0f;
-    }
+    if (audioSource) audioSource->volume = IsMuted() ? 0.0f : 1.0f;
 }
 
 void Sound::Play(Others type, float volume) {
@@ -117,22 +114,12 @@ void Sound::PlayButton(Button type) {
     audioSource->playOneShot(buttonClips[static_cast<std::size_t>(type)], 1);
 }
 
-void Sound::PlayLooping(Others type, float volume) {
-    if (!IsMuted()) loopAudioSource->volume = volume;
-    loopAudioSource->clip = otherClips[static_cast<std::size_t>(type)];
-    loopAudioSource->play();
-}
-
-void Sound::StopLooping() {
-    loopAudioSource->stopPlaying();
-}
-
 void ToggleButton::created() {
     UpdateUI();
     button->onClick.subscribe(this, [this] {
         toggle();
         // A parent's choice outlasts the app being closed at once.
-        platform::settings().save();
+        gameSettings().save();
         UpdateUI();
         if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
     });
@@ -182,10 +169,8 @@ void ensureGameMaster() {
 
     auto& sound = holder.addChild("Sound").add<Sound>();
     sound.audioSource = sound.add<AudioSource>();
-    sound.loopAudioSource = sound.add<AudioSource>("", true);
     sound.buttonClips = {"pipeway/switch"};
-    sound.otherClips = {"pipeway/slide",    "pipeway/win",      "pipeway/get-star", "pipeway/ball-end",
-                        "pipeway/get-star", "pipeway/get-star", "pipeway/get-star"};
+    sound.otherClips = {"pipeway/slide", "pipeway/win", "pipeway/get-star"};
 }
 
 void SetMusic() {

@@ -22,11 +22,9 @@ public:
 
     /// Fades out what plays, then starts `type` from its beginning. The tune that plays already goes on.
     void Play(Type type);
-    void Play() { Play(currentType); }
     /// Fades the tune out and stops it.
     void Stop();
     static bool IsEnabled();
-    static bool IsMuted() { return !IsEnabled(); }
     /// With `updateMusic`, at once: off stops the tune, and on starts the current one again.
     void SetEnabled(bool enabled, bool updateMusic);
 
@@ -45,22 +43,19 @@ private:
 class Sound : public Component {
 public:
     enum class Button { Default };
-    enum class Others { Slide, Win, GetStar, BallEnd, Star1, Star2, Star3 };
+    enum class Others { Slide, Win, GetStar };
 
     static inline Ref<Sound> instance;
     Ref<AudioSource> audioSource;
-    Ref<AudioSource> loopAudioSource;
     std::vector<std::string> buttonClips;
     std::vector<std::string> otherClips;
 
     void Play(Others type, float volume);
     void PlayButton(Button type);
-    void PlayLooping(Others type, float volume);
-    void StopLooping();
     static bool IsEnabled();
     static bool IsMuted() { return !IsEnabled(); }
     void SetEnabled(bool enabled);
-    /// Mutes both sources exactly while effects are off; sounds still play, unheard.
+    /// Mutes the player exactly while effects are off; sounds still play, unheard.
     void UpdateSetting();
 
     void created() override;

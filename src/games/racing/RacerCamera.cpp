@@ -32,7 +32,7 @@ void RacerCamera::lateUpdate() {
     }
     const float target = std::clamp(cameraFoV + kNarrowest + targetRacer->getSpeed() * kWideningPerSpeed,
                                     cameraFoV + kNarrowest, cameraFoV + kWidest);
-    camera->fieldOfView += std::clamp(deltaTime() * kFollowRate, 0.0f, 1.0f) * (target - camera->fieldOfView);
+    camera->fieldOfView = approach(camera->fieldOfView, target, kFollowRate);
     follow();
 }
 

@@ -30,7 +30,6 @@ public:
     Vec3 rigPosition() const { return rig_; }
 
     void shakeShort() { beginShake(0.4f, 0.2f); }
-    void shakeLong() { beginShake(2, 0.1f); }
 
 private:
     void beginShake(float seconds, float amount);

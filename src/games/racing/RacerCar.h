@@ -38,10 +38,7 @@ public:
     /// The driver bounces for joy in its seat.
     void cheer();
 
-    void dispatchWallCrash() { onWallCrash(); }
     void dispatchEnemyCrash() { onEnemyCrash(); }
-    void dispatchTurboCollected() { onTurboCollected(); }
-    void dispatchFinished() { onFinished(); }
 
     void triggerBegan(Collider& other) override;
 

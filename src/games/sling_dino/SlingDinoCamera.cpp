@@ -9,8 +9,6 @@ constexpr float kFollowRate = 30;
 constexpr float kZoomRate = 1;
 constexpr float kZoomedSize = 2.5f;
 constexpr float kShakeDecrease = 10;
-constexpr float kShortShakeSeconds = 0.4f;
-constexpr float kShortShake = 0.2f;
 constexpr float kLongShakeSeconds = 2;
 constexpr float kLongShake = 0.1f;
 constexpr float kEaseInSeconds = 0.1f;
@@ -39,10 +37,6 @@ void SlingDinoCamera::lateUpdate() {
     } else if (doFollow) {
         setY(approach(y(), aim(), kFollowRate));
     }
-}
-
-void SlingDinoCamera::shakeShort() {
-    shakeCamera(kShortShakeSeconds, kShortShake, kShakeDecrease);
 }
 
 void SlingDinoCamera::shakeLong() {

@@ -21,7 +21,6 @@ public:
 
     void start() override;
     void lateUpdate() override;
-    void shakeShort();
     void shakeLong();
     void setMinY(float y) { MaxY = std::max(y, 0.0f); }
     void stopFollow() { doFollow = false; }

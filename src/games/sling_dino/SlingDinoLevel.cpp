@@ -33,8 +33,6 @@ constexpr float kTickAbove = 0.6f;
 constexpr Vec2 kFlagAt{0.3f, 0.24f};
 constexpr float kTickBeats[] = {0.5f, 1.4f, 2.3f};
 
-const std::string kFire = "sling_dino/fire";
-
 Object& addPlatformAt(Object& parent, const std::string& name, Vec2 at, bool ticker, bool last) {
     Object& object = parent.addChild(name, at).setTag(std::string(kPlatformTag));
     object.add<Body>(BodyType::Kinematic);
@@ -47,7 +45,7 @@ Object& addPlatformAt(Object& parent, const std::string& name, Vec2 at, bool tic
     platform.platformSound = "sling_dino/tick";
     Object& tick = object.addChild("Tick", {0, kTickAbove});
     platform.Tick = tick;
-    platform.TickSpriteRedered = tick.add<Sprite>("sling_dino/tick-3", kPlatformOrder + 1);
+    tick.add<Sprite>("sling_dino/tick-3", kPlatformOrder + 1);
     Clip ticking("Tick", kTickSeconds);
     ticking.opacity("Tick", {{0, 0}, {0.3f, 1}})
         .sprite("Tick",
@@ -175,7 +173,6 @@ void addBoots(Object& stage, const LevelLine& line) {
     object.add<CircleCollider>(kBootsReach).asTrigger();
     auto& boots = object.add<SlingDinoObsBoots>();
     Object& graphics = object.addChild("Graphics");
-    graphics.add<SlingDinoObsBootsGraphics>();
     graphics.addSprite("sling_dino/boot", {0, 0}, kObstacleOrder);
     boots.Graphics = graphics;
     boots.Smack = addDormantEffect(stage, Effect::StarBurst, {.scale = 0.5f});

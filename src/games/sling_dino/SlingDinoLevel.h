@@ -9,7 +9,6 @@ namespace playnest::sling_dino {
 /// @name Drawing orders of a stage
 inline constexpr int kRailOrder = -20;
 inline constexpr int kRopeOrder = -5;
-inline constexpr int kPipeOrder = 5;
 inline constexpr int kPlatformOrder = 10;
 inline constexpr int kArmOrder = 11;
 inline constexpr int kPawOrder = 12;

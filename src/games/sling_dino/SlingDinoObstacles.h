@@ -76,9 +76,6 @@ public:
     bool IsVisible() const { return isOnScreen(position()); }
 };
 
-/// Marks the boot's picture.
-class SlingDinoObsBootsGraphics : public Component {};
-
 /// A dragon at the side of the screen; its head breathes fire.
 class SlingDinoObsDragon : public Component {
 public:

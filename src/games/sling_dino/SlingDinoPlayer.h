@@ -19,7 +19,6 @@ public:
     Event<Object&> onExpire;
     /// The countdown's picture.
     Ref<Object> Tick;
-    Ref<Sprite> TickSpriteRedered;
     Ref<Animator> animator;
     std::string platformSound;
     Ref<AudioSource> audioSource;
@@ -158,8 +157,6 @@ private:
     void drawArms();
 
     Ref<Collider> bodyCollider_;
-    /// The pointer's place in this frame.
-    Vec2 pointer_{0};
 };
 
 }  // namespace playnest::sling_dino

@@ -140,9 +140,7 @@ void SortGameController::sendAway(SortDino& animal) {
 }
 
 Sequence SortGameController::ShowEndPanel() {
-    reportWin();
-    co_await seconds(kEndPanelDelay);
-    showWinPanel(3);
+    co_await closeWon({.beforePanel = kEndPanelDelay});
 }
 
 void SortGameController::update() {

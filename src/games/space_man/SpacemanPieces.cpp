@@ -52,10 +52,6 @@ void SpacemanCamera::update() {
     if (doZoom) mainCamera().size = approach(mainCamera().size, kZoomedSize, kZoomRate);
 }
 
-void SpacemanCamera::shakeShort() {
-    shakeCamera(0.2f, kShakeAmount, kShakeDecrease);
-}
-
 void SpacemanCamera::shakeLong() {
     shakeCamera(2, kShakeAmount, kShakeDecrease);
 }

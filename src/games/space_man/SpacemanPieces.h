@@ -20,7 +20,6 @@ public:
 
     void created() override;
     void update() override;
-    void shakeShort();
     void shakeLong();
     void stopFollow() { doFollow = false; }
     void endZoom() { doZoom = true; }
@@ -55,10 +54,6 @@ public:
     void startPlayerWin();
 
     void EnemyTouchTrigger() { onEnemyTouchTrigger(); }
-    void StarTouchTrigger() { onStarTouchTrigger(); }
-    void doGameCompleted() { onGameCompleted(); }
-    void doGameFailed() { onGameFailed(); }
-    void SetReturning(bool value) { isReturning = value; }
 
 private:
     /// The flying and the standing looks: a clip, with one of two faces.

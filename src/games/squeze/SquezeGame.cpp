@@ -1,7 +1,7 @@
 #include "games/squeze/SquezeGame.h"
 
-#include "platform/Settings.h"
 #include "shell/panels/Scores.h"
+#include "shell/services/GameSettings.h"
 #include "shell/services/GenericStats.h"
 
 namespace playnest::squeze {
@@ -89,8 +89,8 @@ Sequence SquezeGame::ShowEndPanel() {
     co_await seconds(kBeforeFireworksSeconds);
     FXGameEnd->setActive(true);
     co_await seconds(kBeforePanelSeconds);
-    platform::settings().setInt(starsKey(scenes::activeName(), LevelSelected), kStars);
-    platform::settings().save();
+    gameSettings().setInt(starsKey(scenes::activeName(), LevelSelected), kStars);
+    gameSettings().save();
     showWinPanel(kStars);
 }
 
@@ -111,8 +111,8 @@ void SquezeGame::onEndPanelAction(const std::string& word) {
     GenericStats::ShowInterstitial();
     const int next = LevelSelected >= kLevelCount ? 1 : LevelSelected + 1;
     SceneData::NextLevel = std::to_string(next);
-    platform::settings().setInt(kLevelKey, next);
-    platform::settings().save();
+    gameSettings().setInt(kLevelKey, next);
+    gameSettings().save();
     scenes::load(scenes::activeName());
 }
 

@@ -35,7 +35,6 @@ public:
     void ActivateBubble();
     /// Every body loses its speed, and then gets the same push.
     void ApplyImpulse(Vec2 impulse);
-    Body& GetRBody() const { return *MainWeight; }
     /// Carries the whole ball to a point at once, as it is, with its speed.
     void moveTo(Vec2 point);
     /// The middle of the ball and its speed.

@@ -31,8 +31,7 @@ void SquezeStage::OnBaloonPoped() {
 
 void SquezeCamera::lateUpdate() {
     if (!canTrack || !Player) return;
-    const float share = std::clamp(kRate * deltaTime(), 0.0f, 1.0f);
-    float y = cam->y() + (Player->y() - kBelowBall - cam->y()) * share;
+    const float y = approach(cam->y(), Player->y() - kBelowBall, kRate);
     cam->object().setPosition({0, std::max(y, kLowest)});
 }
 

@@ -59,7 +59,6 @@ public:
     Ref<Camera> cam;
     bool canTrack = false;
 
-    void StartTrack() { canTrack = true; }
     void lateUpdate() override;
 };
 

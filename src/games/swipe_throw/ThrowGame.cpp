@@ -26,7 +26,8 @@ constexpr std::array missSounds{"swipe_throw/miss-1", "swipe_throw/miss-2"};
 constexpr std::array targetHitSounds{"swipe_throw/bell-1", "swipe_throw/bell-2"};
 constexpr std::array cheerSounds{"swipe_throw/cheer-1", "swipe_throw/cheer-2"};
 
-/// Sideways reach of a full pull, by the screen's height over its width, compared as the Part's source did.
+/// Sideways reach of a full pull, by the screen's height over its width. The shape is widened to double before it is
+/// compared, so that a bound such as 1.6 falls where it always has.
 float sidewaysReach(float aspect) {
     const double shape = aspect;
     if (shape > 1.6 && shape < 1.8) return 4;
@@ -40,7 +41,7 @@ float sidewaysReach(float aspect) {
 void ThrowSling::start() {
     initPos = position();
     initScale = holder->scale().x;
-    moveXsetter = sidewaysReach(1 / mainCamera().aspect());
+    moveXsetter = sidewaysReach(screen::shape());
     line1 = instantiate(linePrefab, object());
     line2 = instantiate(linePrefab, object());
     lineRenderer1 = line1->get<Line>();

@@ -81,7 +81,7 @@ public:
     void GetNewBall();
 
 private:
-    bool hidesBanner() const { return mainCamera->aspect <= 1.6f; }
+    bool hidesBanner() const { return screen::shape() <= 1.6f; }
     Sequence WaitBeforeCompleteGame();
     Sequence WaitBeforeActivatePool();
     Sequence WaitBeforeNewBallCreated();

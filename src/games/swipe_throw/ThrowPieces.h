@@ -4,18 +4,13 @@
 
 namespace playnest::swipe_throw {
 
-/// The screen's shape, and a short shake at every hit.
+/// A short shake at every hit.
 class ThrowCamera : public Component {
 public:
     static constexpr float kShakeSeconds = 0.2f;
     static constexpr float kShakeAmount = 0.1f;
     static constexpr float kDecreaseFactor = 10;
 
-    /// The screen's height over its width.
-    float aspect = 1;
-
-    void created() override { aspect = 1 / mainCamera().aspect(); }
-    float GetAspectRatio() const { return aspect; }
     void shakeShort();
 };
 

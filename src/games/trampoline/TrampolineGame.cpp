@@ -23,7 +23,7 @@ void TrampolineGame::start() {
     showSecondDrumType = rng::integer(1, 3);
     mainDrum->Activate();
     playerInitPos = player->position();
-    balloonGroups = mainCam->squarer() ? balloonGroupsWide : balloonGroupsNormal;
+    balloonGroups = screen::isSquarer() ? balloonGroupsWide : balloonGroupsNormal;
     for (std::size_t i = 0; i < balloonGroups.size(); ++i) {
         std::swap(balloonGroups[i], balloonGroups[rng::integer(0, static_cast<int>(balloonGroups.size()))]);
     }
@@ -136,14 +136,8 @@ Sequence TrampolineGame::WaitBeforeAplausSound() {
 }
 
 Sequence TrampolineGame::ShowEndPanel(float delay) {
-    noteOutcome();
-    if (!hasFailed()) addCoins();
-    co_await seconds(delay);
-    if (hasFailed()) {
-        showFailPanel();
-        co_return;
-    }
-    showWinPanel(dinoDownCount == 0 ? 3 : dinoDownCount == 1 ? 2 : 1);
+    if (hasFailed()) co_return co_await closeLost(delay);
+    co_await closeWon({.stars = dinoDownCount == 0 ? 3 : dinoDownCount == 1 ? 2 : 1, .beforePanel = delay});
 }
 
 Sequence TrampolineGame::WaitBeforeSecondDrum() {

@@ -19,7 +19,6 @@ public:
     Ref<TrampolineSideDrum> secondDrum, secondDrumLeft;
     std::vector<Template> balloonGroupsNormal, balloonGroupsWide;
     Ref<Object> leftWall, rightWall;
-    Ref<TrampolineCamera> mainCam;
     Ref<TrampolineBalloonGroup> currentBalloonGroup;
     /// Drags the drum to and fro until a finger first takes it.
     Ref<Object> hand;

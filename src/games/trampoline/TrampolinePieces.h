@@ -7,17 +7,6 @@ namespace playnest::trampoline {
 
 inline constexpr std::string_view kBalloonTag = "TrampolineBalloon";
 
-/// The screen's height over its width, taken when the scene is built.
-class TrampolineCamera : public Component {
-public:
-    float aspect = 1;
-
-    void created() override { aspect = 1 / mainCamera().aspect(); }
-    float GetAspectRatio() const { return aspect; }
-    /// Tablets and other screens squarer than a phone's.
-    bool squarer() const { return aspect < 1.5f; }
-};
-
 /// The drum at the bottom, which a finger drags sideways. Its object is named "MainDrum", which the dino's trigger
 /// reads; a larger grip below it takes the presses.
 class TrampolineMainDrum : public Component {

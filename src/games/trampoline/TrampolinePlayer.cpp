@@ -19,7 +19,7 @@ constexpr std::array fallSounds{"trampoline/ouch-1", "trampoline/ouch-2"};
 }  // namespace
 
 void TrampolinePlayer::created() {
-    if (mainCam->squarer()) maxYSpeed = kSquarerMaxYSpeed;
+    if (screen::isSquarer()) maxYSpeed = kSquarerMaxYSpeed;
     rb->type = BodyType::Kinematic;
     greenDino->setActive(false);
     orangeDino->setActive(false);

@@ -24,7 +24,6 @@ public:
     Ref<Dino> greenDino, orangeDino, currentDino;
     Ref<Object> effect, starsEffect;
     Ref<TrampolineMainDrum> mainDrumObj;
-    Ref<TrampolineCamera> mainCam;
     Ref<AudioSource> audioSource;
     Ref<Body> rb;
     Ref<Collider> collider;

@@ -226,7 +226,6 @@ TrampolinePlayer& addPlayer(Object& root, TrampolineGame& game, const Field& fie
     player.audioSource = object.add<AudioSource>();
     player.mainDrumObj = game.mainDrum;
     player.mainDrum = game.mainDrum->animator;
-    player.mainCam = game.mainCam;
     return player;
 }
 
@@ -273,7 +272,6 @@ void buildScene(Object& root) {
 
     auto& game = addGame<TrampolineGame>(
         root, {.failPanel = true, .progressBar = true, .countDown = true, .lives = TrampolineGame::kLives});
-    game.mainCam = mainCamera().add<TrampolineCamera>();
     const Field field = layOutField(game.topBarReach(), screen::isSquarer());
     game.balloonGroupsNormal = balloonGroups("tall", field.highest);
     game.balloonGroupsWide = balloonGroups("wide", field.highest);

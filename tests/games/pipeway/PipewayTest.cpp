@@ -353,8 +353,7 @@ TEST_F(PipewaySwitchButtons, EachSilencesItsOwnSoundsAtOnceOnThePausePanel) {
     resume();
     app.wait(0.5f);
     EXPECT_GT(heardDuring([&] { app.wait(1); }), kHeard) << "the tune plays on without the effects";
-    EXPECT_EQ(Sound::instance->audioSource->volume, 0) << "both of the holder's players are muted";
-    EXPECT_EQ(Sound::instance->loopAudioSource->volume, 0);
+    EXPECT_EQ(Sound::instance->audioSource->volume, 0) << "the holder's player is muted";
 
     // Without the tune, the whole end of the level is silent: the ball, the dinosaur, the fireworks and the panel.
     pause();
