@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "platform/Config.h"
 #include "shell/services/GameSettings.h"
 
 namespace playnest::pipeway {
@@ -14,7 +13,7 @@ namespace {
 /// The salt and the password of the switches' scrambling come from the app's configuration, so that a build for
 /// another store or maker can hold its own.
 const platform::SwitchScramble& switchKey() {
-    return platform::config().switchScramble;
+    return switchScramble();
 }
 
 /// What a value unscrambles to begins with this, so that a wrong key or a stray value is told from a switch.
