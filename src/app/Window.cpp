@@ -44,6 +44,7 @@ void setIcon(SDL_Window* window) {
 }
 
 SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
+    options.onShapeKnown(size.shape());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window =
