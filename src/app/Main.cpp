@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir =
         arguments.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(arguments.dataDir);
     // The app needs only the screen's shape, and the window nothing of the app, so the landing screen is built while
-    // the window and its renderer open. Neither touches what the other does.
+    // the window's renderer opens. Neither touches what the other does.
     std::future<std::unique_ptr<App>> starting;
     const auto startApp = [&](float shape) {
         const App::Options options{.shape = shape, .seed = std::random_device()(), .platform = {.dataDir = dataDir}};

@@ -44,12 +44,13 @@ void setIcon(SDL_Window* window) {
 }
 
 SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
-    options.onShapeKnown(size.shape());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    // Not sooner: loading the graphics driver, as opening the window does, runs slower beside other work.
+    options.onShapeKnown(size.shape());
     return window;
 }
 

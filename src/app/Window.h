@@ -24,8 +24,8 @@ public:
         bool fullscreen = false;
         /// Draws into memory, and needs no display.
         bool offscreen = false;
-        /// Told the shape as soon as it is known, before the window and its renderer open, which takes the longest
-        /// part of a launch: what starts here on another thread is done meanwhile.
+        /// Told the shape once the window is open, before its renderer opens, which takes a long part of a launch:
+        /// what starts here on another thread is done meanwhile.
         std::function<void(float shape)> onShapeKnown = [](float) {};
     };
 
