@@ -1,5 +1,6 @@
 // Prints the speed and memory table, at 540x960 on software GL. Each scene is measured in a process of its own (this
-// program again, with the scene's name), so that nothing is loaded yet and the peak of memory is the scene's.
+// program again, with the scene's name), so that nothing is loaded yet and the peak of memory is the scene's. With
+// "--launches" it prints only the lines of the launch, the quickest to measure again.
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -35,8 +36,9 @@ constexpr double kMostFrameRatio = 3;
 constexpr double kMostStillShare = 5;
 constexpr double kMostChoiceMs = 5;
 
-/// Launches and loads are timed several times, since one hiccup of the machine can triple either.
-constexpr int kLaunches = 21;
+/// Launches and loads are timed several times, since one hiccup of the machine can triple either. The launches of the
+/// app and the floor take turns, so that both meet the same load of the machine.
+constexpr int kLaunches = 25;
 constexpr int kLoads = 5;
 constexpr int kSceneChanges = 200;
 constexpr int kFramesPerDrawing = 12;
@@ -48,6 +50,7 @@ constexpr auto kStillMode = "--still";
 constexpr float kSettlingSeconds = 16;
 constexpr float kStillSeconds = 10;
 constexpr auto kLoadMode = "--load";
+constexpr auto kLaunchesMode = "--launches";
 constexpr auto kEndMode = "--end";
 /// Whose pause and end panel stand for every game's.
 constexpr auto kStillGame = "TapFly";
@@ -59,9 +62,14 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
+/// The value below which this share of the values lie.
+double quantile(std::vector<double> values, double share) {
     std::ranges::sort(values);
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+double median(std::vector<double> values) {
+    return quantile(std::move(values), 0.5);
 }
 
 /// A game opens on its last level, which is its largest.
@@ -213,8 +221,13 @@ double measureFloorFrame() {
     return Json::parse(*answer)["cpu"];
 }
 
+void printSpread(std::string_view what, const std::vector<double>& values) {
+    fmt::print("{:<52}{}  quartiles {:.1f} and {:.1f}\n", what, cell(median(values), 2, true), quantile(values, 0.25),
+               quantile(values, 0.75));
+}
+
 /// Returns the floor's peak of memory.
-double printLaunches(double floorFrameMs) {
+double printLaunches() {
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("playnest-bench-{}", getpid());
     std::vector<double> floorMs, floorPeaks, appMs;
     for (int i = 0; i < kLaunches; ++i) {
@@ -225,10 +238,9 @@ double printLaunches(double floorFrameMs) {
             launch({self.parent_path() / "playnest", "--verbose", "--size", "540x960", "--data-dir", dataDir}).ms);
     }
     fs::remove_all(dataDir);
-    fmt::print("{:<52}{}\n", "Floor: a bare window's first frame, ms", cell(median(floorMs), 2, true));
+    printSpread("Floor: a bare window's first frame, ms", floorMs);
     fmt::print("{:<52}{}\n", "Floor: its peak memory, MiB", cell(median(floorPeaks), 2, true));
-    fmt::print("{:<52}{}\n", "Launch to the first frame, ms", cell(median(appMs), 2, true));
-    fmt::print("{:<52}{}\n", "Floor: a bare window's frame at 60 a second, CPU ms", cell(floorFrameMs, 2, true));
+    printSpread("Launch to the first frame, ms", appMs);
     printLimited("Launch, times the floor", median(appMs) / median(floorMs), kMostLaunchRatio);
     return median(floorPeaks);
 }
@@ -290,7 +302,8 @@ void printScenes(double floorMiB, double floorFrameMs) {
 
 void printTable() {
     const double floorFrameMs = measureFloorFrame();
-    const double floorMiB = printLaunches(floorFrameMs);
+    const double floorMiB = printLaunches();
+    fmt::print("{:<52}{}\n", "Floor: a bare window's frame at 60 a second, CPU ms", cell(floorFrameMs, 2, true));
     const Json tour = measureApart({kTourMode});
     printLimited("Growth over 200 scene changes, MiB", tour["growth"], kMostGrowthMiB);
     printLimited("Peak memory on that tour, MiB over the floor", tour["peak"].get<double>() - floorMiB, kMostExtraMiB);
@@ -311,6 +324,8 @@ int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc < 2) {
         printTable();
+    } else if (argc == 2 && argv[1] == std::string_view(kLaunchesMode)) {
+        printLaunches();
     } else if (argc == 3 && argv[1] == std::string_view(kLoadMode)) {
         fmt::print("{}\n", measureLoad(argv[2]).dump());
     } else if (argc == 3 && argv[1] == std::string_view(kStillMode)) {

@@ -49,6 +49,8 @@ SDL_Window* createWindow(WindowSize size, const Window::Options& options) {
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    // Not sooner: loading the graphics driver, as opening the window does, runs slower beside other work.
+    options.onShapeKnown(size.shape());
     return window;
 }
 

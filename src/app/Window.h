@@ -24,6 +24,9 @@ public:
         bool fullscreen = false;
         /// Draws into memory, and needs no display.
         bool offscreen = false;
+        /// Told the shape once the window is open, before its renderer opens, which takes a long part of a launch:
+        /// what starts here on another thread is done meanwhile.
+        std::function<void(float shape)> onShapeKnown = [](float) {};
     };
 
     /// Throws std::runtime_error, with one clear line, if there is no display or it cannot draw.
