@@ -55,16 +55,18 @@ struct Space {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    Vec3 gravity = kGravity;
     /// The pairs that touched after the last step.
     std::set<std::pair<const ColliderState*, const ColliderState*>> touching;
-    int colliders = 0;
 };
 
 Space& space() {
     static Space& space = *new Space;  // Never freed, so that it outlives every component.
     return space;
 }
+
+/// Kept apart from the space, which is made only for the first collider: most scenes have none.
+Vec3 gravityNow = kGravity;
+int colliderCount = 0;
 
 std::unique_ptr<btCollisionShape> ringOf(float radius, float thickness, int segments,
                                          std::vector<std::unique_ptr<btCollisionShape>>& parts) {
@@ -88,11 +90,11 @@ std::unique_ptr<btCollisionShape> ringOf(float radius, float thickness, int segm
 /// Stands behind a Collider3d: its shape, and on its own the object that holds the shape still in the world.
 class ColliderState : public Listed<ColliderState> {
 public:
-    explicit ColliderState(Collider3d& collider) : collider(collider) { ++space().colliders; }
+    explicit ColliderState(Collider3d& collider) : collider(collider) { ++colliderCount; }
     ~ColliderState() {
         leave();
         std::erase_if(space().touching, [this](const auto& pair) { return pair.first == this || pair.second == this; });
-        --space().colliders;
+        --colliderCount;
     }
     static ColliderState& of(const Collider3d& collider) { return *collider.state_; }
 
@@ -191,7 +193,7 @@ public:
 
         twin_->setLinearVelocity(toBullet(tamed(body.velocity)));
         twin_->setAngularVelocity(toBullet(glm::radians(tamed(body.angularVelocity))));
-        twin_->setGravity(body.useGravity ? toBullet(space().gravity) : btVector3(0, 0, 0));
+        twin_->setGravity(body.useGravity ? toBullet(gravityNow) : btVector3(0, 0, 0));
         twin_->setDamping(tamed(body.linearDamping, 0, 1), tamed(body.angularDamping, 0, 1));
         twin_->applyCentralForce(toBullet(tamed(std::exchange(force, Vec3(0)))));
         twin_->applyTorque(toBullet(tamed(std::exchange(torque, Vec3(0)))));
@@ -289,12 +291,12 @@ void report(const Meeting& meeting) {
 }  // namespace
 
 void setGravity(Vec3 gravity) {
-    space().gravity = tamed(gravity);
+    gravityNow = tamed(gravity);
 }
 
 void step() {
+    if (colliderCount == 0) return;
     Space& all = space();
-    if (all.colliders == 0) return;
     ColliderState::forEach([](ColliderState& collider) { collider.prepare(); });
     BodyState::forEach([](BodyState& body) { body.prepare(); });
     all.world.stepSimulation(kFrameSeconds, 0);
