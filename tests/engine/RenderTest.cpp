@@ -426,6 +426,17 @@ TEST_F(PixelTest, AFrameDrawnAgainOnlyWhereItChangedLooksAsIfDrawnWhole) {
              label.text = "3";
          }},
         {"the background", [&] { mainCamera().background = kBlue; }},
+        {"a thing in the world, in a window with bars",
+         [&] {
+             openWindow(1000, 480);
+             ASSERT_TRUE(renderer->drawIfChanged());
+             renderer->present();
+             root().addChild("Block").add<Fill>(Vec2(1), kRed);
+         }},
+        {"the thing in the world moved",
+         [&] {
+             root().find("Block")->moveBy({0.3f, 0.2f});
+         }},
     };
     for (const auto& [what, change] : changes) {
         change();
