@@ -10,7 +10,14 @@ namespace {
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 5;
 
+/// The water's colour lies over the place's own sky, and the far life over the light shafts.
+constexpr int kWaterOrder = kSkyOrder + 1;
+constexpr int kFarReefOrder = kFarOrder - 5;
+constexpr int kFarLifeOrder = kFarOrder + 24;
 constexpr int kRayOrder = kFarOrder + 30;
+constexpr int kKelpOrder = kFarOrder + 40;
+constexpr int kNearReefOrder = kFarOrder + 50;
+constexpr int kPlanktonOrder = kMiddleOrder + 50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
@@ -222,28 +229,84 @@ std::vector<Template> seabedPieces() {
             rockOf(0.6f, false)};
 }
 
-/// Depth between the sand and the light: tall weed in the middle distance, and a whale and shoals far off. These
-/// layers move less than the world as the camera goes, the further away the less.
-void addSeaDepths(Object& root) {
+/// The water itself, held over the view: bright under the surface and deep blue above the sand, with the surface's
+/// light rippling across the top.
+void addWater(Object& root) {
+    const Rect view = mainCamera().view();
+    Layer& water = addLayer(root, "Water", {.parallax = Vec2(0)});
+    Object& holder = water.addChild("Depths");
+    Sprite& depths = holder.addSprite("dive/depths", {0, 0}, kWaterOrder);
+    depths.setSize(view.size());
+    holder.setLocalPosition(view.min - depths.localBounds().min);
+
+    constexpr float kCausticsWidth = 6;
+    constexpr int kCausticsCount = 3;
+    Layer& surface = addLayer(root, "Surface", {.parallax = {0.6f, 0}, .period = {kCausticsWidth * kCausticsCount, 0}});
+    for (int i = 0; i < kCausticsCount; ++i) {
+        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), view.max.y}, kWaterOrder + 2);
+    }
+}
+
+/// Specks that hang in the water everywhere, and drift by as the dinosaur swims.
+void addPlankton(Object& root) {
+    const Rect view = mainCamera().view();
+    addPinned(root, "Plankton", anchors::Centre)
+        .add<Particles>(ParticleStyle{.sprites = {"fx/dot", "fx/glow"},
+                                      .colors = {Color::hex(0xd9fbff), Color::hex(0xfff3d1), Color::hex(0xa8e8ff)},
+                                      .burst = 24,
+                                      .rate = 6,
+                                      .duration = 4,
+                                      .loop = true,
+                                      .area = view.size(),
+                                      .direction = {150, 250},
+                                      .speed = {0.05f, 0.2f},
+                                      .life = {4, 7},
+                                      .scale = {0.08f, 0.22f},
+                                      .wobble = 0.15f,
+                                      .fadeIn = 0.25f,
+                                      .fadeOut = 0.35f},
+                        kPlanktonOrder);
+}
+
+/// Depth between the sand and the light: rock stacks far off in the blue, tall weed nearer, and boulders grown over
+/// with coral nearer still, all standing behind the sand's edge and rising with it. These layers move less than the
+/// world as the camera goes, the further away the less.
+void addReefs(Object& reefs) {
+    constexpr float kFarWidth = 8;
+    Layer& far = addLayer(reefs, "FarReef", {.parallax = {0.25f, 1}, .period = {2 * kFarWidth, 0}});
+    for (int i = 0; i < 2; ++i) {
+        far.addSprite("dive/far-reef", {kStart.x + kFarWidth * i, kHorizon + 0.35f}, kFarReefOrder);
+    }
+
     constexpr float kKelpPeriod = 14;
-    constexpr int kKelpCount = 7;
-    constexpr Color kKelpTint = Color::hex(0x3aa58f);
-    Layer& kelp = addLayer(root, "Kelp", {.parallax = {0.55f, 1}, .period = {kKelpPeriod, 0}});
+    constexpr int kKelpCount = 5;
+    constexpr Color kKelpTint = Color::hex(0x237a84);
+    Layer& kelp = addLayer(reefs, "Kelp", {.parallax = {0.45f, 1}, .period = {kKelpPeriod, 0}});
     for (int i = 0; i < kKelpCount; ++i) {
         const Vec2 luck = layout::scattered(i);
-        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.4f};
-        addPlant(kelp, "scenery/seaweed", at, blend(2.4f, 3.4f, luck.y) * (i % 2 ? 1 : -1), kMiddleOrder - 20)
-            .setSkin(kKelpTint)
-            .setOpacity(0.6f);
+        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.2f};
+        addPlant(kelp, "scenery/seaweed", at, blend(1.2f, 1.8f, luck.y) * (i % 2 ? 1 : -1), kKelpOrder)
+            .setSkin(kKelpTint);
     }
+
+    constexpr float kReefPeriod = 18;
+    Layer& near = addLayer(reefs, "NearReef", {.parallax = {0.6f, 1}, .period = {kReefPeriod, 0}});
+    near.addSprite("dive/reef-a", {kStart.x - 1.5f, kHorizon + 0.05f}, kNearReefOrder);
+    near.addSprite("dive/reef-b", {kStart.x + 5, kHorizon + 0.05f}, kNearReefOrder);
+    near.addSprite("dive/reef-a", {kStart.x + 11.5f, kHorizon + 0.05f}, kNearReefOrder).setScale({-0.9f, 0.9f});
+}
+
+/// Creatures far off in the haze, which drift by for ever and never come near.
+void addFarLife(Object& root) {
     constexpr float kFarPeriod = 24;
     Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
-    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarOrder + 12).setOpacity(0.55f), 2, 9);
-    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarOrder + 12).setOpacity(0.5f).setScale(0.8f);
-    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarOrder + 12).setOpacity(0.45f).setScale(0.6f);
-    sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarOrder + 12).setOpacity(0.75f).setScale(0.85f), 5, 5);
-    sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarOrder + 12).setOpacity(0.65f).setScale(0.6f), 5, 6);
-    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarOrder + 12).setOpacity(0.7f).setScale(0.7f), 3, 7);
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
+    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarLifeOrder).setOpacity(0.5f).setScale(0.8f);
+    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
+    far.addSprite("dive/school", {kStart.x + 2, -0.5f}, kFarLifeOrder).setOpacity(0.4f).setScale(0.55f);
+    sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarLifeOrder).setOpacity(0.75f).setScale(0.85f), 5, 5);
+    sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarLifeOrder).setOpacity(0.65f).setScale(0.6f), 5, 6);
+    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
 }
 
 void addRays(Object& root) {
@@ -281,7 +344,12 @@ void buildScene(Object& root) {
     auto& follow = camera.add<DinoDiveCamera>();
     camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
     follow.liftWithSeabed(addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder}));
-    addSeaDepths(root);
+    addWater(root);
+    addFarLife(root);
+    Object& reefs = root.addChild("Reefs");
+    addReefs(reefs);
+    follow.liftWithSeabed(reefs);
+    addPlankton(root);
     addRays(root);
 
     auto& game = addGame<DinoDiveGame>(
