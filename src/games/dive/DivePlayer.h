@@ -27,6 +27,14 @@ public:
     Ref<Object> ShieldEffectGraphics;
     Ref<Animator> animCon;
     Ref<Dino> dino;
+    /// What the hit squashes: the dinosaur as it lies in the water.
+    Ref<Object> Figure;
+    /// Bubbles from the dinosaur as it swims, which pour off it as it dives.
+    Ref<Particles> Wake;
+    /// Rings and sparks where a fish or a crab knocks it.
+    Ref<Particles> Knock;
+    /// A ring of light that spreads from the shield as it comes on.
+    Ref<Particles> ShieldRing;
     Ref<AudioSource> audioSource;
 
     bool is_locked = false;
@@ -55,10 +63,12 @@ public:
 private:
     void swimCycle();
     void turnTo(float degrees, float seconds);
-    void hitByEnemy();
+    void hitByEnemy(const Collider& enemy);
     void die();
     void PlayerEscapeEnemy();
     Sequence blinkPlayer();
+    Sequence pourBubbles();
+    void showKnock(const Collider& enemy);
     void activateShield();
     Sequence DeactivateShield();
     void PlayGameEnd(Vec2 end, Object& endObject);

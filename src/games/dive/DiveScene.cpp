@@ -112,6 +112,52 @@ ParticleStyle stirredSand() {
             .fadeOut = 0.6f};
 }
 
+/// Bubbles rise from the dinosaur as it swims, a few at a time, and stream off it as it dives.
+ParticleStyle wake() {
+    return {.sprites = {"fx/bubble"},
+            .colors = {kWhite},
+            .rate = 1.5f,
+            .loop = true,
+            .area = {0.4f, 0.3f},
+            .direction = {70, 110},
+            .speed = {0.4f, 1.1f},
+            .life = {0.8f, 1.4f},
+            .scale = {0.25f, 0.6f},
+            .wobble = 0.12f,
+            .fadeIn = 0.1f,
+            .fadeOut = 0.4f};
+}
+
+/// A bump: white rings and golden sparks that fly out and fade fast.
+ParticleStyle knock() {
+    return {.sprites = {"fx/spark", "fx/gold-star", "fx/ring"},
+            .colors = {kWhite, palette::sun, palette::orange},
+            .duration = 0.5f,
+            .fan = true,
+            .speed = {3, 5.5f},
+            .life = {0.35f, 0.6f},
+            .scale = {0.8f, 1.5f},
+            .endScale = 0.4f,
+            .spin = {-200, 200},
+            .drag = 5,
+            .fadeOut = 0.5f,
+            .autoPlay = false};
+}
+
+/// A ring of light that spreads from the dinosaur out to the bubble's edge as the shield comes on.
+ParticleStyle shieldRing() {
+    return {.sprites = {"fx/ring"},
+            .colors = {kWhite, Color::hex(0xbff3ff)},
+            .duration = 0.6f,
+            .speed = {0, 0.2f},
+            .life = {0.45f, 0.6f},
+            .scale = {1.2f, 1.6f},
+            .endScale = 3.4f,
+            .fadeOut = 0.7f,
+            .local = true,
+            .autoPlay = false};
+}
+
 void addShadow(Object& root, Object& player) {
     auto& ground = root.addChild("Ground").add<DinoDiveGround>();
     ground.Player = player;
@@ -152,6 +198,10 @@ DinoDivePlayer& addPlayer(Object& root) {
         .addClip(dazed(), DinoFace::Dizzy);
     player.dino = dino;
     player.animCon = dino.animator();
+    player.Figure = swimmer;
+    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kDinoOrder - 1);
+    player.Knock = root.addChild("Knock").add<Particles>(knock(), kDinoOrder + 10);
+    player.ShieldRing = object.addChild("ShieldRing").add<Particles>(shieldRing(), kDinoOrder + 6);
     player.Poof = addDormantEffect(object, Effect::StunStars, {.at = {0.3f, 0.5f}, .scale = 0.6f, .loop = true});
     addShield(object, player);
     addShadow(root, object);
