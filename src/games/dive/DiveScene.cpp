@@ -17,6 +17,7 @@ constexpr int kFarLifeOrder = kFarOrder + 24;
 constexpr int kRayOrder = kFarOrder + 30;
 constexpr int kKelpOrder = kFarOrder + 40;
 constexpr int kNearReefOrder = kFarOrder + 50;
+constexpr int kSandLightOrder = kGroundOrder + 20;
 constexpr int kPlanktonOrder = kMiddleOrder + 50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
@@ -346,6 +347,24 @@ void addReefs(Object& reefs) {
     near.addSprite("dive/reef-a", {kStart.x + 11.5f, kHorizon + 0.05f}, kNearReefOrder).setScale({-0.9f, 0.9f});
 }
 
+/// The sand lies under water: blue over its far edge, and dappled by the light from the surface.
+void addSandLight(Object& reefs) {
+    const Rect view = mainCamera().view();
+    constexpr float kHazeDepth = 2.2f;
+    Layer& haze = addLayer(reefs, "SandHaze", {.parallax = {0, 1}});
+    Sprite& blue = haze.addSprite("dive/sand-haze", {view.centre().x, kHorizon + 0.3f}, kSandLightOrder);
+    blue.setSize({view.size().x + 1, kHazeDepth});
+
+    constexpr float kDapplesWidth = 6;
+    constexpr int kDapplesCount = 3;
+    Layer& dapples = addLayer(reefs, "Dapples", {.period = {kDapplesWidth * kDapplesCount, 0}, .drift = {0.15f, 0}});
+    for (int i = 0; i < kDapplesCount; ++i) {
+        const float depth = i % 2 ? 1.6f : 0.9f;
+        dapples.addSprite("dive/sand-dapples", {kStart.x + kDapplesWidth * (i - 0.5f), kHorizon - depth},
+                          kSandLightOrder + 1);
+    }
+}
+
 /// Creatures far off in the haze, which drift by for ever and never come near.
 void addFarLife(Object& root) {
     constexpr float kFarPeriod = 24;
@@ -398,6 +417,7 @@ void buildScene(Object& root) {
     addFarLife(root);
     Object& reefs = root.addChild("Reefs");
     addReefs(reefs);
+    addSandLight(reefs);
     follow.liftWithSeabed(reefs);
     addPlankton(root);
     addRays(root);
