@@ -224,6 +224,23 @@ TEST_F(Dive, TheShieldPushesEnemiesAwayForFiveSecondsFromTheLastIconTaken) {
     EXPECT_FALSE(fish);
 }
 
+TEST_F(Dive, ADiveStreamsBubblesAKnockThrowsSparksAndTheShieldRingsOut) {
+    open();
+    const float calm = dino->Wake->style.rate;
+    tapToDive();
+    EXPECT_GT(dino->Wake->style.rate, calm);
+    app.wait(DinoDivePlayer::diveTime + 0.1f);
+    EXPECT_FLOAT_EQ(dino->Wake->style.rate, calm) << "the stream calms once the dive is over";
+
+    EXPECT_EQ(dino->Knock->count(), 0);
+    fishAtDino();
+    EXPECT_GT(dino->Knock->count(), 0);
+    EXPECT_LT(glm::distance(dino->Knock->object().position(), dino->position()), 1) << "the sparks fly where they met";
+
+    shieldAtDino();
+    EXPECT_GT(dino->ShieldRing->count(), 0);
+}
+
 TEST_F(Dive, NothingComesAfterTheDinosaurNearsTheEnd) {
     app.open("Dive");
     game = findFirst<DinoDiveGame>();
