@@ -393,13 +393,17 @@ Object& addGameEnd(Object& root) {
     addTall(end);
     Object& chest = end.addChild("Chest", {kChestAhead, kShadowY + 0.15f - kEndY});
     chest.add<SortGroup>(kEndOrder);
-    chest.addSprite("dive/chest-glow").setName("Glow").setScale(0);
+    // The clips scale the glow from its rest size, so it rests whole and the closed chest holds it at nothing.
+    chest.addSprite("dive/chest-glow").setName("Glow");
     chest.addSprite("dive/chest");
     chest.addSprite("dive/chest-lid", px(-130, -118)).setName("Lid");
     Ref<Object> sparkle = addDormantEffect(chest, Effect::StarBurst, {.at = {0, 0.9f}, .scale = 0.9f});
     Ref<Object> bubbles = addEffect(chest, Effect::Bubbles, {.at = {0, 0.6f}, .scale = 0.8f, .loop = true});
     end.add<Animator>()
-        .addClip(Clip("Closed", 2).loop().rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}}))
+        .addClip(Clip("Closed", 2)
+                     .loop()
+                     .rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}})
+                     .scale("Glow", {{0, 0}, {2, 0}}))
         .addClip(Clip("ShowEnd", 0.6f)
                      .rotate("Lid", {{0, 0}, {0.4f, 65, Ease::OutBack}})
                      .scale("Glow", {{0, 0}, {0.5f, 1.2f, Ease::OutBack}})

@@ -129,9 +129,13 @@ TEST_F(Dive, AWinWithBothLivesHasThreeStarsAndWithOneTwo) {
         restart();
         open();
         dino->livesCount = lives;
+        const Ref<Object> gold = findObject("Glow");
+        ASSERT_TRUE(gold);
+        EXPECT_EQ(gold->scale().x, 0) << "the closed chest hides its gold";
         endHere();
         app.wait(9);
         ASSERT_EQ(app.endPanel(), Outcome::Won);
+        EXPECT_GT(gold->scale().x, 1) << "the open chest shows its gold";
         EXPECT_EQ(std::ranges::count_if(game->EndGame->Stars,
                                         [](const Ref<Sprite>& star) { return star->spriteName() == "ui/star"; }),
                   lives + 1);
