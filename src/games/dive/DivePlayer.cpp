@@ -26,8 +26,6 @@ constexpr BlinkOptions kBlink{.times = 4, .fadeSeconds = 0.5f, .opacity = 0.5f};
 constexpr float kShieldGrowSeconds = 0.6f;
 constexpr float kShieldShrinkSeconds = 0.4f;
 
-/// Bubbles a second from a dinosaur that swims, and from one that dives.
-constexpr float kBreathBubbles = 1.5f;
 constexpr float kDiveBubbles = 28;
 constexpr int kDiveSplash = 6;
 constexpr int kKnockSparks = 14;

@@ -19,6 +19,8 @@ public:
     static constexpr float kLowestSwimY = -6;
     static constexpr float kLowestDiveY = -4.4f;
     static constexpr float kShieldSeconds = 5;
+    /// Bubbles a second from the dinosaur as it swims; a dive pours out many more.
+    static constexpr float kBreathBubbles = 1.5f;
 
     Ref<Object> Poof;
     /// The bubble around the dinosaur. It carries the trigger "Shiled", which pushes enemies away.

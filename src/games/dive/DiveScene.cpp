@@ -117,7 +117,7 @@ ParticleStyle stirredSand() {
 ParticleStyle wake() {
     return {.sprites = {"fx/bubble"},
             .colors = {kWhite},
-            .rate = 1.5f,
+            .rate = DinoDivePlayer::kBreathBubbles,
             .loop = true,
             .area = {0.4f, 0.3f},
             .direction = {70, 110},
