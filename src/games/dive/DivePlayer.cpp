@@ -26,6 +26,14 @@ constexpr BlinkOptions kBlink{.times = 4, .fadeSeconds = 0.5f, .opacity = 0.5f};
 constexpr float kShieldGrowSeconds = 0.6f;
 constexpr float kShieldShrinkSeconds = 0.4f;
 
+constexpr float kDiveBubbles = 28;
+constexpr int kDiveSplash = 6;
+constexpr int kKnockSparks = 14;
+constexpr Vec2 kKnockSquash{0.28f, -0.22f};
+constexpr float kKnockSquashSeconds = 0.45f;
+constexpr int kShieldRings = 3;
+constexpr float kShieldSparkleScale = 1.6f;
+
 constexpr float kEndTurnSeconds = 1;
 constexpr float kEndSwimSeconds = 2;
 
@@ -61,6 +69,7 @@ void DinoDivePlayer::doDive() {
     animCon->setTrigger("Dive");
     is_locked = true;
     killTweens(this);
+    restart("Wake", pourBubbles());
     const float turnIn = diveTime * kDiveTurnShare;
     turnTo(kDiveAngle, turnIn);
     tween().rotate(0, diveTime - turnIn).delay(turnIn).ease(Ease::OutSine);
@@ -68,6 +77,14 @@ void DinoDivePlayer::doDive() {
         .move({x() + diveDistance, std::max(y() - diveDistance, kLowestDiveY)}, diveTime)
         .ease(Ease::OutSine)
         .then([this] { swimCycle(); });
+}
+
+Sequence DinoDivePlayer::pourBubbles() {
+    if (!Wake) co_return;
+    Wake->emit(kDiveSplash);
+    Wake->style.rate = kDiveBubbles;
+    co_await seconds(diveTime);
+    Wake->style.rate = kBreathBubbles;
 }
 
 void DinoDivePlayer::onDiveFinished() {
@@ -80,7 +97,7 @@ void DinoDivePlayer::triggerBegan(Collider& other) {
     // Past the end, and once dazed, the dinosaur feels nothing more: the round has its outcome.
     if (finished_ || dead_) return;
     if (other.name() == "Enemy") {
-        if (canBeHit && !isShieldActive) hitByEnemy();
+        if (canBeHit && !isShieldActive) hitByEnemy(other);
     } else if (other.name() == "BeforeGameEnd") {
         onBeforeComplete();
     } else if (other.name() == "GameEnd") {
@@ -95,14 +112,24 @@ void DinoDivePlayer::triggerBegan(Collider& other) {
     }
 }
 
-void DinoDivePlayer::hitByEnemy() {
+void DinoDivePlayer::hitByEnemy(const Collider& enemy) {
     audioSource->playOneShot("dive/hit");
     Poof->setActive(true);
+    showKnock(enemy);
     if (--livesCount <= 0) return die();
     killTweens(this);
     is_locked = true;
     canBeHit = false;
     PlayerEscapeEnemy();
+}
+
+/// Sparks fly from where the two met, and the dinosaur is squashed by the bump.
+void DinoDivePlayer::showKnock(const Collider& enemy) {
+    if (Knock) {
+        Knock->object().setPosition((position() + enemy.position()) / 2.0f);
+        Knock->emit(kKnockSparks);
+    }
+    if (Figure) tween(Figure).punchScale(kKnockSquash, kKnockSquashSeconds);
 }
 
 void DinoDivePlayer::die() {
@@ -151,6 +178,8 @@ void DinoDivePlayer::activateShield() {
     ShieldEffectGraphics->setActive(false);
     isShieldActive = true;
     tween(ShieldGraphics).scale(1, kShieldGrowSeconds).ease(Ease::OutElastic);
+    if (ShieldRing) ShieldRing->emit(kShieldRings);
+    spawnEffect(*this, Effect::Sparkle, {.scale = kShieldSparkleScale});
     restart("Shield", DeactivateShield());
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr float kLowestSwimY = -6;
     static constexpr float kLowestDiveY = -4.4f;
     static constexpr float kShieldSeconds = 5;
+    /// Bubbles a second from the dinosaur as it swims; a dive pours out many more.
+    static constexpr float kBreathBubbles = 1.5f;
 
     Ref<Object> Poof;
     /// The bubble around the dinosaur. It carries the trigger "Shiled", which pushes enemies away.
@@ -27,6 +29,14 @@ public:
     Ref<Object> ShieldEffectGraphics;
     Ref<Animator> animCon;
     Ref<Dino> dino;
+    /// What the hit squashes: the dinosaur as it lies in the water.
+    Ref<Object> Figure;
+    /// Bubbles from the dinosaur as it swims, which pour off it as it dives.
+    Ref<Particles> Wake;
+    /// Rings and sparks where a fish or a crab knocks it.
+    Ref<Particles> Knock;
+    /// A ring of light that spreads from the shield as it comes on.
+    Ref<Particles> ShieldRing;
     Ref<AudioSource> audioSource;
 
     bool is_locked = false;
@@ -55,10 +65,12 @@ public:
 private:
     void swimCycle();
     void turnTo(float degrees, float seconds);
-    void hitByEnemy();
+    void hitByEnemy(const Collider& enemy);
     void die();
     void PlayerEscapeEnemy();
     Sequence blinkPlayer();
+    Sequence pourBubbles();
+    void showKnock(const Collider& enemy);
     void activateShield();
     Sequence DeactivateShield();
     void PlayGameEnd(Vec2 end, Object& endObject);

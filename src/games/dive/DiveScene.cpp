@@ -10,7 +10,15 @@ namespace {
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 5;
 
+/// The water's colour lies over the place's own sky, and the far life over the light shafts.
+constexpr int kWaterOrder = kSkyOrder + 1;
+constexpr int kFarReefOrder = kFarOrder - 5;
+constexpr int kFarLifeOrder = kFarOrder + 24;
 constexpr int kRayOrder = kFarOrder + 30;
+constexpr int kKelpOrder = kFarOrder + 40;
+constexpr int kNearReefOrder = kFarOrder + 50;
+constexpr int kSandLightOrder = kGroundOrder + 20;
+constexpr int kPlanktonOrder = kMiddleOrder + 50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
@@ -105,6 +113,52 @@ ParticleStyle stirredSand() {
             .fadeOut = 0.6f};
 }
 
+/// Bubbles rise from the dinosaur as it swims, a few at a time, and stream off it as it dives.
+ParticleStyle wake() {
+    return {.sprites = {"fx/bubble"},
+            .colors = {kWhite},
+            .rate = DinoDivePlayer::kBreathBubbles,
+            .loop = true,
+            .area = {0.4f, 0.3f},
+            .direction = {70, 110},
+            .speed = {0.4f, 1.1f},
+            .life = {0.8f, 1.4f},
+            .scale = {0.25f, 0.6f},
+            .wobble = 0.12f,
+            .fadeIn = 0.1f,
+            .fadeOut = 0.4f};
+}
+
+/// A bump: white rings and golden sparks that fly out and fade fast.
+ParticleStyle knock() {
+    return {.sprites = {"fx/spark", "fx/gold-star", "fx/ring"},
+            .colors = {kWhite, palette::sun, palette::orange},
+            .duration = 0.5f,
+            .fan = true,
+            .speed = {3, 5.5f},
+            .life = {0.35f, 0.6f},
+            .scale = {0.8f, 1.5f},
+            .endScale = 0.4f,
+            .spin = {-200, 200},
+            .drag = 5,
+            .fadeOut = 0.5f,
+            .autoPlay = false};
+}
+
+/// A ring of light that spreads from the dinosaur out to the bubble's edge as the shield comes on.
+ParticleStyle shieldRing() {
+    return {.sprites = {"fx/ring"},
+            .colors = {kWhite, Color::hex(0xbff3ff)},
+            .duration = 0.6f,
+            .speed = {0, 0.2f},
+            .life = {0.45f, 0.6f},
+            .scale = {1.2f, 1.6f},
+            .endScale = 3.4f,
+            .fadeOut = 0.7f,
+            .local = true,
+            .autoPlay = false};
+}
+
 void addShadow(Object& root, Object& player) {
     auto& ground = root.addChild("Ground").add<DinoDiveGround>();
     ground.Player = player;
@@ -145,6 +199,10 @@ DinoDivePlayer& addPlayer(Object& root) {
         .addClip(dazed(), DinoFace::Dizzy);
     player.dino = dino;
     player.animCon = dino.animator();
+    player.Figure = swimmer;
+    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kDinoOrder - 1);
+    player.Knock = root.addChild("Knock").add<Particles>(knock(), kDinoOrder + 10);
+    player.ShieldRing = object.addChild("ShieldRing").add<Particles>(shieldRing(), kDinoOrder + 6);
     player.Poof = addDormantEffect(object, Effect::StunStars, {.at = {0.3f, 0.5f}, .scale = 0.6f, .loop = true});
     addShield(object, player);
     addShadow(root, object);
@@ -222,28 +280,102 @@ std::vector<Template> seabedPieces() {
             rockOf(0.6f, false)};
 }
 
-/// Depth between the sand and the light: tall weed in the middle distance, and a whale and shoals far off. These
-/// layers move less than the world as the camera goes, the further away the less.
-void addSeaDepths(Object& root) {
+/// The water itself, held over the view: bright under the surface and deep blue above the sand, with the surface's
+/// light rippling across the top.
+void addWater(Object& root) {
+    const Rect view = mainCamera().view();
+    Layer& water = addLayer(root, "Water", {.parallax = Vec2(0)});
+    Object& holder = water.addChild("Depths");
+    Sprite& depths = holder.addSprite("dive/depths", {0, 0}, kWaterOrder);
+    depths.setSize(view.size());
+    holder.setLocalPosition(view.min - depths.localBounds().min);
+
+    constexpr float kCausticsWidth = 6;
+    constexpr int kCausticsCount = 3;
+    Layer& surface = addLayer(root, "Surface", {.parallax = {0.6f, 0}, .period = {kCausticsWidth * kCausticsCount, 0}});
+    for (int i = 0; i < kCausticsCount; ++i) {
+        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), view.max.y}, kWaterOrder + 2);
+    }
+}
+
+/// Specks that hang in the water everywhere, and drift by as the dinosaur swims.
+void addPlankton(Object& root) {
+    const Rect view = mainCamera().view();
+    addPinned(root, "Plankton", anchors::Centre)
+        .add<Particles>(ParticleStyle{.sprites = {"fx/dot", "fx/glow"},
+                                      .colors = {Color::hex(0xd9fbff), Color::hex(0xfff3d1), Color::hex(0xa8e8ff)},
+                                      .burst = 24,
+                                      .rate = 6,
+                                      .duration = 4,
+                                      .loop = true,
+                                      .area = view.size(),
+                                      .direction = {150, 250},
+                                      .speed = {0.05f, 0.2f},
+                                      .life = {4, 7},
+                                      .scale = {0.08f, 0.22f},
+                                      .wobble = 0.15f,
+                                      .fadeIn = 0.25f,
+                                      .fadeOut = 0.35f},
+                        kPlanktonOrder);
+}
+
+/// Depth between the sand and the light: rock stacks far off in the blue, tall weed nearer, and boulders grown over
+/// with coral nearer still, all standing behind the sand's edge and rising with it. These layers move less than the
+/// world as the camera goes, the further away the less.
+void addReefs(Object& reefs) {
+    constexpr float kFarWidth = 8;
+    Layer& far = addLayer(reefs, "FarReef", {.parallax = {0.25f, 1}, .period = {2 * kFarWidth, 0}});
+    for (int i = 0; i < 2; ++i) {
+        far.addSprite("dive/far-reef", {kStart.x + kFarWidth * i, kHorizon + 0.35f}, kFarReefOrder);
+    }
+
     constexpr float kKelpPeriod = 14;
-    constexpr int kKelpCount = 7;
-    constexpr Color kKelpTint = Color::hex(0x3aa58f);
-    Layer& kelp = addLayer(root, "Kelp", {.parallax = {0.55f, 1}, .period = {kKelpPeriod, 0}});
+    constexpr int kKelpCount = 5;
+    constexpr Color kKelpTint = Color::hex(0x237a84);
+    Layer& kelp = addLayer(reefs, "Kelp", {.parallax = {0.45f, 1}, .period = {kKelpPeriod, 0}});
     for (int i = 0; i < kKelpCount; ++i) {
         const Vec2 luck = layout::scattered(i);
-        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.4f};
-        addPlant(kelp, "scenery/seaweed", at, blend(2.4f, 3.4f, luck.y) * (i % 2 ? 1 : -1), kMiddleOrder - 20)
-            .setSkin(kKelpTint)
-            .setOpacity(0.6f);
+        const Vec2 at{kStart.x + kKelpPeriod * i / kKelpCount + luck.x, kHorizon + 0.2f};
+        addPlant(kelp, "scenery/seaweed", at, blend(1.2f, 1.8f, luck.y) * (i % 2 ? 1 : -1), kKelpOrder)
+            .setSkin(kKelpTint);
     }
+
+    constexpr float kReefPeriod = 18;
+    Layer& near = addLayer(reefs, "NearReef", {.parallax = {0.6f, 1}, .period = {kReefPeriod, 0}});
+    near.addSprite("dive/reef-a", {kStart.x - 1.5f, kHorizon + 0.05f}, kNearReefOrder);
+    near.addSprite("dive/reef-b", {kStart.x + 5, kHorizon + 0.05f}, kNearReefOrder);
+    near.addSprite("dive/reef-a", {kStart.x + 11.5f, kHorizon + 0.05f}, kNearReefOrder).setScale({-0.9f, 0.9f});
+}
+
+/// The sand lies under water: blue over its far edge, and dappled by the light from the surface.
+void addSandLight(Object& reefs) {
+    const Rect view = mainCamera().view();
+    constexpr float kHazeDepth = 2.2f;
+    Layer& haze = addLayer(reefs, "SandHaze", {.parallax = {0, 1}});
+    Sprite& blue = haze.addSprite("dive/sand-haze", {view.centre().x, kHorizon + 0.3f}, kSandLightOrder);
+    blue.setSize({view.size().x + 1, kHazeDepth});
+
+    constexpr float kDapplesWidth = 6;
+    constexpr int kDapplesCount = 3;
+    Layer& dapples = addLayer(reefs, "Dapples", {.period = {kDapplesWidth * kDapplesCount, 0}, .drift = {0.15f, 0}});
+    for (int i = 0; i < kDapplesCount; ++i) {
+        const float depth = i % 2 ? 1.6f : 0.9f;
+        dapples.addSprite("dive/sand-dapples", {kStart.x + kDapplesWidth * (i - 0.5f), kHorizon - depth},
+                          kSandLightOrder + 1);
+    }
+}
+
+/// Creatures far off in the haze, which drift by for ever and never come near.
+void addFarLife(Object& root) {
     constexpr float kFarPeriod = 24;
     Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
-    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarOrder + 12).setOpacity(0.55f), 2, 9);
-    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarOrder + 12).setOpacity(0.5f).setScale(0.8f);
-    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarOrder + 12).setOpacity(0.45f).setScale(0.6f);
-    sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarOrder + 12).setOpacity(0.75f).setScale(0.85f), 5, 5);
-    sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarOrder + 12).setOpacity(0.65f).setScale(0.6f), 5, 6);
-    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarOrder + 12).setOpacity(0.7f).setScale(0.7f), 3, 7);
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
+    far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarLifeOrder).setOpacity(0.5f).setScale(0.8f);
+    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
+    far.addSprite("dive/school", {kStart.x + 2, -0.5f}, kFarLifeOrder).setOpacity(0.4f).setScale(0.55f);
+    sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarLifeOrder).setOpacity(0.75f).setScale(0.85f), 5, 5);
+    sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarLifeOrder).setOpacity(0.65f).setScale(0.6f), 5, 6);
+    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
 }
 
 void addRays(Object& root) {
@@ -261,13 +393,17 @@ Object& addGameEnd(Object& root) {
     addTall(end);
     Object& chest = end.addChild("Chest", {kChestAhead, kShadowY + 0.15f - kEndY});
     chest.add<SortGroup>(kEndOrder);
-    chest.addSprite("dive/chest-glow").setName("Glow").setScale(0);
+    // The clips scale the glow from its rest size, so it rests whole and the closed chest holds it at nothing.
+    chest.addSprite("dive/chest-glow").setName("Glow");
     chest.addSprite("dive/chest");
     chest.addSprite("dive/chest-lid", px(-130, -118)).setName("Lid");
     Ref<Object> sparkle = addDormantEffect(chest, Effect::StarBurst, {.at = {0, 0.9f}, .scale = 0.9f});
     Ref<Object> bubbles = addEffect(chest, Effect::Bubbles, {.at = {0, 0.6f}, .scale = 0.8f, .loop = true});
     end.add<Animator>()
-        .addClip(Clip("Closed", 2).loop().rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}}))
+        .addClip(Clip("Closed", 2)
+                     .loop()
+                     .rotate("Lid", {{0, 0}, {1.8f, 0}, {1.9f, 6}, {2, 0}})
+                     .scale("Glow", {{0, 0}, {2, 0}}))
         .addClip(Clip("ShowEnd", 0.6f)
                      .rotate("Lid", {{0, 0}, {0.4f, 65, Ease::OutBack}})
                      .scale("Glow", {{0, 0}, {0.5f, 1.2f, Ease::OutBack}})
@@ -281,7 +417,13 @@ void buildScene(Object& root) {
     auto& follow = camera.add<DinoDiveCamera>();
     camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
     follow.liftWithSeabed(addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder}));
-    addSeaDepths(root);
+    addWater(root);
+    addFarLife(root);
+    Object& reefs = root.addChild("Reefs");
+    addReefs(reefs);
+    addSandLight(reefs);
+    follow.liftWithSeabed(reefs);
+    addPlankton(root);
     addRays(root);
 
     auto& game = addGame<DinoDiveGame>(

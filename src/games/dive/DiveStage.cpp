@@ -25,6 +25,7 @@ constexpr float kCrabsBelow = -1;
 constexpr float kTumble = 2.5f;
 constexpr float kTumbleAngle = 25;
 constexpr float kTopOfTheSea = 6;
+constexpr float kBoingSparkle = 1.4f;
 
 void destroyWhenGone(Component& self, float seconds) {
     self.tween().moveX(worldXAcross(kGoneShare), seconds).ease(Ease::Linear).then([&self] {
@@ -96,6 +97,9 @@ void DinoDiveEnemy::triggerBegan(Collider& other) {
 
 void DinoDiveEnemy::pushedAway(const Collider& shield) {
     hasAvoided = true;
+    // A boing off the bubble: it is the shield that sends the fish away, not luck.
+    spawnEffect(Effect::Sparkle, (position() + shield.position()) / 2.0f, kBoingSparkle);
+    playSound("dive/boing");
     for (Collider* collider : object().getAll<Collider>()) collider->setEnabled(false);
     const float targetX = worldXAcross(kGoneShare);
     const bool up = y() <= kTopOfTheSea && y() > shield.y();

@@ -129,9 +129,13 @@ TEST_F(Dive, AWinWithBothLivesHasThreeStarsAndWithOneTwo) {
         restart();
         open();
         dino->livesCount = lives;
+        const Ref<Object> gold = findObject("Glow");
+        ASSERT_TRUE(gold);
+        EXPECT_EQ(gold->scale().x, 0) << "the closed chest hides its gold";
         endHere();
         app.wait(9);
         ASSERT_EQ(app.endPanel(), Outcome::Won);
+        EXPECT_GT(gold->scale().x, 1) << "the open chest shows its gold";
         EXPECT_EQ(std::ranges::count_if(game->EndGame->Stars,
                                         [](const Ref<Sprite>& star) { return star->spriteName() == "ui/star"; }),
                   lives + 1);
@@ -222,6 +226,23 @@ TEST_F(Dive, TheShieldPushesEnemiesAwayForFiveSecondsFromTheLastIconTaken) {
     EXPECT_EQ(dino->GetLivesCount(), 1);
     app.wait(1);
     EXPECT_FALSE(fish);
+}
+
+TEST_F(Dive, ADiveStreamsBubblesAKnockThrowsSparksAndTheShieldRingsOut) {
+    open();
+    const float calm = dino->Wake->style.rate;
+    tapToDive();
+    EXPECT_GT(dino->Wake->style.rate, calm);
+    app.wait(DinoDivePlayer::diveTime + 0.1f);
+    EXPECT_FLOAT_EQ(dino->Wake->style.rate, calm) << "the stream calms once the dive is over";
+
+    EXPECT_EQ(dino->Knock->count(), 0);
+    fishAtDino();
+    EXPECT_GT(dino->Knock->count(), 0);
+    EXPECT_LT(glm::distance(dino->Knock->object().position(), dino->position()), 1) << "the sparks fly where they met";
+
+    shieldAtDino();
+    EXPECT_GT(dino->ShieldRing->count(), 0);
 }
 
 TEST_F(Dive, NothingComesAfterTheDinosaurNearsTheEnd) {
