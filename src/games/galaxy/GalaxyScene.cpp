@@ -10,6 +10,7 @@ namespace {
 
 /// The paths and the formation were laid out for a view at least this wide on either side of the middle.
 constexpr float kLeastHalfWidth = 2.81f;
+/// And at least this high above and below the middle, so that the ship's row lies under the lowest flight path.
 constexpr float kLeastCameraSize = 5;
 
 constexpr int kBossOrder = 90;
@@ -23,6 +24,8 @@ constexpr int kBubbleOrder = 320;
 constexpr float kShipReach = 0.42f;
 constexpr float kBubbleReach = 0.95f;
 constexpr float kShipRise = 1.7f;
+/// From the ship's middle to the tip of its nose, and a little air above.
+constexpr float kShipTopReach = 1;
 constexpr float kPilotScale = 0.27f;
 /// The ship is drawn small on its sheet.
 constexpr float kShipScale = 1.5f;
@@ -58,7 +61,7 @@ constexpr float kLifeBarScale = 0.75f;
 constexpr int kColumns = 5;
 constexpr int kRows = 5;
 constexpr float kColumnGap = 0.9f;
-constexpr float kRowGap = 0.8f;
+constexpr float kRowGap = 0.85f;
 constexpr float kTopRow = 3.3f;
 /// From the top row's middle to the top of a critter with antennae and a hat, and a little air above.
 constexpr float kTopRowHeadroom = 0.65f;
@@ -284,12 +287,13 @@ Object& addWing(Object& hull, std::string name, float side) {
     return hull.addChild(std::move(name)).setScale({side, 1});
 }
 
-GalaxyPlayer& addShip(Object& root) {
+GalaxyPlayer& addShip(Object& root, float clearTop) {
     const Rect view = mainCamera().view();
     Object& object = root.addChild("Player", {0, view.min.y + kShipRise});
     object.add<Body>(BodyType::Kinematic);
     object.add<SortGroup>(kShipOrder);
     auto& ship = object.add<GalaxyPlayer>();
+    ship.ceiling = clearTop - kShipTopReach;
     ship.col = object.add<CircleCollider>(kShipReach).asTrigger();
     ship.audioSource = object.add<AudioSource>();
 
@@ -352,8 +356,9 @@ void buildScene(Object& root) {
     addSpace(root);
 
     auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
-    game.Player = addShip(root);
-    game.Stage = addStage(root, layout::clearView(game.topBarReach()).max.y);
+    const float clearTop = layout::clearView(game.topBarReach()).max.y;
+    game.Player = addShip(root, clearTop);
+    game.Stage = addStage(root, clearTop);
     game.aplauz = "sfx/applause";
     game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
     Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});

@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/galaxy/GalaxyGame.h"
+#include "kit/scenery/Layout.h"
 #include "platform/Settings.h"
 
 namespace playnest::galaxy {
@@ -423,6 +424,20 @@ TEST_F(Galaxy, AFingerAnywhereDragsTheShipWhichStaysInReach) {
     app.move(screen::rect().at({0.5f, 0.99f}));
     EXPECT_LT(mainCamera().worldToScreen(ship->position()).y, screen::height() - GameFrame::kTopBarDrop * 2)
         << "below the top bar";
+}
+
+TEST_F(Galaxy, OnEveryShapeTheHullStaysWholeOnTheScreenAndBelowTheTopBar) {
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        SetUp();
+        waitForPlay();
+        app.down(screen::rect().at({0.5f, 0.3f}));
+        for (int step = 0; step < 3; ++step) app.move(screen::rect().at({0.01f, 0.99f}));
+        const Rect hull = ship->Body->find("hull")->get<Sprite>()->bounds();
+        EXPECT_GE(hull.min.x, mainCamera().view().min.x) << "on 540x" << height;
+        EXPECT_LE(hull.max.y, layout::clearView(game->topBarReach()).max.y) << "on 540x" << height;
+        app.up();
+    }
 }
 
 TEST_F(Galaxy, ThreeHitsLoseAndTheFailPanelShowsThreeSecondsLater) {
