@@ -51,9 +51,11 @@ constexpr float kPickupReach = 0.56f;
 constexpr float kPickupScale = 1.3f;
 constexpr float kPickupBurstScale = 0.9f;
 
-constexpr float kQueenReach = 0.85f;
-constexpr float kQueenScale = 1;
-constexpr Vec2 kLifeBarPlace{-0.75f, 1.25f};
+/// As wide as she can be and still sway whole within the narrowest view.
+constexpr float kQueenReach = 0.95f;
+constexpr float kQueenScale = 1.1f;
+/// Under her, where it stays clear of the top bar on every shape and in sight of the ship.
+constexpr Vec2 kLifeBarPlace{-0.75f, -1.3f};
 constexpr float kLifeBarScale = 0.75f;
 
 /// The formation: five columns in five rows, wide enough for the largest critter to sway whole within the
