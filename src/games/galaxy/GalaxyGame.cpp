@@ -21,6 +21,8 @@ constexpr float kSecondsBetweenFireworks = 0.3f;
 /// The dot of the wave that begins swells as it lights.
 constexpr float kDotPunch = 0.5f;
 constexpr float kDotPunchSeconds = 0.5f;
+/// The name of the wave grows into place as it fades in.
+constexpr float kWaveTextGrowth = 0.6f;
 
 }  // namespace
 
@@ -61,6 +63,8 @@ void GalaxyGame::ShowWaveText(int wave) {
         WaveDots[dot]->setSprite(dot < wave ? "ui/dot-on" : "ui/dot-off");
     }
     tween(WaveText).fade(1, kWaveTextFade);
+    WaveText->setScale(kWaveTextGrowth);
+    tween(WaveText).scale(1, kWaveTextFade).ease(Ease::OutBack);
     tween(WaveText).fade(0, kWaveTextFade).delay(kWaveTextFade + kWaveTextShown).then([this] {
         WaveText->setActive(false);
     });
