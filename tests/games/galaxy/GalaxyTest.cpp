@@ -234,11 +234,15 @@ TEST_F(Galaxy, ACritterTakesAsManyHitsAsItsStrength) {
     GalaxyEnemyCluster* strong = waitForAttack(first);
     ASSERT_TRUE(strong);
     const Ref<Object> critter = strong->ClusterEnemies.front();
+    const Ref<Object> figure = critter->get<GalaxyEnemy>()->figure;
+    const Vec2 size = figure->scale();
     for (int hit = 1; hit < 4; ++hit) {
         shoot(*critter, 1);
         app.frames(2);
         ASSERT_TRUE(critter) << "down after " << hit << " hits";
     }
+    app.wait(0.3f);
+    EXPECT_EQ(figure->scale(), size) << "a hit shakes a critter, and leaves it its size";
     shoot(*critter, 1);
     app.frames(2);
     EXPECT_FALSE(critter);
