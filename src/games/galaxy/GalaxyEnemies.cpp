@@ -63,7 +63,7 @@ void GalaxyEnemy::triggerBegan(Collider& other) {
         instantiate(SmallExplodeEffect, *parent(), other.position());
         audioSource->playOneShot(hitSnd);
         killTweens(figure);
-        figure->setScale(1);
+        figure->setScale(figureScale);
         tween(figure).punchScale(Vec2(kHitPunch), kHitPunchSeconds);
     }
     removeShot(other.object());

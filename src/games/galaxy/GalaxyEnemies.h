@@ -35,8 +35,9 @@ public:
     Ref<AudioSource> audioSource;
     /// Its shot, and a hit that it takes.
     std::string shotsSnd, hitSnd;
-    /// What a hit shakes.
+    /// What a hit shakes, and the scale that it goes back to.
     Ref<Object> figure;
+    float figureScale = 1;
 
     void InitFire() { run("fire", FireTimeout()); }
     void triggerBegan(Collider& other) override;

@@ -1,5 +1,7 @@
 #include "games/galaxy/GalaxyGame.h"
 
+#include "kit/effects/Effects.h"
+
 namespace playnest::galaxy {
 namespace {
 
@@ -11,6 +13,16 @@ constexpr float kSecondsBeforeCelebration = 2;
 constexpr float kSecondsBeforeApplause = 1;
 constexpr float kCelebrationSeconds = 3;
 constexpr float kSecondsBeforeFailPanel = 3;
+
+/// The shells that go up when a wave is cleared, one after another, where its formation was.
+constexpr std::array<Vec2, 3> kWaveFireworks{{{-1.2f, 2.2f}, {1.3f, 1.6f}, {0, 0.8f}}};
+constexpr float kWaveFireworksScale = 0.7f;
+constexpr float kSecondsBetweenFireworks = 0.3f;
+/// The dot of the wave that begins swells as it lights.
+constexpr float kDotPunch = 0.5f;
+constexpr float kDotPunchSeconds = 0.5f;
+/// The name of the wave grows into place as it fades in.
+constexpr float kWaveTextGrowth = 0.6f;
 
 }  // namespace
 
@@ -51,9 +63,14 @@ void GalaxyGame::ShowWaveText(int wave) {
         WaveDots[dot]->setSprite(dot < wave ? "ui/dot-on" : "ui/dot-off");
     }
     tween(WaveText).fade(1, kWaveTextFade);
+    WaveText->setScale(kWaveTextGrowth);
+    tween(WaveText).scale(1, kWaveTextFade).ease(Ease::OutBack);
     tween(WaveText).fade(0, kWaveTextFade).delay(kWaveTextFade + kWaveTextShown).then([this] {
         WaveText->setActive(false);
     });
+    if (wave >= 1 && wave <= static_cast<int>(WaveDots.size())) {
+        tween(*WaveDots[wave - 1]).punchScale(Vec2(kDotPunch), kDotPunchSeconds).delay(kWaveTextFade);
+    }
     // The dots fade with the text.
     Object& dots = *WaveDots.front()->parent();
     dots.setOpacity(0);
@@ -74,7 +91,17 @@ Sequence GalaxyGame::WaveTextCountdown(int wave) {
 
 void GalaxyGame::OnNextWave(int wave) {
     logging::debug("OnNextWave {}", wave);
+    run(CelebrateWave());
     run(WaveTextCountdown(wave + 1));
+}
+
+Sequence GalaxyGame::CelebrateWave() {
+    Player->pilot->play(DinoClip::Cheer);
+    audioSource->playOneShot("galaxy/wave-cleared");
+    for (const Vec2 at : kWaveFireworks) {
+        spawnEffect(Stage, Effect::Fireworks, {.at = at, .scale = kWaveFireworksScale});
+        co_await seconds(kSecondsBetweenFireworks);
+    }
 }
 
 void GalaxyGame::OnGameComplete() {

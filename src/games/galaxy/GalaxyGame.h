@@ -32,6 +32,8 @@ private:
     void OnPlayerDestroyed();
     void ShowWaveText(int wave);
     Sequence WaveTextCountdown(int wave);
+    /// Fireworks over the emptied formation, and a cheer from the pilot.
+    Sequence CelebrateWave();
     Sequence ShowEndPanel();
     Sequence ShowFailedPanel();
 };

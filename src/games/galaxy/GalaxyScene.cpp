@@ -2,6 +2,7 @@
 #include "games/galaxy/GalaxySpace.h"
 #include "kit/cast/Dino.h"
 #include "kit/effects/Effects.h"
+#include "kit/scenery/Layout.h"
 #include "kit/ui/Widgets.h"
 
 namespace playnest::galaxy {
@@ -9,6 +10,7 @@ namespace {
 
 /// The paths and the formation were laid out for a view at least this wide on either side of the middle.
 constexpr float kLeastHalfWidth = 2.81f;
+/// And at least this high above and below the middle, so that the ship's row lies under the lowest flight path.
 constexpr float kLeastCameraSize = 5;
 
 constexpr int kBossOrder = 90;
@@ -20,11 +22,13 @@ constexpr int kShipOrder = 300;
 constexpr int kBubbleOrder = 320;
 
 constexpr float kShipReach = 0.42f;
-constexpr float kBubbleReach = 0.85f;
-constexpr float kShipRise = 1.5f;
+constexpr float kBubbleReach = 0.95f;
+constexpr float kShipRise = 1.7f;
+/// From the ship's middle to the tip of its nose, and a little air above.
+constexpr float kShipTopReach = 1;
 constexpr float kPilotScale = 0.27f;
 /// The ship is drawn small on its sheet.
-constexpr float kShipScale = 1.3f;
+constexpr float kShipScale = 1.5f;
 constexpr Vec2 kPilotPlace = px(0, -14);
 constexpr Vec2 kFlamePlace = px(0, 88);
 /// The hint drags along below the ship, so that the ship is still seen.
@@ -33,28 +37,36 @@ constexpr float kHintReach = 1;
 constexpr float kHintDrop = 0.3f;
 constexpr float kHintSeconds = 1.2f;
 
-constexpr float kEnemyReach = 0.34f;
-constexpr float kEnemyScale = 0.9f;
+constexpr float kEnemyReach = 0.42f;
+constexpr float kEnemyScale = 1.15f;
 /// Each strength is a little larger than the one before.
-constexpr float kStrengthGrowth = 0.05f;
-constexpr float kShotReach = 0.14f;
+constexpr float kStrengthGrowth = 0.03f;
+constexpr float kShotReach = 0.2f;
 /// A shot is drawn as wide as what it hits with, so that a child sees it fly.
-constexpr float kShotArtScale = 1.4f;
+constexpr float kShotArtScale = 2;
 constexpr float kEnemyShotReach = 0.13f;
-constexpr float kPickupReach = 0.45f;
-constexpr float kPickupScale = 1;
+/// The goo is drawn larger than what it hurts with: a child sees it coming and still slips past.
+constexpr float kEnemyShotArtScale = 1.3f;
+constexpr float kPickupReach = 0.56f;
+constexpr float kPickupScale = 1.3f;
+constexpr float kPickupBurstScale = 0.9f;
 
-constexpr float kQueenReach = 0.85f;
-constexpr float kQueenScale = 1;
-constexpr Vec2 kLifeBarPlace{-0.75f, 1.25f};
+/// As wide as she can be and still sway whole within the narrowest view.
+constexpr float kQueenReach = 0.95f;
+constexpr float kQueenScale = 1.1f;
+/// Under her, where it stays clear of the top bar on every shape and in sight of the ship.
+constexpr Vec2 kLifeBarPlace{-0.75f, -1.3f};
 constexpr float kLifeBarScale = 0.75f;
 
-/// The formation: six columns in four rows.
-constexpr int kColumns = 6;
-constexpr int kRows = 4;
-constexpr float kColumnGap = 0.72f;
-constexpr float kRowGap = 0.7f;
-constexpr float kTopRow = 3;
+/// The formation: five columns in five rows, wide enough for the largest critter to sway whole within the
+/// narrowest view.
+constexpr int kColumns = 5;
+constexpr int kRows = 5;
+constexpr float kColumnGap = 0.9f;
+constexpr float kRowGap = 0.85f;
+constexpr float kTopRow = 3.3f;
+/// From the top row's middle to the top of a critter with antennae and a hat, and a little air above.
+constexpr float kTopRowHeadroom = 0.65f;
 
 constexpr Vec2 kWaveTextPlace{0, 240};
 constexpr float kWaveTextSize = 150;
@@ -69,16 +81,21 @@ struct Look {
     const char* sprite;
     /// Where a hat sits on its head.
     Vec2 top;
+    /// The wide ones are drawn a little smaller, so that neighbours in the formation never touch.
+    float scale;
 };
-constexpr std::array<Look, 4> kLooks{{{"galaxy/blob", px(0, -54)},
-                                      {"galaxy/saucer", px(0, -56)},
-                                      {"galaxy/squid", px(0, -58)},
-                                      {"galaxy/star", px(0, -40)}}};
+constexpr std::array<Look, 4> kLooks{{{"galaxy/blob", px(0, -54), 1},
+                                      {"galaxy/saucer", px(0, -56), 0.9f},
+                                      {"galaxy/squid", px(0, -58), 1.05f},
+                                      {"galaxy/star", px(0, -40), 0.95f}}};
 /// A critter of each wave is another colour, a little larger, wears a grander hat and takes one more hit.
 constexpr std::array kStrengthSkins{palette::mint, palette::sky, palette::orange, palette::violet};
 constexpr std::array<std::string_view, 4> kStrengthHats{"", "galaxy/band", "galaxy/helmet", "galaxy/crown"};
 
 // ---------------------------------------------------------------- Effects
+
+/// A pop is drawn larger than the critter that it ends, so that a child sees where the hit went.
+constexpr float kBoomScale = 1.15f;
 
 ParticleStyle burst(std::vector<std::string> sprites, std::vector<Color> colors, int count, Range speed, Range scale) {
     return {.sprites = std::move(sprites),
@@ -97,12 +114,12 @@ ParticleStyle burst(std::vector<std::string> sprites, std::vector<Color> colors,
 
 /// A pop with puffs and stars; it goes by itself.
 void buildExplosion(Object& object) {
-    object.add<Particles>(burst({"fx/glow"}, {palette::sun, palette::orange, palette::cream}, 8, {1.5f, 3}, {0.6f, 1}),
-                          kEffectOrder);
     object.add<Particles>(
-        burst({"fx/star"}, {palette::sun, palette::cream, palette::blush}, 6, {2.5f, 4.5f}, {0.3f, 0.5f}),
+        burst({"fx/glow"}, {palette::sun, palette::orange, palette::cream}, 10, {2, 3.5f}, {0.7f, 1.2f}), kEffectOrder);
+    object.add<Particles>(
+        burst({"fx/star"}, {palette::sun, palette::cream, palette::blush}, 9, {3, 5.5f}, {0.35f, 0.6f}),
         kEffectOrder + 1);
-    object.addSprite("galaxy/boom", {0, 0}, kEffectOrder - 1).setScale(0.8f);
+    object.addSprite("galaxy/boom", {0, 0}, kEffectOrder - 1).setScale(kBoomScale);
     object.add<Animator>().addClip(Clip("Pop", 0.4f)
                                        .scale("boom", {{0, 0.2f}, {0.12f, 1, Ease::OutBack}, {0.4f, 1.25f}})
                                        .opacity("boom", {{0, 1}, {0.15f, 1}, {0.4f, 0}}));
@@ -136,7 +153,7 @@ Template playerShot(int level) {
 void buildEnemyShot(Object& object) {
     object.setTag(kEnemyShotTag);
     object.add<CircleCollider>(kEnemyShotReach).asTrigger();
-    object.addSprite("galaxy/goo", {0, 0}, kEnemyShotOrder);
+    object.addSprite("galaxy/goo", {0, 0}, kEnemyShotOrder).setScale(kEnemyShotArtScale);
     object.add<Animator>().addClip(
         Clip("Wobble", 0.5f).loop().squash("goo", {{0, {1, 1}}, {0.25f, {1.12f, 0.9f}}, {0.5f, {1, 1}}}));
 }
@@ -151,7 +168,8 @@ Template enemy(int look, int strength) {
                 object.add<Body>(BodyType::Kinematic);
                 object.add<CircleCollider>(kEnemyReach).asTrigger();
                 object.add<SortGroup>(kEnemyOrder);
-                Object& figure = object.addChild("Figure").setScale(kEnemyScale * (1 + kStrengthGrowth * strength));
+                Object& figure = object.addChild("Figure").setScale(kEnemyScale * kLooks[look].scale *
+                                                                    (1 + kStrengthGrowth * strength));
                 figure.addSprite(kLooks[look].sprite).setSkin(kStrengthSkins[strength]).setName("Look");
                 if (!kStrengthHats[strength].empty()) figure.addSprite(kStrengthHats[strength], kLooks[look].top, 1);
 
@@ -164,6 +182,7 @@ Template enemy(int look, int strength) {
                 critter.shotsSnd = "galaxy/enemy-shot";
                 critter.hitSnd = "galaxy/plink";
                 critter.figure = figure;
+                critter.figureScale = figure.scale().x;
                 auto& animator = object.add<Animator>().addClip(
                     Clip("Hover", 1.2f)
                         .loop()
@@ -224,14 +243,18 @@ void buildCluster(Object& object) {
     cluster.explodeSnd = "galaxy/pop";
 }
 
-void buildGrid(Object& object) {
-    auto& grid = object.add<GalaxyGrid>();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnGap, kTopRow - row * kRowGap};
-            grid.Points.push_back(object.addChild("Slot", at));
-        }
-    }
+/// A formation whose top row stays below `clearTop`, the foot of the top bar in the world.
+Template grid(float clearTop) {
+    const float topRow = std::min(kTopRow, clearTop - kTopRowHeadroom);
+    return {"Grid", [topRow](Object& object) {
+                auto& grid = object.add<GalaxyGrid>();
+                for (int row = 0; row < kRows; ++row) {
+                    for (int column = 0; column < kColumns; ++column) {
+                        const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnGap, topRow - row * kRowGap};
+                        grid.Points.push_back(object.addChild("Slot", at));
+                    }
+                }
+            }};
 }
 
 // ---------------------------------------------------------------- Pickups
@@ -248,7 +271,7 @@ Kind& addPickup(Object& object, std::string_view sprite) {
         Clip("Pulse", 0.8f).loop().scale("pickup-glow", {{0, 0.8f}, {0.4f, 1.1f}, {0.8f, 0.8f}}));
     pickup.sprite = object.addSprite(sprite, {0, 0}, 1);
     pickup.sprite->setScale(kPickupScale);
-    pickup.PickUp = addDormantEffect(object, Effect::StarBurst, {.scale = 0.6f});
+    pickup.PickUp = addDormantEffect(object, Effect::StarBurst, {.scale = kPickupBurstScale});
     object.add<Animator>().addClip(Clip("Bob", 1.6f).loop().sway(pickup.sprite->name(), 10));
     return pickup;
 }
@@ -266,12 +289,13 @@ Object& addWing(Object& hull, std::string name, float side) {
     return hull.addChild(std::move(name)).setScale({side, 1});
 }
 
-GalaxyPlayer& addShip(Object& root) {
+GalaxyPlayer& addShip(Object& root, float clearTop) {
     const Rect view = mainCamera().view();
     Object& object = root.addChild("Player", {0, view.min.y + kShipRise});
     object.add<Body>(BodyType::Kinematic);
     object.add<SortGroup>(kShipOrder);
     auto& ship = object.add<GalaxyPlayer>();
+    ship.ceiling = clearTop - kShipTopReach;
     ship.col = object.add<CircleCollider>(kShipReach).asTrigger();
     ship.audioSource = object.add<AudioSource>();
 
@@ -316,12 +340,12 @@ GalaxyPlayer& addShip(Object& root) {
     return ship;
 }
 
-GalaxyStage& addStage(Object& root) {
+GalaxyStage& addStage(Object& root, float clearTop) {
     auto& stage = root.addChild("Stage").add<GalaxyStage>();
     stage.audioSource = stage.add<AudioSource>();
     stage.queenExplodeSnd = "galaxy/queen-pop";
     stage.ClusterPrefab = {"Cluster", buildCluster};
-    stage.GridPrefab = {"Grid", buildGrid};
+    stage.GridPrefab = grid(clearTop);
     stage.Queen = {"Queen", buildQueen};
     for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) stage.WeaponModes.push_back(weaponMode(level));
     stage.Shield = {"ShieldIcon", [](Object& object) { addPickup<GalaxyShieldIcon>(object, "galaxy/shield-pickup"); }};
@@ -334,8 +358,9 @@ void buildScene(Object& root) {
     addSpace(root);
 
     auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
-    game.Player = addShip(root);
-    game.Stage = addStage(root);
+    const float clearTop = layout::clearView(game.topBarReach()).max.y;
+    game.Player = addShip(root, clearTop);
+    game.Stage = addStage(root, clearTop);
     game.aplauz = "sfx/applause";
     game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
     Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});

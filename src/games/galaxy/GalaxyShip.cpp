@@ -15,10 +15,9 @@ constexpr std::array<Vec2, 2> kSixShotFans{{{1, 9}, {2.5f, 11}}};
 constexpr float kUpgradePunch = 0.25f;
 constexpr float kUpgradePunchSeconds = 0.4f;
 
-/// Keeps the whole ship on the screen, and its middle under the top bar.
-constexpr float kSideMargin = 0.45f;
+/// Keeps the whole hull on the screen; the wings may go off its sides.
+constexpr float kSideMargin = 0.6f;
 constexpr float kBottomMargin = 0.6f;
-constexpr float kTopMargin = 1.9f;
 
 constexpr float kShakeSeconds = 5;
 constexpr float kShakeAmount = 0.2f;
@@ -151,7 +150,7 @@ void GalaxyPlayer::celebrate() {
 Vec2 GalaxyPlayer::withinReach(Vec2 point) const {
     const Rect view = mainCamera().view();
     return {std::clamp(point.x, view.min.x + kSideMargin, view.max.x - kSideMargin),
-            std::clamp(point.y, view.min.y + kBottomMargin, view.max.y - kTopMargin)};
+            std::clamp(point.y, view.min.y + kBottomMargin, std::max(ceiling, view.min.y + kBottomMargin))};
 }
 
 void GalaxyPlayer::triggerBegan(Collider& other) {

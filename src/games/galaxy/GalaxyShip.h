@@ -38,6 +38,9 @@ public:
     /// Shows a child who has not flown the ship yet what to do.
     Ref<HintHand> hand;
 
+    /// The highest that its middle goes, so that all of it stays below the top bar.
+    float ceiling = 0;
+
     bool dragging = false;
     bool canDrag = false;
     bool hasWon = false;

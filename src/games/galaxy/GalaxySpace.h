@@ -4,8 +4,9 @@
 
 namespace playnest::galaxy {
 
-/// The sky of space for the whole view: a deep gradient, two drifting fields of stars, and clouds of colour and
-/// planets that drift down past the ship and never come round the same, with big rocks half off either side.
+/// The sky of space for the whole view, in depths that drift down past the ship, each slower the farther it is, and
+/// never come round the same: a deep gradient, far stars, giant planets and a swirl of stars half off either side,
+/// clouds of colour, near stars and stars that twinkle, planets and comets, and big rocks half off either side.
 void addSpace(Object& root);
 
 }  // namespace playnest::galaxy

@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/galaxy/GalaxyGame.h"
+#include "kit/scenery/Layout.h"
 #include "platform/Settings.h"
 
 namespace playnest::galaxy {
@@ -233,11 +234,15 @@ TEST_F(Galaxy, ACritterTakesAsManyHitsAsItsStrength) {
     GalaxyEnemyCluster* strong = waitForAttack(first);
     ASSERT_TRUE(strong);
     const Ref<Object> critter = strong->ClusterEnemies.front();
+    const Ref<Object> figure = critter->get<GalaxyEnemy>()->figure;
+    const Vec2 size = figure->scale();
     for (int hit = 1; hit < 4; ++hit) {
         shoot(*critter, 1);
         app.frames(2);
         ASSERT_TRUE(critter) << "down after " << hit << " hits";
     }
+    app.wait(0.3f);
+    EXPECT_EQ(figure->scale(), size) << "a hit shakes a critter, and leaves it its size";
     shoot(*critter, 1);
     app.frames(2);
     EXPECT_FALSE(critter);
@@ -423,6 +428,20 @@ TEST_F(Galaxy, AFingerAnywhereDragsTheShipWhichStaysInReach) {
     app.move(screen::rect().at({0.5f, 0.99f}));
     EXPECT_LT(mainCamera().worldToScreen(ship->position()).y, screen::height() - GameFrame::kTopBarDrop * 2)
         << "below the top bar";
+}
+
+TEST_F(Galaxy, OnEveryShapeTheHullStaysWholeOnTheScreenAndBelowTheTopBar) {
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        SetUp();
+        waitForPlay();
+        app.down(screen::rect().at({0.5f, 0.3f}));
+        for (int step = 0; step < 3; ++step) app.move(screen::rect().at({0.01f, 0.99f}));
+        const Rect hull = ship->Body->find("hull")->get<Sprite>()->bounds();
+        EXPECT_GE(hull.min.x, mainCamera().view().min.x) << "on 540x" << height;
+        EXPECT_LE(hull.max.y, layout::clearView(game->topBarReach()).max.y) << "on 540x" << height;
+        app.up();
+    }
 }
 
 TEST_F(Galaxy, ThreeHitsLoseAndTheFailPanelShowsThreeSecondsLater) {
