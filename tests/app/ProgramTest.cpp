@@ -96,6 +96,19 @@ TEST_F(ProgramTest, SettingsAreSavedOnLosingFocusAndOnSigterm) {
     EXPECT_EQ(savedCount(), 2);
 }
 
+TEST_F(ProgramTest, TheAppDrawsInADesktopWindowAndKeepsGoing) {
+    // A real X11 window on a virtual display, drawn through GLX as on a desktop: the tests' own windows are offscreen.
+    // Whether X11's libraries leak is none of this test's business.
+    const Result result = shell(R"(ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x1000x24' sh -c '
+        "$BUILD/playnest" --size 540x960 --verbose --data-dir data > log 2>&1 & app=$!
+        for tick in $(seq 150); do grep -q "first frame drawn" log && break; sleep 0.1; done
+        sleep 1
+        kill $app; wait $app; echo "it stopped with $?"; cat log')");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("first frame drawn"));
+    EXPECT_THAT(result.output, HasSubstr("it stopped with 0"));
+}
+
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheFirstAlone) {
     // The first copy runs until its input ends.
     FILE* first = popen(R"(cd "$SCRATCH" && exec "$BUILD/playnest-drive" --data-dir data >/dev/null)", "w");
