@@ -292,6 +292,27 @@ bool Batch::repeatsLastSubmitted() const {
     return textureWrites_ == writesAtSubmit_ && same(frame_, submitted_);
 }
 
+Batch::Piece Batch::pieceOf(const Frame& frame, int call, Mark from, Mark to, std::uint64_t texture) {
+    const Call& owner = frame.calls[call];
+    const std::size_t count = static_cast<std::size_t>(to.vertex - from.vertex);
+    // The hash starts from what the call draws with, then takes the piece's own vertices and indices.
+    std::uint64_t hash = mixed(reinterpret_cast<std::uintptr_t>(owner.texture), texture);
+    hash = mixed(hash, owner.opaque);
+    hash = hashBytes(hash, &owner.clip, sizeof owner.clip);
+    hash = hashBytes(hash, &frame.vertices[from.vertex], sizeof(SDL_Vertex) * count);
+    // Indices count from the call's first vertex; within a piece they count from its own.
+    const int shift = from.vertex - owner.firstVertex;
+    for (int i = from.index; i < to.index; ++i) hash = mixed(hash, frame.indices[i] - shift);
+    return {.hash = hash,
+            .call = call,
+            .firstVertex = from.vertex,
+            .vertexCount = to.vertex - from.vertex,
+            .firstIndex = from.index,
+            .indexCount = to.index - from.index,
+            .texture = texture,
+            .reach = reachOf({&frame.vertices[from.vertex], count}, owner.clip)};
+}
+
 void Batch::listPieces(Frame& frame) const {
     frame.pieces.clear();
     std::size_t mark = 0;
@@ -301,31 +322,15 @@ void Batch::listPieces(Frame& frame) const {
         while (mark < frame.marks.size() && frame.marks[mark].vertex <= call.firstVertex) ++mark;
         const auto written = writesOf_.find(call.texture);
         const std::uint64_t texture = written == writesOf_.end() ? 0 : written->second;
-        std::uint64_t common = mixed(reinterpret_cast<std::uintptr_t>(call.texture), texture);
-        common = mixed(common, call.opaque);
-        common = hashBytes(common, &call.clip, sizeof call.clip);
         call.reach = {};
+        // The call is cut at each mark that falls inside it.
         for (Mark from{call.firstVertex, call.firstIndex};;) {
             const bool cut = mark < frame.marks.size() && frame.marks[mark].vertex < end.vertex;
             const Mark to =
                 cut ? Mark{frame.marks[mark].vertex, std::clamp(frame.marks[mark].index, from.index, end.index)} : end;
             if (to.vertex > from.vertex) {
-                Piece piece{
-                    .hash = common,
-                    .call = static_cast<int>(c),
-                    .firstVertex = from.vertex,
-                    .vertexCount = to.vertex - from.vertex,
-                    .firstIndex = from.index,
-                    .indexCount = to.index - from.index,
-                    .texture = texture,
-                    .reach = reachOf({&frame.vertices[from.vertex], std::size_t(to.vertex - from.vertex)}, call.clip)};
-                piece.hash = hashBytes(piece.hash, &frame.vertices[from.vertex],
-                                       sizeof(SDL_Vertex) * static_cast<std::size_t>(piece.vertexCount));
-                // Indices count from the call's first vertex; within a piece they count from its own.
-                const int shift = from.vertex - call.firstVertex;
-                for (int i = from.index; i < to.index; ++i) piece.hash = mixed(piece.hash, frame.indices[i] - shift);
-                SDL_UnionRect(&call.reach, &piece.reach, &call.reach);
-                frame.pieces.push_back(piece);
+                frame.pieces.push_back(pieceOf(frame, static_cast<int>(c), from, to, texture));
+                SDL_UnionRect(&call.reach, &frame.pieces.back().reach, &call.reach);
             }
             if (!cut) break;
             from = to;

@@ -128,6 +128,8 @@ private:
     static bool same(const Frame& one, const Frame& other);
     /// Cuts the frame's calls into pieces at the marks, and finds what each call can reach.
     void listPieces(Frame& frame) const;
+    /// The part of a call between two marks, with the writes of its texture so far.
+    static Piece pieceOf(const Frame& frame, int call, Mark from, Mark to, std::uint64_t texture);
     static bool samePiece(const Frame& one, const Piece& a, const Frame& other, const Piece& b);
     /// Where the frame looks different from the one submitted last.
     Damage changedSinceSubmitted();
