@@ -14,7 +14,9 @@ namespace {
 constexpr int kLevelCount = 10;
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 4.5f;
-constexpr float kHorizon = -1.8f;
+/// How far above the view's bottom the meadow's far edge lies at the start, on every shape, so that the climb
+/// begins from the ground and leaves it behind.
+constexpr float kGroundShown = 0.7f;
 constexpr Color kHighAir = Color::hex(0x9cc4ff);
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
@@ -187,7 +189,7 @@ void addNearHeights(Object& root) {
 
 /// Sky all the way up, in depth: the meadow falls away below, and layers far and near pass at their own speeds.
 void addHeights(Object& root, FlyUpGame& game) {
-    addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day});
+    addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
     addDeepSky(root, game);
     addFarHeights(root);
     addMiddleHeights(root);
