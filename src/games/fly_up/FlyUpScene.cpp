@@ -23,6 +23,8 @@ constexpr Color kHighAir = Color::hex(0x9cc4ff);
 constexpr float kClimbGravityScale = -0.3f;
 constexpr float kCraftScale = 1.1f;
 constexpr float kPipeReach = 0.22f;
+/// Where the pad's top meets the foot of the craft's fins.
+constexpr Vec2 kPadBelowCraft{0, -0.78f};
 constexpr float kMagnetFieldReach = 2;
 constexpr Vec2 kWallSize{0.5f, 2000};
 
@@ -95,6 +97,11 @@ FlyUpPlayer& addCraft(Object& root) {
     player.engineLoop->autoPlay = true;
     addMagnetField(root, player);
     return player;
+}
+
+/// The tower the craft takes off from, under it in the world, so that it falls away at the climb's own speed.
+void addLaunchPad(Object& root, const Object& craft) {
+    root.addSprite("fly_up/pad", craft.position() + kPadBelowCraft, kPipeOrder - 5);
 }
 
 Object& addWall(Object& root, std::string name) {
@@ -178,7 +185,7 @@ void addNearHeights(Object& root) {
     near.addSprite("scenery/cloud-2", {-edge - 0.3f, 3}, kBlastOrder + 5).setOpacity(0.85f).setScale(1.2f);
     near.addSprite("scenery/cloud-3", {edge + 0.4f, 8}, kBlastOrder + 5).setOpacity(0.85f).setScale(1.1f);
     near.addSprite("scenery/cloud-1", {-edge - 0.2f, 12.5f}, kBlastOrder + 5).setOpacity(0.85f).setScale(0.9f);
-    Layer& wind = addHeight(root, "Wind", 1.8f, 13);
+    Layer& wind = addHeight(root, "Wind", 1.8f, 14);
     for (int i = 0; i < 6; ++i) {
         const float side = i % 2 == 0 ? -1 : 1;
         wind.addSprite("fly_up/streak", {side * (edge - 0.35f - 0.25f * (i % 3)), 1.1f + 2.2f * i}, kCloudOrder - 1)
@@ -215,6 +222,7 @@ void buildScene(Object& root) {
     addHeights(root, game);
     game.Levels = levels();
     game.Player = addCraft(root);
+    addLaunchPad(root, game.Player->object());
     game.Player->onLifeLost.subscribe(&game, [&game](int lives) { game.showLives(lives); });
     game.WallLeft = addWall(root, "WallLeft");
     game.WallRight = addWall(root, "WallRight");
