@@ -10,7 +10,7 @@ constexpr float kCloudSeconds[] = {4, 6};
 constexpr float kCloudSway = 0.05f;
 constexpr float kCloudBob = 0.5f;
 /// How opaque the deep sky and the stars grow at the top, and the share of the climb after which stars show.
-constexpr float kDeepestSky = 0.55f;
+constexpr float kDeepestSky = 0.7f;
 constexpr float kBrightestStars = 0.8f;
 constexpr float kStarsFrom = 0.45f;
 

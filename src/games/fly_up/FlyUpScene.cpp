@@ -17,7 +17,7 @@ constexpr float kSquarerCameraSize = 4.5f;
 /// How far above the view's bottom the meadow's far edge lies at the start, on every shape, so that the climb
 /// begins from the ground and leaves it behind.
 constexpr float kGroundShown = 0.7f;
-constexpr Color kHighAir = Color::hex(0x9cc4ff);
+constexpr float kShakeMargin = 1;
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
 constexpr float kClimbGravityScale = -0.3f;
@@ -126,13 +126,12 @@ Layer& addHeight(Object& root, std::string name, float parallax, float period, f
 /// Deepens with height, and lets stars out near the top.
 void addDeepSky(Object& root, FlyUpGame& game) {
     auto& heights = root.add<FlyUpHeights>();
-    Object& deep = root.addChild("DeepSky");
-    Sprite& sky = addSky(deep, Sky::Night);
-    sky.order = kSkyOrder + 1;
-    // Bluer than night, so that the climb goes into the deep blue of high air rather than into the dusk.
-    sky.color = kHighAir;
-    deep.setOpacity(0);
-    heights.deepSky = deep;
+    const Camera& camera = mainCamera();
+    Layer& air = addLayer(root, "HighAir", {.parallax = Vec2(0)}, camera.position());
+    // A little over the view, so that a shake shows no edge.
+    air.addSprite("fly_up/high-air", {0, 0}, kSkyOrder + 1).setSize(camera.view().size() + Vec2(kShakeMargin));
+    air.object().setOpacity(0);
+    heights.deepSky = air.object();
     Layer& stars = addPattern(root, "scenery/stars", kSkyOrder + 2, 0.03f);
     stars.object().setOpacity(0);
     heights.stars = stars.object();
