@@ -19,6 +19,8 @@ constexpr float kSpikeScale = 1.2f;
 constexpr float kBombScale = 1.25f;
 constexpr float kStarScale = 1.05f;
 constexpr float kMagnetScale = 0.95f;
+/// A caught star bursts in sparkles wider than itself.
+constexpr float kStarBurstScale = 0.7f;
 /// A beetle turns this much short of its rail's ends, whatever its size.
 constexpr float kSliderTurnShort = 0.25f;
 /// The fuse lights as the craft comes this near, and a moment later the blast reaches this far: a craft that flies
@@ -173,7 +175,7 @@ Template starOf() {
                 single.graphics->addSprite("fly_up/star", {0, 0}, kPieceOrder).setName("Shine").setScale(kStarScale);
                 single.graphics->add<Animator>().addClip(
                     Clip("Twinkle", 1.4f).loop().scale("Shine", {{0, 0.9f}, {0.7f, 1.05f}, {1.4f, 0.9f}}));
-                single.explodeEffect = addDormantEffect(star, Effect::StarBurst, {.scale = 0.5f});
+                single.explodeEffect = addDormantEffect(star, Effect::StarBurst, {.scale = kStarBurstScale});
             }};
 }
 
