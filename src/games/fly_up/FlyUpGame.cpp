@@ -29,6 +29,7 @@ void FlyUpGame::buildStage() {
     Stage = instantiate(level == Levels.end() ? Levels.front() : *level, this, Vec2(0));
     LevelFinish = findTagged("Finish");
     if (LevelFinish) StageLength = std::max(glm::distance(Player->position(), LevelFinish->position()), 1.0f);
+    if (Heights && LevelFinish) Heights->top = LevelFinish->y();
 }
 
 void FlyUpGame::placeWalls() {

@@ -24,6 +24,8 @@ public:
     /// Tagged "Finish".
     Ref<Object> LevelFinish;
     float StageLength = 1;
+    /// Told how high the stage goes, so that the sky is deepest at its end.
+    Ref<FlyUpHeights> Heights;
 
     void start() override;
     void update() override;

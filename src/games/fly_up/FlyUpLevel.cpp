@@ -10,11 +10,19 @@ namespace {
 
 /// Smaller than the pictures: a near miss is a miss.
 constexpr Vec2 kSliderReach{0.66f, 0.42f};
-constexpr float kSliderWidth = 0.9f;
 constexpr float kSpikeReach = 0.36f;
-constexpr float kSpikeWidth = 0.95f;
 constexpr float kStarReach = 0.32f;
 constexpr float kMagnetReach = 0.4f;
+/// The pictures' scales: large enough to read at a glance, while a star still only touches its neighbour in a line.
+constexpr float kSliderScale = 1.25f;
+constexpr float kSpikeScale = 1.2f;
+constexpr float kBombScale = 1.25f;
+constexpr float kStarScale = 1.05f;
+constexpr float kMagnetScale = 0.95f;
+/// A caught star bursts in sparkles wider than itself.
+constexpr float kStarBurstScale = 0.7f;
+/// A beetle turns this much short of its rail's ends, whatever its size.
+constexpr float kSliderTurnShort = 0.25f;
 /// The fuse lights as the craft comes this near, and a moment later the blast reaches this far: a craft that flies
 /// straight at a bomb meets the blast, and one that passes well to the side does not.
 constexpr float kFuseReach = 1.5f;
@@ -95,9 +103,11 @@ void addSlider(Object& stage, const Grid& grid, int column, int row, float pace)
                        : column == run.last ? StartSide::Right
                                             : StartSide::Center;
     slider.speed = pace * 2;
-    slider.MoveBounds = addRail(stage, piece, piece.position(), run.length() + kSliderWidth);
     slider.graphics = piece.addChild("graphics");
-    slider.graphics->addSprite("fly_up/slider", {0, 0}, kPieceOrder).setName("Beetle");
+    Sprite& beetle = slider.graphics->addSprite("fly_up/slider", {0, 0}, kPieceOrder);
+    beetle.setName("Beetle").setScale(kSliderScale);
+    const float width = beetle.size().x * kSliderScale;
+    slider.MoveBounds = addRail(stage, piece, piece.position(), run.length() - kSliderTurnShort + width);
     slider.graphics->add<Animator>().addClip(Clip("Buzz", 0.5f).loop().bob("Beetle", {0, 0.05f}).sway("Beetle", 6));
     piece.addChild("EnemyCollider").add<BoxCollider>(kSliderReach).asTrigger();
     slider.FXBreak = addBreak(piece);
@@ -110,9 +120,11 @@ void addSpike(Object& stage, const Grid& grid, int column, int row, float pace) 
     spike.isMoving = run.first != run.last;
     spike.speed = pace;
     spike.graphics = piece.addChild("graphics");
-    spike.graphics->addSprite("fly_up/spike", {0, 0}, kPieceOrder).setScale(kSpikeWidth / 1.0f);
-    spike.MoveBounds = addRail(stage, piece, piece.position(), run.length() + kSpikeWidth);
-    if (!spike.isMoving) spike.MoveBounds->setSize({kSpikeWidth, kRailHeight});
+    Sprite& ball = spike.graphics->addSprite("fly_up/spike", {0, 0}, kPieceOrder);
+    ball.setScale(kSpikeScale);
+    const float width = ball.size().x * kSpikeScale;
+    spike.MoveBounds = addRail(stage, piece, piece.position(), run.length() + width);
+    if (!spike.isMoving) spike.MoveBounds->setSize({width, kRailHeight});
     piece.addChild("EnemyCollider").add<CircleCollider>(kSpikeReach).asTrigger();
     spike.FXBreak = addBreak(piece);
 }
@@ -131,8 +143,8 @@ void addBomb(Object& stage, Vec2 at) {
     auto& bomb = piece.add<FlyUpEnemyBomb>();
     bomb.audioSource = piece.add<AudioSource>();
     bomb.bombExplodeSnd = "fly_up/bomb";
-    piece.addSprite("fly_up/bomb", {0, 0}, kPieceOrder).setName("Body");
-    piece.addSprite("fly_up/spark", px(70, -92), kPieceOrder + 1).setName("Spark");
+    piece.addSprite("fly_up/bomb", {0, 0}, kPieceOrder).setName("Body").setScale(kBombScale);
+    piece.addSprite("fly_up/spark", px(70, -92) * kBombScale, kPieceOrder + 1).setName("Spark").setScale(kBombScale);
     Object& blast = piece.addChild("BombExposion");
     blast.add<CircleCollider>(kBlastReach).asTrigger();
     blast.setActive(false);
@@ -160,10 +172,10 @@ Template starOf() {
                 star.add<CircleCollider>(kStarReach).asTrigger();
                 auto& single = star.add<FlyUpSingleStar>();
                 single.graphics = star.addChild("graphics");
-                single.graphics->addSprite("fly_up/star", {0, 0}, kPieceOrder).setName("Shine").setScale(0.9f);
+                single.graphics->addSprite("fly_up/star", {0, 0}, kPieceOrder).setName("Shine").setScale(kStarScale);
                 single.graphics->add<Animator>().addClip(
                     Clip("Twinkle", 1.4f).loop().scale("Shine", {{0, 0.9f}, {0.7f, 1.05f}, {1.4f, 0.9f}}));
-                single.explodeEffect = addDormantEffect(star, Effect::StarBurst, {.scale = 0.5f});
+                single.explodeEffect = addDormantEffect(star, Effect::StarBurst, {.scale = kStarBurstScale});
             }};
 }
 
@@ -181,7 +193,7 @@ void addMagnet(Object& stage, Vec2 at) {
     Object& magnet = stage.addChild("magnetGraphic", at);
     magnet.add<FlyUpMagnet>();
     magnet.add<CircleCollider>(kMagnetReach).asTrigger();
-    magnet.addSprite("fly_up/magnet", {0, 0}, kPieceOrder).setName("Magnet").setScale(0.7f);
+    magnet.addSprite("fly_up/magnet", {0, 0}, kPieceOrder).setName("Magnet").setScale(kMagnetScale);
     magnet.add<Animator>().addClip(Clip("Bob", 1.2f).loop().bob("Magnet", {0, 0.1f}).sway("Magnet", 8));
 }
 

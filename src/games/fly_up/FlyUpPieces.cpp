@@ -9,6 +9,10 @@ constexpr float kSpinSeconds = 2;
 constexpr float kCloudSeconds[] = {4, 6};
 constexpr float kCloudSway = 0.05f;
 constexpr float kCloudBob = 0.5f;
+/// How opaque the deep sky and the stars grow at the top, and the share of the climb after which stars show.
+constexpr float kDeepestSky = 0.7f;
+constexpr float kBrightestStars = 0.8f;
+constexpr float kStarsFrom = 0.45f;
 
 /// Of the object's own picture, or else of its first child's.
 float widthOf(const Object& object) {
@@ -126,6 +130,12 @@ void FlyUpCloud::drift() {
     const float seconds = rng::real(kCloudSeconds[0], kCloudSeconds[1]);
     tween().moveLocalY(initPosition.y + rng::real(-kCloudBob, kCloudBob), seconds);
     tween().moveLocalX(initPosition.x + rng::real(-kCloudSway, kCloudSway), seconds).then([this] { drift(); });
+}
+
+void FlyUpHeights::lateUpdate() {
+    const float height = std::clamp(mainCamera().y() / std::max(top, 1.0f), 0.0f, 1.0f);
+    if (deepSky) deepSky->setOpacity(kDeepestSky * height);
+    if (stars) stars->setOpacity(kBrightestStars * std::clamp((height - kStarsFrom) / (1 - kStarsFrom), 0.0f, 1.0f));
 }
 
 }  // namespace playnest::fly_up

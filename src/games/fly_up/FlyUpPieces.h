@@ -89,6 +89,18 @@ private:
     void drift();
 };
 
+/// The sky deepens as the camera climbs towards the stage's top, and stars come out near it.
+class FlyUpHeights : public Component {
+public:
+    /// Laid over the day sky, and more opaque the higher the view.
+    Ref<Object> deepSky;
+    Ref<Object> stars;
+    /// The height at which the sky is deepest: the finish's, once the stage is built.
+    float top = 30;
+
+    void lateUpdate() override;
+};
+
 /// Marks a magnet to pick up.
 class FlyUpMagnet : public Component {};
 

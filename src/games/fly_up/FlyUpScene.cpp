@@ -14,12 +14,17 @@ namespace {
 constexpr int kLevelCount = 10;
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 4.5f;
-constexpr float kHorizon = -1.8f;
+/// How far above the view's bottom the meadow's far edge lies at the start, on every shape, so that the climb
+/// begins from the ground and leaves it behind.
+constexpr float kGroundShown = 0.7f;
+constexpr float kShakeMargin = 1;
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
 constexpr float kClimbGravityScale = -0.3f;
-constexpr float kCraftScale = 0.85f;
+constexpr float kCraftScale = 1.1f;
 constexpr float kPipeReach = 0.22f;
+/// Where the pad's top meets the foot of the craft's fins.
+constexpr Vec2 kPadBelowCraft{0, -0.78f};
 constexpr float kMagnetFieldReach = 2;
 constexpr Vec2 kWallSize{0.5f, 2000};
 
@@ -94,6 +99,11 @@ FlyUpPlayer& addCraft(Object& root) {
     return player;
 }
 
+/// The tower the craft takes off from, under it in the world, so that it falls away at the climb's own speed.
+void addLaunchPad(Object& root, const Object& craft) {
+    root.addSprite("fly_up/pad", craft.position() + kPadBelowCraft, kPipeOrder - 5);
+}
+
 Object& addWall(Object& root, std::string name) {
     Object& wall = root.addChild(std::move(name), {0, kWallSize.y / 2 - 20});
     wall.add<BoxCollider>(kWallSize).friction = 0;
@@ -108,27 +118,88 @@ Button& addHoldButton(FlyUpGame& game, bool left) {
                           .size = kButtonSize});
 }
 
-/// Sky all the way up: clouds near and far drift past as the craft climbs, and the meadow falls away below.
-void addHeights(Object& root) {
-    addPlace(root, Place::Meadow, {.horizon = kHorizon, .sky = Sky::Day});
-    Layer& far = addLayer(root, "FarClouds", {.parallax = {1, 0.25f}, .period = {0, 9}, .drift = {-0.05f, 0}});
-    for (int i = 0; i < 3; ++i) {
-        far.addSprite(fmt::format("scenery/cloud-{}", i + 1), {-1.8f + 1.8f * i, 2 + 3 * i}, kFarOrder + 5)
-            .setOpacity(0.55f)
-            .setScale(0.6f);
+/// A layer of props that come round as the camera climbs past them, drifting as well as moving with the world.
+Layer& addHeight(Object& root, std::string name, float parallax, float period, float drift = 0) {
+    return addLayer(root, std::move(name), {.parallax = {1, parallax}, .period = {0, period}, .drift = {drift, 0}});
+}
+
+/// Deepens with height, and lets stars out near the top.
+void addDeepSky(Object& root, FlyUpGame& game) {
+    auto& heights = root.add<FlyUpHeights>();
+    const Camera& camera = mainCamera();
+    Layer& air = addLayer(root, "HighAir", {.parallax = Vec2(0)}, camera.position());
+    // A little over the view, so that a shake shows no edge.
+    air.addSprite("fly_up/high-air", {0, 0}, kSkyOrder + 1).setSize(camera.view().size() + Vec2(kShakeMargin));
+    air.object().setOpacity(0);
+    heights.deepSky = air.object();
+    Layer& stars = addPattern(root, "scenery/stars", kSkyOrder + 2, 0.03f);
+    stars.object().setOpacity(0);
+    heights.stars = stars.object();
+    game.Heights = heights;
+}
+
+/// Far off and pale: islands and clouds that hardly move, so the craft seems to climb past a great depth.
+void addFarHeights(Object& root) {
+    Layer& far = addHeight(root, "FarClouds", 0.1f, 16, -0.05f);
+    for (int i = 0; i < 4; ++i) {
+        far.addSprite(fmt::format("scenery/cloud-{}", i % 3 + 1), {-2.4f + 1.7f * i, 1.5f + 4 * i}, kFarOrder + 2)
+            .setOpacity(0.5f)
+            .setScale(0.45f);
     }
-    Layer& balloons = addLayer(root, "Balloons", {.parallax = {1, 0.12f}, .period = {0, 20}});
-    balloons.addSprite("fly_up/hot-air", {1.6f, 6}, kFarOrder + 3).setSkin(palette::violet).setScale(0.5f);
-    balloons.addSprite("fly_up/hot-air", {-1.9f, 15}, kFarOrder + 3).setSkin(palette::sun).setScale(0.4f);
-    // Islands of meadow float a little nearer, each with a waterfall running off it.
-    Layer& islands = addLayer(root, "Islands", {.parallax = {1, 0.2f}, .period = {0, 16}});
-    islands.addSprite("fly_up/island", {-2.2f, 4.5f}, kFarOrder + 4).setOpacity(0.85f).setScale(0.7f);
-    islands.addSprite("fly_up/island", {2.4f, 12.5f}, kFarOrder + 4).setOpacity(0.85f).setScale({-0.55f, 0.55f});
-    // Wisps at the edges, in front of the stage and quicker than it.
-    Layer& near = addLayer(root, "NearClouds", {.parallax = {1, 1.35f}, .period = {0, 11}});
+    Layer& islands = addHeight(root, "FarIslands", 0.12f, 18);
+    islands.addSprite("fly_up/island", {2.3f, 5}, kFarOrder + 3).setOpacity(0.55f).setScale({-0.4f, 0.4f});
+    islands.addSprite("fly_up/island", {-2.5f, 11}, kFarOrder + 3).setOpacity(0.55f).setScale(0.32f);
+    islands.addSprite("fly_up/island", {0.6f, 16}, kFarOrder + 3).setOpacity(0.5f).setScale(0.28f);
+    Layer& balloons = addHeight(root, "Balloons", 0.18f, 22);
+    balloons.addSprite("fly_up/hot-air", {1.8f, 7}, kFarOrder + 4).setSkin(palette::violet).setScale(0.45f);
+    balloons.addSprite("fly_up/hot-air", {-2, 17}, kFarOrder + 4).setSkin(palette::sun).setScale(0.35f);
+}
+
+/// Nearer, and quicker: islands of meadow with waterfalls, clouds and flocks of birds.
+void addMiddleHeights(Object& root) {
+    Layer& islands = addHeight(root, "Islands", 0.35f, 17);
+    islands.addSprite("fly_up/island", {-2.6f, 5}, kFarOrder + 6).setOpacity(0.9f).setScale(0.8f);
+    islands.addSprite("fly_up/island", {2.7f, 13.5f}, kFarOrder + 6).setOpacity(0.9f).setScale({-0.7f, 0.7f});
+    Layer& clouds = addHeight(root, "MiddleClouds", 0.5f, 15, 0.08f);
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? -1 : 1;
+        clouds
+            .addSprite(fmt::format("scenery/cloud-{}", (i + 1) % 3 + 1), {side * (1.6f + 0.4f * i), 2 + 3.7f * i},
+                       kFarOrder + 7)
+            .setOpacity(0.85f)
+            .setScale(0.75f + 0.1f * (i % 2));
+    }
+    Layer& birds = addHeight(root, "Birds", 0.45f, 19, 0.3f);
+    for (int i = 0; i < 3; ++i) {
+        sway(birds.addSprite("scenery/gliders", {-1.5f + 1.6f * i, 3.5f + 6 * i}, kFarOrder + 8).setScale(0.55f), 6,
+             2.5f);
+    }
+}
+
+/// In front of the stage at the edges, and quicker than it: wisps of cloud and streaks of wind rush down past the
+/// craft.
+void addNearHeights(Object& root) {
     const float edge = mainCamera().halfExtent().x;
-    near.addSprite("scenery/cloud-2", {-edge - 0.4f, 4}, kBlastOrder + 5).setOpacity(0.8f);
-    near.addSprite("scenery/cloud-3", {edge + 0.5f, 9.5f}, kBlastOrder + 5).setOpacity(0.8f);
+    Layer& near = addHeight(root, "NearClouds", 1.35f, 15);
+    near.addSprite("scenery/cloud-2", {-edge - 0.3f, 3}, kBlastOrder + 5).setOpacity(0.85f).setScale(1.2f);
+    near.addSprite("scenery/cloud-3", {edge + 0.4f, 8}, kBlastOrder + 5).setOpacity(0.85f).setScale(1.1f);
+    near.addSprite("scenery/cloud-1", {-edge - 0.2f, 12.5f}, kBlastOrder + 5).setOpacity(0.85f).setScale(0.9f);
+    Layer& wind = addHeight(root, "Wind", 1.8f, 14);
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 == 0 ? -1 : 1;
+        wind.addSprite("fly_up/streak", {side * (edge - 0.35f - 0.25f * (i % 3)), 1.1f + 2.2f * i}, kCloudOrder - 1)
+            .setOpacity(0.55f)
+            .setScale(0.7f + 0.15f * (i % 3));
+    }
+}
+
+/// Sky all the way up, in depth: the meadow falls away below, and layers far and near pass at their own speeds.
+void addHeights(Object& root, FlyUpGame& game) {
+    addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
+    addDeepSky(root, game);
+    addFarHeights(root);
+    addMiddleHeights(root);
+    addNearHeights(root);
 }
 
 std::vector<Template> levels() {
@@ -140,8 +211,6 @@ void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
     camera.setPosition({0, FlyUpCamera::kAhead});
-    addHeights(root);
-
     auto& game = addGame<FlyUpGame>(root, {.home = "FlyUpMenu",
                                            .levelCount = kLevelCount,
                                            .winPanel = WinPanel::Timed,
@@ -149,8 +218,10 @@ void buildScene(Object& root) {
                                            .progressBar = true,
                                            .levelLabel = "Level ",
                                            .lives = FlyUpPlayer::kLives});
+    addHeights(root, game);
     game.Levels = levels();
     game.Player = addCraft(root);
+    addLaunchPad(root, game.Player->object());
     game.Player->onLifeLost.subscribe(&game, [&game](int lives) { game.showLives(lives); });
     game.WallLeft = addWall(root, "WallLeft");
     game.WallRight = addWall(root, "WallRight");
