@@ -13,6 +13,7 @@ using testing::ElementsAre;
 /// A game that ends when it is told to, as often as it is told to.
 struct Round : GameFrame {
     using GameFrame::showCountPanel;
+    using GameFrame::showHelpThen;
 
     int resumed = 0;
 
@@ -155,6 +156,23 @@ TEST_F(GameFrameTest, PlayStartsNeitherAFinishedRoundNorOneThatWaitsForItsTutori
     press("Play");
     EXPECT_EQ(timeScale(), 0);
     EXPECT_EQ(round->resumed, 0);
+}
+
+TEST_F(GameFrameTest, ATutorialGoesOnOnceWhenItClosesAndLeavesAPauseAlone) {
+    play({.helpPanel = true});
+    int started = 0;
+    round->showHelpThen([&] { ++started; });
+    EXPECT_EQ(timeScale(), 0);
+    press("HelpPanelClose");
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(timeScale(), 1);
+
+    // Shown again and closed behind a pause: time stays stopped, and only the second goes on.
+    round->showHelpThen([&] { started += 10; });
+    round->onPause();
+    round->Help->close();
+    EXPECT_EQ(started, 11);
+    EXPECT_EQ(timeScale(), 0);
 }
 
 TEST_F(GameFrameTest, OnlyTheFirstWordThatAsksForASceneCounts) {

@@ -71,14 +71,11 @@ void BlockJumpGame::buildStage() {
 }
 
 void BlockJumpGame::ShowHelpPanel() {
-    setTimeScale(0);
     Player->PauseWalkingLoop();
-    Help->onClosed.subscribe(this, &BlockJumpGame::CloseHelpPanel);
-    Help->show();
+    showHelpThen([this] { CloseHelpPanel(); });
 }
 
 void BlockJumpGame::CloseHelpPanel() {
-    setTimeScale(1);
     Player->ResumeWalkingLoop();
 }
 

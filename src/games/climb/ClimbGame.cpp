@@ -34,13 +34,10 @@ void ClimbGame::update() {
 }
 
 void ClimbGame::ShowHelpPanel() {
-    setTimeScale(0);
-    Help->onClosed.subscribe(this, &ClimbGame::CloseHelpPanel);
-    Help->show();
+    showHelpThen([this] { CloseHelpPanel(); });
 }
 
 void ClimbGame::CloseHelpPanel() {
-    setTimeScale(1);
     run(starGame());
 }
 

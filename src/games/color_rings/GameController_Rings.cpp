@@ -79,7 +79,6 @@ void GameController_Rings::start() {
     startColorsCount = 4;
 
     if (claimTutorial(kTutorialKey, kTutorialShowings)) {
-        setTimeScale(0);
         ShowHelpPanel();
     } else {
         StartGame();
@@ -94,13 +93,10 @@ void GameController_Rings::paint(const ThemePreset& theme) {
 }
 
 void GameController_Rings::ShowHelpPanel() {
-    Help->onClosed.subscribe(this, &GameController_Rings::CloseHelpPanel);
-    Help->show();
+    showHelpThen([this] { CloseHelpPanel(); });
 }
 
 void GameController_Rings::CloseHelpPanel() {
-    Help->onClosed.unsubscribe(this);
-    setTimeScale(1);
     StartGame();
 }
 

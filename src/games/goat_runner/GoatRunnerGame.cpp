@@ -41,16 +41,13 @@ void GoatRunnerGame::placeWalls() {
 
 void GoatRunnerGame::start() {
     if (claimTutorial("RunnerTutorial")) {
-        setTimeScale(0);
-        Help->onClosed.subscribe(this, &GoatRunnerGame::CloseHelpPanel);
-        Help->show();
+        showHelpThen([this] { CloseHelpPanel(); });
     } else {
         run(starGame());
     }
 }
 
 void GoatRunnerGame::CloseHelpPanel() {
-    setTimeScale(1);
     run(starGame());
 }
 

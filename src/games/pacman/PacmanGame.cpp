@@ -22,16 +22,13 @@ void PacmanGame::created() {
 
 void PacmanGame::start() {
     if (claimTutorial("PacmanTutorial")) {
-        setTimeScale(0);
-        Help->onClosed.subscribe(this, &PacmanGame::CloseHelpPanel);
-        Help->show();
+        showHelpThen([this] { CloseHelpPanel(); });
     } else {
         run(buildStage());
     }
 }
 
 void PacmanGame::CloseHelpPanel() {
-    if (!isPaused()) setTimeScale(1);
     run(buildStage());
 }
 

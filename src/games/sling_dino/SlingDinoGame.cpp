@@ -24,14 +24,10 @@ void SlingDinoGame::start() {
 }
 
 void SlingDinoGame::ShowHelpPanel() {
-    setTimeScale(0);
-    Help->onClosed.subscribe(this, &SlingDinoGame::CloseHelpPanel);
-    Help->show();
+    showHelpThen([this] { CloseHelpPanel(); });
 }
 
 void SlingDinoGame::CloseHelpPanel() {
-    Help->onClosed.unsubscribe(this);
-    setTimeScale(1);
     StartGame();
 }
 

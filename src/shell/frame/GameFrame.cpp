@@ -254,6 +254,16 @@ void GameFrame::showFailPanel() {
     if (present(*EndGameFailed, true)) EndGameFailed->showPanel();
 }
 
+void GameFrame::showHelpThen(std::function<void()> then) {
+    setTimeScale(0);
+    Help->onClosed.subscribe(this, [this, then = std::move(then)] {
+        Help->onClosed.unsubscribe(this);
+        if (!isPaused()) setTimeScale(1);
+        then();
+    });
+    Help->show();
+}
+
 Sequence GameFrame::closeWon(Closing closing) {
     reportWin();
     if (closing.beforeCelebration) {

@@ -137,6 +137,9 @@ protected:
     void setUp();
     /// Adds `inGameTimer` and starts it.
     void startTimer();
+    /// A tutorial before the round: stops time and shows the help panel, and once the child closes it, lets time go on
+    /// (unless the game is paused meanwhile) and calls `then`, once.
+    void showHelpThen(std::function<void()> then);
 
     /// The game's own part of a pause.
     virtual void halt() {}
