@@ -118,7 +118,7 @@ bool hidesBanner() {
 }
 
 /// Above the thrower's head and below the lowest row.
-constexpr float kSquarerHeadroom = 0.06f;
+constexpr float kSquarerHeadroom = 0.12f;
 constexpr float kSquarerFootroom = 0.05f;
 
 /// Half the view's height, and its middle.
