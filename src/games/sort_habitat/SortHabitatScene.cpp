@@ -64,7 +64,8 @@ struct Animal {
     bool facesLeft = false;
 };
 
-/// Where things stand on a screen of one shape.
+/// Where things stand on a screen of one shape. As it stands, it is a tall screen's: the board is about as wide as the
+/// screen, and there is height to spare.
 struct Layout {
     float cameraSize = 5.5f;
     float cameraY = 0;
@@ -79,13 +80,6 @@ struct Layout {
     std::string_view homeSuffix = "";
 };
 
-/// On a tall screen the board is as wide as the screen, and its height is free.
-Layout tallLayout() {
-    return {};
-}
-
-/// A squarer screen is short for its width: the banner gives up its room, the homes are drawn wider and the animals
-/// larger, and the board is seen as close as the height under the top bar allows.
 /// As much wider as the sheet draws the homes named "-wide".
 constexpr float kSquarerHomeWidth = 1.28f;
 constexpr float kSquarerAnimalScale = 1.2f;
@@ -96,6 +90,9 @@ constexpr float kSquarerCentreX = 2.1f;
 /// Between the board and the top bar, and between the board and the foot of the screen.
 constexpr float kSquarerTopMargin = 0.12f;
 constexpr float kSquarerFootMargin = 0.25f;
+
+/// A squarer screen is short for its width: the banner gives up its room, the homes are drawn wider and the animals
+/// larger, and the board is seen as close as the height under the top bar allows.
 Layout squarerLayout(float topBarReach) {
     Layout layout{.topHabitatY = kSquarerTopHabitatY,
                   .bottomHabitatY = kSquarerBottomHabitatY,
@@ -218,7 +215,7 @@ void addWaitingPlace(SortGameController& game, const Layout& layout) {
 void buildScene(Object& root) {
     // The frame comes first, so that the camera can be aimed clear of its top bar, and the scenery after the camera.
     auto& game = addGame<SortGameController>(root, {.hidesBanner = hidesBanner});
-    const Layout layout = screen::isSquarer() ? squarerLayout(game.topBarReach()) : tallLayout();
+    const Layout layout = screen::isSquarer() ? squarerLayout(game.topBarReach()) : Layout{};
     mainCamera().size = layout.cameraSize;
     mainCamera().setPosition({0, layout.cameraY});
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .frontOrder = kFrontOrder, .props = false});
