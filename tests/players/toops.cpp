@@ -49,7 +49,7 @@ private:
     static const ToopsObject* mostPressing() {
         const ToopsObject* chosen = nullptr;
         for (const ToopsObject* block : findAll<ToopsObject>()) {
-            if (!block->isActive || block->position().y < -mainCamera().size + 0.3f) continue;
+            if (!block->isActive || block->position().y < mainCamera().view().min.y + 0.3f) continue;
             if (!chosen || block->position().y > chosen->position().y) chosen = block;
         }
         return chosen;

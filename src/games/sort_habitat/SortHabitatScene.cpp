@@ -6,10 +6,6 @@
 namespace playnest::sort_habitat {
 namespace {
 
-constexpr float kCameraSize = 5.5f;
-/// A squarer screen sees the habitats closer, and they stand a little lower, clear of the top bar.
-constexpr float kSquarerCameraSize = 5;
-constexpr float kSquarerDrop = 0.2f;
 constexpr float kHorizon = 3;
 
 constexpr int kHabitatOrder = -50;
@@ -23,11 +19,7 @@ constexpr int kAnimalOrder = 0;
 /// The plants at the bottom corners stand behind the habitats, so that no spot is hidden.
 constexpr int kFrontOrder = kHabitatOrder - 1;
 
-constexpr float kTopHabitatY = 2.45f;
-constexpr float kBottomHabitatY = -2.95f;
-constexpr float kCentreY = -0.25f;
-constexpr std::array kCentreXs{-1.6f, 0.0f, 1.6f};
-/// The habitat's picture is 5 by 2.9 units; it takes a drop anywhere on it.
+/// The habitat's picture is 5 by 2.9 units, or wider on a squarer screen; it takes a drop anywhere on it.
 constexpr Vec2 kHabitatSize{5, 2.9f};
 /// Nine spots in two rows: enough for every animal of a kind.
 constexpr std::array<Vec2, 9> kSpots{{{-1.8f, 0.5f},
@@ -51,7 +43,6 @@ constexpr Vec2 kSunAt{-1.35f, 1.12f};
 constexpr float kSunScale = 0.75f;
 constexpr float kSunTurnSeconds = 40;
 
-constexpr float kAnimalScale = 1.05f;
 /// Wider than the pictures, for small fingers.
 constexpr float kReach = 0.7f;
 
@@ -73,9 +64,57 @@ struct Animal {
     bool facesLeft = false;
 };
 
-Template animalTemplate(const Animal& animal) {
-    return {animal.name, [animal](Object& object) {
-                object.setScale(kAnimalScale);
+/// Where things stand on a screen of one shape. As it stands, it is a tall screen's: the board is about as wide as the
+/// screen, and there is height to spare.
+struct Layout {
+    float cameraSize = 5.5f;
+    float cameraY = 0;
+    float topHabitatY = 2.45f;
+    float bottomHabitatY = -2.95f;
+    float centreY = -0.25f;
+    /// Of the animals in the middle, the two beside the one in the centre.
+    float centreX = 1.6f;
+    float animalScale = 1.05f;
+    /// How much wider the homes are drawn than on a tall screen; what stands on them spreads out with them.
+    float homeWidth = 1;
+    std::string_view homeSuffix = "";
+};
+
+/// As much wider as the sheet draws the homes named "-wide".
+constexpr float kSquarerHomeWidth = 1.28f;
+constexpr float kSquarerAnimalScale = 1.2f;
+/// The homes stand a little closer to the animals between them, to leave the height to the board's size.
+constexpr float kSquarerTopHabitatY = 2.3f;
+constexpr float kSquarerBottomHabitatY = -2.8f;
+constexpr float kSquarerCentreX = 2.1f;
+/// Between the board and the top bar, and between the board and the foot of the screen.
+constexpr float kSquarerTopMargin = 0.12f;
+constexpr float kSquarerFootMargin = 0.25f;
+
+/// A squarer screen is short for its width: the banner gives up its room, the homes are drawn wider and the animals
+/// larger, and the board is seen as close as the height under the top bar allows.
+Layout squarerLayout(float topBarReach) {
+    Layout layout{.topHabitatY = kSquarerTopHabitatY,
+                  .bottomHabitatY = kSquarerBottomHabitatY,
+                  .centreX = kSquarerCentreX,
+                  .animalScale = kSquarerAnimalScale,
+                  .homeWidth = kSquarerHomeWidth,
+                  .homeSuffix = "-wide"};
+    const float top = layout.topHabitatY + kHabitatSize.y / 2 + kSquarerTopMargin;
+    const float bottom = layout.bottomHabitatY - kHabitatSize.y / 2 - kSquarerFootMargin;
+    const float clearShare = 1 - topBarReach / screen::height();
+    layout.cameraSize = (top - bottom) / clearShare / 2;
+    layout.cameraY = bottom + layout.cameraSize;
+    return layout;
+}
+
+bool hidesBanner() {
+    return screen::isSquarer();
+}
+
+Template animalTemplate(const Animal& animal, float scale) {
+    return {animal.name, [animal, scale](Object& object) {
+                object.setScale(scale);
                 object.add<SortGroup>(kAnimalOrder);
                 auto& dino = object.add<SortDino>();
                 dino.audioSource = object.add<AudioSource>();
@@ -96,75 +135,76 @@ Template animalTemplate(const Animal& animal) {
             }};
 }
 
-std::vector<Template> animals(std::initializer_list<Animal> list) {
+std::vector<Template> animals(std::initializer_list<Animal> list, float scale) {
     std::vector<Template> templates;
-    for (const Animal& animal : list) templates.push_back(animalTemplate(animal));
+    for (const Animal& animal : list) templates.push_back(animalTemplate(animal, scale));
     return templates;
 }
 
 /// Pale clouds that drift inside the sky, behind its animals.
-void addClouds(Object& sky) {
+void addClouds(Object& sky, Vec2 spread) {
     for (const auto& [at, sprite] :
          {std::pair(Vec2{-1.2f, 0.9f}, "scenery/cloud-1"), std::pair(Vec2{1.1f, -0.2f}, "scenery/cloud-2")}) {
-        Object& cloud = sky.addChild("Cloud", at);
+        Object& cloud = sky.addChild("Cloud", at * spread);
         cloud.addSprite(sprite, {0, 0}, kLifeOrder).setColor({1, 1, 1, 0.35f}).setScale(0.5f);
         cloud.add<SortCloudsScript>();
     }
 }
 
 /// The pool's surface rolls, its weed sways and bubbles rise.
-void addSeaLife(Object& sea) {
+void addSeaLife(Object& sea, Vec2 spread) {
     Object& surface = sea.addChild("Surface", kSurfaceAt);
-    surface.addSprite("sort_habitat/sea-surface", {0, 0}, kLifeOrder);
+    surface.addSprite("sort_habitat/sea-surface", {0, 0}, kLifeOrder).setScale(spread);
     tween(surface)
         .moveLocalX(kSurfaceAt.x + kSurfaceRoll, kSurfaceSeconds)
         .ease(Ease::InOutSine)
         .loops(kForever, Loop::Yoyo);
-    addPlant(sea, "scenery/seaweed", {-1.75f, -1.0f}, 0.5f, kLifeOrder);
-    addPlant(sea, "scenery/seaweed", {2.05f, -0.95f}, -0.38f, kLifeOrder);
-    addEffect(sea, Effect::Bubbles, {.at = {-1.75f, -0.7f}, .scale = 0.45f, .order = kLifeOrder, .loop = true});
+    addPlant(sea, "scenery/seaweed", Vec2{-1.75f, -1.0f} * spread, 0.5f, kLifeOrder);
+    addPlant(sea, "scenery/seaweed", Vec2{2.05f, -0.95f} * spread, -0.38f, kLifeOrder);
+    addEffect(sea, Effect::Bubbles,
+              {.at = Vec2{-1.75f, -0.7f} * spread, .scale = 0.45f, .order = kLifeOrder, .loop = true});
 }
 
 /// A sun that turns slowly, above the clouds.
-void addSkyLife(Object& sky) {
-    Object& sun = sky.addChild("Sun", kSunAt);
+void addSkyLife(Object& sky, Vec2 spread) {
+    Object& sun = sky.addChild("Sun", kSunAt * spread);
     sun.addSprite("sort_habitat/sky-sun", {0, 0}, kLifeOrder).setScale(kSunScale);
     tween(sun).rotateBy(360, kSunTurnSeconds).loops(kForever);
-    addClouds(sky);
+    addClouds(sky, spread);
 }
 
 /// Flowers and grass that sway in the breeze.
-void addMeadowLife(Object& ground) {
-    addPlant(ground, "scenery/flowers", {-2.0f, -0.8f}, 0.75f, kLifeOrder);
-    addPlant(ground, "scenery/flowers", {1.95f, -0.75f}, -0.65f, kLifeOrder);
-    addPlant(ground, "scenery/tuft", {0.8f, -0.1f}, 0.7f, kLifeOrder);
+void addMeadowLife(Object& ground, Vec2 spread) {
+    addPlant(ground, "scenery/flowers", Vec2{-2.0f, -0.8f} * spread, 0.75f, kLifeOrder);
+    addPlant(ground, "scenery/flowers", Vec2{1.95f, -0.75f} * spread, -0.65f, kLifeOrder);
+    addPlant(ground, "scenery/tuft", Vec2{0.8f, -0.1f} * spread, 0.7f, kLifeOrder);
 }
 
-Template habitatTemplate(const char* kind) {
-    return {kind, [kind](Object& object) {
+Template habitatTemplate(const char* kind, const Layout& layout) {
+    return {kind, [kind, spread = Vec2(layout.homeWidth, 1), suffix = layout.homeSuffix](Object& object) {
                 const std::string_view place = kind;
                 auto& scene = object.add<SortingScene>();
                 // Everything seen is under one picture, which can shake its head without moving the drop zone.
                 Object& picture = object.addChild("Picture");
-                picture.addSprite(fmt::format("sort_habitat/{}", kind), {0, 0}, kHabitatOrder);
+                picture.addSprite(fmt::format("sort_habitat/{}{}", kind, suffix), {0, 0}, kHabitatOrder);
                 scene.picture = picture;
-                if (place == "Sea") addSeaLife(picture);
-                if (place == "Sky") addSkyLife(picture);
-                if (place == "Ground") addMeadowLife(picture);
+                if (place == "Sea") addSeaLife(picture, spread);
+                if (place == "Sky") addSkyLife(picture, spread);
+                if (place == "Ground") addMeadowLife(picture, spread);
                 for (const Vec2 at : kSpots)
-                    scene.positions.push_back(object.addChild("Spot", at).add<SortScenePosition>());
+                    scene.positions.push_back(object.addChild("Spot", at * spread).add<SortScenePosition>());
                 if (place == "Sea") object.add<SortingSeaScene>();
-                object.add<BoxCollider>(kHabitatSize).asTrigger();
+                object.add<BoxCollider>(kHabitatSize * spread).asTrigger();
                 object.add<Body>(BodyType::Kinematic);
             }};
 }
 
 /// A sandy track across the meadow with a straw nest at each centre spot; an animal stands in its nest, the rim
 /// in front of its feet.
-void addWaitingPlace(SortGameController& game) {
-    game.addSprite("sort_habitat/centre", {0, kCentreY}, kCentreOrder);
-    game.gameCenter = game.addChild("Centre", {0, kCentreY}).add<SortHGameCenter>();
-    for (const float x : kCentreXs) {
+void addWaitingPlace(SortGameController& game, const Layout& layout) {
+    game.addSprite("sort_habitat/centre", {0, layout.centreY}, kCentreOrder);
+    game.gameCenter = game.addChild("Centre", {0, layout.centreY}).add<SortHGameCenter>();
+    for (const float x : {-layout.centreX, 0.0f, layout.centreX}) {
         Object& spot = game.gameCenter->addChild("Spot", {x, 0});
         game.gameCenter->positions.push_back(spot);
         spot.addSprite("sort_habitat/nest", kNestAt, kNestOrder).setScale(kNestScale);
@@ -173,18 +213,19 @@ void addWaitingPlace(SortGameController& game) {
 }
 
 void buildScene(Object& root) {
-    const bool squarer = screen::isSquarer();
-    mainCamera().size = squarer ? kSquarerCameraSize : kCameraSize;
+    // The frame comes first, so that the camera can be aimed clear of its top bar, and the scenery after the camera.
+    auto& game = addGame<SortGameController>(root, {.hidesBanner = hidesBanner});
+    const Layout layout = screen::isSquarer() ? squarerLayout(game.topBarReach()) : Layout{};
+    mainCamera().size = layout.cameraSize;
+    mainCamera().setPosition({0, layout.cameraY});
     addPlace(root, Place::Meadow, {.horizon = kHorizon, .frontOrder = kFrontOrder, .props = false});
 
-    auto& game = addGame<SortGameController>(root);
-    if (squarer) game.setPosition({0, -kSquarerDrop});
-    game.groundPrefab = habitatTemplate("Ground");
-    game.waterPrefab = habitatTemplate("Sea");
-    game.skyPrefab = habitatTemplate("Sky");
-    game.pos1 = game.addChild("Pos1", {0, kTopHabitatY});
-    game.pos2 = game.addChild("Pos2", {0, kBottomHabitatY});
-    addWaitingPlace(game);
+    game.groundPrefab = habitatTemplate("Ground", layout);
+    game.waterPrefab = habitatTemplate("Sea", layout);
+    game.skyPrefab = habitatTemplate("Sky", layout);
+    game.pos1 = game.addChild("Pos1", {0, layout.topHabitatY});
+    game.pos2 = game.addChild("Pos2", {0, layout.bottomHabitatY});
+    addWaitingPlace(game, layout);
 
     game.groundDinos = animals({{"Cat", "cat", {}, true},
                                 {"Rex", "rex", palette::mint},
@@ -194,7 +235,8 @@ void buildScene(Object& root) {
                                 {"Crested", "crested", palette::orange},
                                 {"Hatchling", "hatchling", palette::blush},
                                 {"OrangeRex", "rex", palette::orange},
-                                {"LeafTrike", "trike", palette::leaf}});
+                                {"LeafTrike", "trike", palette::leaf}},
+                               layout.animalScale);
     game.waterDinos = animals({{"Turtle", "turtle"},
                                {"Fish", "fish", palette::berry},
                                {"YellowFish", "fish", palette::sun},
@@ -203,7 +245,8 @@ void buildScene(Object& root) {
                                {"Jelly", "jelly"},
                                {"Whale", "whale"},
                                {"Seahorse", "seahorse"},
-                               {"Starfish", "star"}});
+                               {"Starfish", "star"}},
+                              layout.animalScale);
     game.skyDinos = animals({{"Bird", "bird"},
                              {"Bee", "bee"},
                              {"Butterfly", "butterfly"},
@@ -212,7 +255,8 @@ void buildScene(Object& root) {
                              {"SkyFlier", "flier", palette::sky},
                              {"SunFlier", "flier", palette::sun},
                              {"MintFlier", "flier", palette::mint},
-                             {"VioletFlier", "flier", palette::violet}});
+                             {"VioletFlier", "flier", palette::violet}},
+                            layout.animalScale);
     game.hand = addHintHand(root).setActive(false).get<HintHand>();
 }
 

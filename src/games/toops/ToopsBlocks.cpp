@@ -196,6 +196,10 @@ void ToopsObject::playState(const std::string& state) {
     animator->play(state);
 }
 
+float ToopsStage::scaleFor(float shape) {
+    return spreadFor(shape).scale;
+}
+
 void ToopsStage::start() {
     const Spread spread = spreadFor(screen::shape());
     rowPositions[0]->moveBy({-spread.apart, 0});

@@ -95,6 +95,10 @@ private:
 class ToopsStage : public Component {
 public:
     static constexpr float kBaseScale = 0.85f;
+    /// How far the rows rise after each volley.
+    static constexpr float kRise = 1.5f;
+    /// The blocks' scale on a screen of this shape: the squarer the screen, the larger.
+    static float scaleFor(float shape);
 
     /// The slots of a row, at least three; shuffled for every row.
     std::vector<Ref<Object>> rowPositions;
@@ -112,7 +116,7 @@ public:
     Event<> OnStageFailed;
 
     float prefScale = kBaseScale;
-    float moveUpY = 1.5f;
+    float moveUpY = kRise;
     int currentStep = -1;
     int currentIndex = 0;
     int currentScore = 0;

@@ -62,6 +62,8 @@ constexpr float kBeamBreathSeconds = 4.5f;
 constexpr float kBarY = 4.2f;
 constexpr Vec2 kThrowerPlace{0, kBarY + 0.2f};
 constexpr float kThrowerScale = 0.75f;
+/// From the thrower's feet to the top of its head, at scale 1.
+constexpr float kThrowerHeight = 2.42f;
 constexpr float kThrowSeconds = 0.4f;
 /// In the thrower's hands, in front of its belly.
 constexpr Vec2 kLaunchPoint{0, kBarY + 0.55f};
@@ -83,6 +85,8 @@ constexpr float kBallMass = 0.5f;
 constexpr float kBallBounce = 0.35f;
 
 constexpr float kBlockReach = 1.1f;
+/// Half the side of a block's picture, outline included, at scale 1.
+constexpr float kBlockPictureHalf = 0.63f;
 constexpr float kNumberSize = 0.6f;
 constexpr Vec2 kNumberPlace{0, -0.15f};
 constexpr Vec2 kFacePlace{0, 0.27f};
@@ -94,7 +98,8 @@ constexpr float kBurstPuffScale = 0.8f;
 constexpr float kHandSize = 0.9f;
 
 /// The score's plaque in the top bar: a badge, the word, and the count large.
-constexpr Vec2 kScorePlace{-290, 0};
+/// Its right end stays clear of the thrower, who stands between it and the pause button on every shape.
+constexpr Vec2 kScorePlace{-312, 0};
 constexpr Vec2 kScorePlaqueSize{400, 132};
 constexpr Vec2 kScoreBadgePlace{-140, 4};
 constexpr Vec2 kScoreWordPlace{-30, 0};
@@ -104,6 +109,33 @@ constexpr float kScoreCountSize = 104;
 
 /// Colours that stand out against the green and the mist.
 constexpr std::array kBlockSkins{palette::berry, palette::sky, palette::violet, palette::orange};
+
+/// A squarer screen is short for its width. It gives the banner's room to the field, and sees the field as close as its
+/// height allows: from the foot of the lowest row, which may stand on a corner, to the top of the thrower's head, which
+/// shows between the score and the pause button.
+bool hidesBanner() {
+    return screen::isSquarer();
+}
+
+/// Above the thrower's head and below the lowest row.
+constexpr float kSquarerHeadroom = 0.12f;
+constexpr float kSquarerFootroom = 0.05f;
+
+/// Half the view's height, and its middle.
+struct Framing {
+    float size = kCameraSize;
+    float y = 0;
+};
+
+Framing framing() {
+    if (!screen::isSquarer()) return {};
+    const float shape = screen::shape();
+    const float lowestRow = kRowY + ToopsStage::kRise;
+    const float bottom = lowestRow - std::numbers::sqrt2_v<float> * kBlockPictureHalf * ToopsStage::scaleFor(shape);
+    const float top = kThrowerPlace.y + kThrowerHeight * kThrowerScale;
+    const float size = (top + kSquarerHeadroom - bottom + kSquarerFootroom) / 2;
+    return {size, bottom - kSquarerFootroom + size};
+}
 
 /// Flapping wings, with a body that goes with them.
 Clip wingClip(std::string name, float seconds, float degrees, int flaps) {
@@ -209,7 +241,7 @@ void addField(Object& root, ToopsGameController& game) {
     constexpr float kTall = 40;
     walls.leftWall = addSolid(field, "LeftWall", {-5, 0}, {ToopsWalls::kThickness, kTall});
     walls.rightWall = addSolid(field, "RightWall", {5, 0}, {ToopsWalls::kThickness, kTall});
-    addSolid(field, "Ceiling", {0, kCameraSize + 0.25f}, {kTall, ToopsWalls::kThickness});
+    addSolid(field, "Ceiling", {0, mainCamera().view().max.y + 0.25f}, {kTall, ToopsWalls::kThickness});
     field.addChild("BottomWall", {0, kRowY - 1.8f}).add<BoxCollider>(Vec2(kTall, 1)).asTrigger();
 
     const float edge = mainCamera().halfExtent().x;
@@ -320,20 +352,24 @@ void addJungle(Object& root) {
     for (int i = 0; const Beam& beam : kBeams) addBeam(jungle, beam, edge, i++);
     addBand(jungle, "scenery/jungle-near", kUndergrowthY, {.order = kUndergrowthOrder});
     addBand(jungle, "scenery/jungle-floor", kHorizon, {.order = kFloorOrder, .fill = "scenery/jungle-fill"});
-    addBand(jungle, "toops/leaves-back", kCameraSize, {.order = kBackLeavesOrder});
-    addBand(jungle, "scenery/canopy", kCameraSize, {.order = kBarOrder - 1});
+    const float top = mainCamera().view().max.y;
+    addBand(jungle, "toops/leaves-back", top, {.order = kBackLeavesOrder});
+    addBand(jungle, "scenery/canopy", top, {.order = kBarOrder - 1});
     addCornerPlants(jungle, kCornerOrder);
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = kCameraSize;
+    const Framing view = framing();
+    mainCamera().size = view.size;
+    mainCamera().setPosition({0, view.y});
     addJungle(root);
 
     auto& game = addGame<ToopsGameController>(root, {.winPanel = WinPanel::Counted,
                                                      .failPanel = true,
                                                      .leftOut = {Note::Visit, Note::PauseReplay},
                                                      .endWordsIgnoreFailure = true,
-                                                     .endPanelStopsTime = false});
+                                                     .endPanelStopsTime = false,
+                                                     .hidesBanner = hidesBanner});
     game.ButtonBack = game.TopBar->find("PauseButton");
     addField(root, game);
     addStage(root, game);

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/sort_habitat/SortGameController.h"
 
 namespace playnest::sort_habitat {
@@ -106,6 +107,47 @@ TEST_F(SortHabitat, NothingComesWhenBothListsAreEmpty) {
     game->scene2Dinos->clear();
     app.wait(2);
     for (const auto& animal : game->gameCentralElements) EXPECT_FALSE(animal);
+}
+
+/// Where a home takes drops, in screen pixels.
+Rect dropZoneOf(const Object& home) {
+    const Vec2 half = home.get<BoxCollider>()->size / 2.0f;
+    return {mainCamera().worldToScreen(home.position() - half), mainCamera().worldToScreen(home.position() + half)};
+}
+
+/// The waiting animals lie whole in sight and clear of the top bar, and so does where both homes take drops, from top
+/// to bottom (on the narrowest phone a home is wider than the screen); and a tablet, short for its width, draws them no
+/// smaller than a phone does: its homes are drawn wider, and its animals larger.
+TEST_F(SortHabitat, TheBoardIsInClearViewAndNoSmallerOnATabletThanOnAPhone) {
+    struct Seen {
+        float animal = 0;
+        float home = 0;
+    };
+    std::map<std::string, Seen> seen;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        ASSERT_TRUE(app.waitUntil(
+            [&] {
+                return std::ranges::all_of(game->gameCentralElements,
+                                           [](const auto& animal) { return animal && animal->canDrag; });
+            },
+            3));
+        for (const Ref<Object>& home : {game->scene1, game->scene2}) {
+            const Rect zone = dropZoneOf(*home);
+            EXPECT_GE(zone.min.y, 0) << home->name() << " reaches below the screen";
+            EXPECT_LE(zone.max.y, in_view::topBarEdge()) << home->name() << " reaches into the top bar";
+            seen[shape.name].home = zone.size().x;
+        }
+        for (const auto& animal : game->gameCentralElements) {
+            EXPECT_TRUE(in_view::isInClearView(*animal));
+            seen[shape.name].animal = std::max(seen[shape.name].animal, in_view::rectOf(*animal).size().x);
+        }
+    }
+    constexpr float kSlack = 0.95f;
+    EXPECT_GE(seen["4x3"].animal, kSlack * seen["16x9"].animal);
+    EXPECT_GE(seen["4x3"].home, kSlack * seen["16x9"].home);
 }
 
 }  // namespace

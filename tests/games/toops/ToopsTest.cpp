@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "games/InView.h"
 #include "games/toops/ToopsGame.h"
 #include "platform/Settings.h"
 
@@ -326,6 +327,26 @@ TEST_P(ToopsOnShape, SidesMoveApartAndBlocksGrowOnWiderScreens) {
     EXPECT_EQ(stage.FirstRowPos, stage.rowPositions[0]->position());
     const Object& rightWall = *findObject("RightWall");
     EXPECT_NEAR(rightWall.x(), mainCamera().halfExtent().x + ToopsWalls::kThickness / 2, 1e-4f);
+}
+
+/// The view holds the whole field on every shape: the lowest row, even a block of it turned on its corner, and the
+/// thrower, whose head shows between the score and the pause button.
+TEST_F(Toops, TheLowestRowTurnedOnACornerAndTheThrowerAreWholeInSight) {
+    constexpr float kCorner = 45;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        ASSERT_TRUE(waitToFire());
+        ASSERT_EQ(blocks().size(), 1u);
+        ToopsObject& block = *blocks().front();
+        block.isRotating = false;
+        app.wait(1.1f);
+        block.objImg->setLocalAngle(kCorner);
+        EXPECT_TRUE(in_view::isWholeOnScreen(*block.objImg));
+        EXPECT_TRUE(in_view::isWholeOnScreen(*game->thrower));
+        EXPECT_TRUE(in_view::isUncoveredByTopBar(*game->thrower));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Toops, ToopsOnShape,
