@@ -274,7 +274,7 @@ TEST_F(GameFrameTest, AGameMayLeaveEventsOut) {
     EXPECT_THAT(newEvents(), ElementsAre("GameFailed", "ReplayFromFinished"));
 }
 
-TEST_F(GameFrameTest, ARoundMayHideTheBannerAndShowsItAgainOnEveryWayHome) {
+TEST_F(GameFrameTest, ARoundMayHideTheBannerAndShowsItAgainOnEveryWayOut) {
     const auto bannerShows = [] { return GenericStats::GetAds()->placeholder->enabled(); };
     play({.hidesBanner = [] { return false; }});
     EXPECT_TRUE(bannerShows());
@@ -301,6 +301,17 @@ TEST_F(GameFrameTest, ARoundMayHideTheBannerAndShowsItAgainOnEveryWayHome) {
         EXPECT_EQ(scenes::activeName(), "Home") << way;
         EXPECT_TRUE(bannerShows()) << way;
     }
+
+    // The next game may keep the banner's room, and finds the banner shown.
+    bool hides = true;
+    play({.nextReplays = true, .hidesBanner = [&] { return hides; }});
+    EXPECT_FALSE(bannerShows());
+    round->win();
+    hides = false;
+    press("Next");
+    app.frames(1);
+    EXPECT_TRUE(bannerShows());
+    EXPECT_NEAR(round->TopBar->localPosition().y, belowBanner, 0.5f) << "the top bar lies under the banner";
 }
 
 }  // namespace

@@ -315,13 +315,13 @@ void GameFrame::goNext() {
 
 void GameFrame::goHome() {
     leaveFor(options_.home);
-    // The menus keep room for the banner on every shape.
-    if (options_.hidesBanner) GenericStats::ShowBanner();
 }
 
 void GameFrame::leaveFor(const std::string& scene) {
     // The catalog also lists the games that are still to come.
     scenes::load(scenes::exists(scene) ? scene : kMainMenuScene);
+    // The menus and most games keep room for the banner on every shape; one that hides it hides it again.
+    if (bannerHidden_) GenericStats::ShowBanner();
 }
 
 }  // namespace playnest
