@@ -8,10 +8,42 @@
 namespace playnest::galaxy {
 namespace {
 
-/// The paths and the formation were laid out for a view at least this wide on either side of the middle.
+/// The paths were drawn for a view at least this wide on either side of the middle.
 constexpr float kLeastHalfWidth = 2.81f;
-/// And at least this high above and below the middle, so that the ship's row lies under the lowest flight path.
-constexpr float kLeastCameraSize = 5;
+
+/// How far the curves of the flight paths reach once a critter is in the view (their first legs come in from beyond
+/// its edges): across, and above and below the paths' middle.
+constexpr float kPathsHalfWidth = 2.68f;
+constexpr float kPathsTop = 4.58f;
+constexpr float kPathsBottom = -2.59f;
+/// How far the largest critter reaches from its middle as it hovers, hat included: across, up and down.
+constexpr float kCritterHalfWidth = 0.55f;
+constexpr float kCritterTopReach = 0.93f;
+constexpr float kCritterBottomReach = 0.55f;
+/// The lowest loop leaves this much of the foot of the view to the ship's row: it dips to the ship's nose, as on a
+/// tall screen it always has.
+constexpr float kShipRow = 2;
+
+/// The formation: as many columns as sway whole within the view, five or six, and enough rows for a mirrored attack of
+/// twelve.
+constexpr int kLeastSlots = 24;
+constexpr int kFewestColumns = 5;
+constexpr int kMostColumns = 6;
+constexpr float kColumnGap = 0.88f;
+constexpr float kRowGap = 0.85f;
+
+/// Half the width that a formation of so many columns needs to sway whole within the view.
+constexpr float formationReach(int columns) {
+    return (columns - 1) / 2.0f * kColumnGap + GalaxyGrid::kSway + kCritterHalfWidth;
+}
+/// On the squarest screen, 4:3, the view is just wide enough for the widest formation. The shape is short for the play,
+/// and any wider a view would only draw everything smaller.
+constexpr float kLeastCameraSize = formationReach(kMostColumns) * 4 / 3;
+static_assert(formationReach(kFewestColumns) <= kLeastHalfWidth);
+
+/// The queen comes down to this height, or lower where her crown would pass under the top bar.
+constexpr float kQueenHeight = 2;
+constexpr float kQueenTopReach = 1.2f;
 
 constexpr int kBossOrder = 90;
 constexpr int kEnemyOrder = 100;
@@ -57,16 +89,6 @@ constexpr float kQueenScale = 1.1f;
 /// Under her, where it stays clear of the top bar on every shape and in sight of the ship.
 constexpr Vec2 kLifeBarPlace{-0.75f, -1.3f};
 constexpr float kLifeBarScale = 0.75f;
-
-/// The formation: five columns in five rows, wide enough for the largest critter to sway whole within the
-/// narrowest view.
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr float kColumnGap = 0.9f;
-constexpr float kRowGap = 0.85f;
-constexpr float kTopRow = 3.3f;
-/// From the top row's middle to the top of a critter with antennae and a hat, and a little air above.
-constexpr float kTopRowHeadroom = 0.65f;
 
 constexpr Vec2 kWaveTextPlace{0, 240};
 constexpr float kWaveTextSize = 150;
@@ -243,18 +265,34 @@ void buildCluster(Object& object) {
     cluster.explodeSnd = "galaxy/pop";
 }
 
-/// A formation whose top row stays below `clearTop`, the foot of the top bar in the world.
-Template grid(float clearTop) {
-    const float topRow = std::min(kTopRow, clearTop - kTopRowHeadroom);
-    return {"Grid", [topRow](Object& object) {
+/// A formation whose top row lies at the top of the field, and as wide as the view allows.
+Template grid(const GalaxyField& field) {
+    const int columns = mainCamera().view().max.x >= formationReach(kMostColumns) ? kMostColumns : kFewestColumns;
+    const int rows = (kLeastSlots + columns - 1) / columns;
+    return {"Grid", [columns, rows, top = field.top](Object& object) {
                 auto& grid = object.add<GalaxyGrid>();
-                for (int row = 0; row < kRows; ++row) {
-                    for (int column = 0; column < kColumns; ++column) {
-                        const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnGap, topRow - row * kRowGap};
+                for (int row = 0; row < rows; ++row) {
+                    for (int column = 0; column < columns; ++column) {
+                        const Vec2 at{(column - (columns - 1) / 2.0f) * kColumnGap, top - row * kRowGap};
                         grid.Points.push_back(object.addChild("Slot", at));
                     }
                 }
             }};
+}
+
+/// The paths as large as fits between the top bar, the sides and the ship's row, up to the size that they were drawn
+/// at, and as high as fits.
+GalaxyField fitField(float clearTop) {
+    const Rect view = mainCamera().view();
+    GalaxyField field;
+    field.top = clearTop - kCritterTopReach;
+    const float lowest = view.min.y + kShipRow + kCritterBottomReach;
+    field.scale = std::min(
+        {1.0f, (field.top - lowest) / (kPathsTop - kPathsBottom), (view.max.x - kCritterHalfWidth) / kPathsHalfWidth});
+    field.rise = field.top - kPathsTop * field.scale;
+    field.sight = {view.min - Vec2(kCritterHalfWidth, kCritterTopReach),
+                   view.max + Vec2(kCritterHalfWidth, kCritterBottomReach)};
+    return field;
 }
 
 // ---------------------------------------------------------------- Pickups
@@ -341,12 +379,15 @@ GalaxyPlayer& addShip(Object& root, float clearTop) {
 }
 
 GalaxyStage& addStage(Object& root, float clearTop) {
+    const GalaxyField field = fitField(clearTop);
     auto& stage = root.addChild("Stage").add<GalaxyStage>();
     stage.audioSource = stage.add<AudioSource>();
     stage.queenExplodeSnd = "galaxy/queen-pop";
     stage.ClusterPrefab = {"Cluster", buildCluster};
-    stage.GridPrefab = grid(clearTop);
+    stage.Field = field;
+    stage.GridPrefab = grid(field);
     stage.Queen = {"Queen", buildQueen};
+    stage.QueenHeight = std::min(kQueenHeight, clearTop - kQueenTopReach);
     for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) stage.WeaponModes.push_back(weaponMode(level));
     stage.Shield = {"ShieldIcon", [](Object& object) { addPickup<GalaxyShieldIcon>(object, "galaxy/shield-pickup"); }};
     stage.PowerUp = {"PowerUp", [](Object& object) { addPickup<GalaxyWeaponUp>(object, "galaxy/weapon-pickup"); }};
