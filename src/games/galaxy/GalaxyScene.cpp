@@ -8,9 +8,6 @@
 namespace playnest::galaxy {
 namespace {
 
-/// The paths were drawn for a view at least this wide on either side of the middle.
-constexpr float kLeastHalfWidth = 2.81f;
-
 /// How far the curves of the flight paths reach once a critter is in the view (their first legs come in from beyond
 /// its edges): across, and above and below the paths' middle.
 constexpr float kPathsHalfWidth = 2.68f;
@@ -36,10 +33,11 @@ constexpr float kRowGap = 0.85f;
 constexpr float formationReach(int columns) {
     return (columns - 1) / 2.0f * kColumnGap + GalaxyGrid::kSway + kCritterHalfWidth;
 }
-/// On the squarest screen, 4:3, the view is just wide enough for the widest formation. The shape is short for the play,
-/// and any wider a view would only draw everything smaller.
-constexpr float kLeastCameraSize = formationReach(kMostColumns) * 4 / 3;
-static_assert(formationReach(kFewestColumns) <= kLeastHalfWidth);
+/// The view is as wide as the paths were drawn for, or on the squarest screen, 4:3, just wide enough for the widest
+/// formation: that shape is short for the play, and any wider a view would only draw everything smaller.
+constexpr float kSquarestShape = 4.0f / 3;
+constexpr float kLeastCameraSize = formationReach(kMostColumns) * kSquarestShape;
+static_assert(formationReach(kFewestColumns) <= GalaxyField::kDrawnView.max.x);
 
 /// The queen comes down to this height, or lower where her crown would pass under the top bar.
 constexpr float kQueenHeight = 2;
@@ -395,7 +393,7 @@ GalaxyStage& addStage(Object& root, float clearTop) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape());
+    mainCamera().size = std::max(kLeastCameraSize, GalaxyField::kDrawnView.max.x * screen::shape());
     addSpace(root);
 
     auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
