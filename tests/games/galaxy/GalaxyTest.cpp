@@ -473,9 +473,14 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
         // Every path at once, plain and mirrored, flown by critters of the fourth wave, which wear the largest hats.
         stage->WaveIndex = 3;
         for (int path = 0; path < 5; ++path) {
-            for (const int attack : {0, 2}) {
-                stage->PassedSegments = attack;
+            for (const bool mirrored : {false, true}) {
+                stage->PassedSegments = mirrored ? 2 : 0;
                 stage->startAttack(path);
+                // Those that come in from beyond an edge wait out of sight for their turn.
+                if (GalaxyField::kDrawnView.contains(stage->Paths.GetRandomPath(path, mirrored).front())) continue;
+                for (const Ref<Object>& critter : findAll<GalaxyEnemyCluster>().back()->ClusterEnemies) {
+                    EXPECT_FALSE(cover(*critter).overlaps(view)) << "path " << path << " on 540x" << height;
+                }
             }
         }
         // Entering from beyond an edge is fine; once a critter is wholly in, it stays so, over its loops, its move into
