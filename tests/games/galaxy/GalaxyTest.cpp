@@ -470,10 +470,11 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
         const Rect view = mainCamera().view();
         const Rect field{view.min, {view.max.x, layout::clearView(game->topBarReach()).max.y}};
 
-        // Every path at once, plain and mirrored, flown by critters of the fourth wave, which wear the largest hats.
-        stage->WaveIndex = 3;
+        // Every path at once, plain and mirrored, flown by the largest critters: the crowned blobs of the fourth wave,
+        // the widest, and the squids in helmets of the third, the tallest.
         for (int path = 0; path < 5; ++path) {
             for (const bool mirrored : {false, true}) {
+                stage->WaveIndex = mirrored ? 2 : 3;
                 stage->PassedSegments = mirrored ? 2 : 0;
                 stage->startAttack(path);
                 // Those that come in from beyond an edge wait out of sight for their turn.
@@ -486,7 +487,7 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
         // Entering from beyond an edge is fine; once a critter is wholly in, it stays so, over its loops, its move into
         // the formation and the sway.
         std::map<const Object*, float> worst;
-        for (int frame = 0; frame < 16 * kFramesPerSecond; ++frame) {
+        for (int frame = 0; frame < 18 * kFramesPerSecond; ++frame) {
             app.frames(1);
             for (Object* critter : findAllTagged(kEnemyTag)) {
                 const float out = overhang(field, cover(*critter));
@@ -498,7 +499,7 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
                 }
             }
         }
-        EXPECT_EQ(worst.size(), findAllTagged(kEnemyTag).size()) << "every critter comes wholly in, on 540x" << height;
+        ASSERT_EQ(worst.size(), findAllTagged(kEnemyTag).size()) << "every critter comes wholly in, on 540x" << height;
         const float farthest = std::ranges::max(worst | std::views::values);
         EXPECT_LE(farthest, 0) << "pixels out of the field, on 540x" << height;
 
@@ -512,7 +513,6 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
             queenOut = std::max(queenOut, overhang(field, cover(queen->object())));
         }
         EXPECT_LE(queenOut, 0) << "pixels of the queen out of the field, on 540x" << height;
-        std::printf("540x%d: critters %.1f, queen %.1f px out\n", height, farthest, queenOut);
     }
 }
 
