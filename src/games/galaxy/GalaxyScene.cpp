@@ -21,23 +21,28 @@ constexpr float kCritterBottomReach = 0.55f;
 /// tall screen it always has.
 constexpr float kShipRow = 2;
 
-/// The formation: as many columns as sway whole within the view, five or six, and enough rows for a mirrored attack of
+/// The formation: five columns in five rows, or six in four where the view is short, enough for a mirrored attack of
 /// twelve.
-constexpr int kLeastSlots = 24;
-constexpr int kFewestColumns = 5;
-constexpr int kMostColumns = 6;
+struct Formation {
+    int columns;
+    int rows;
+};
+constexpr std::array kFormations{Formation{5, 5}, Formation{6, 4}};
+static_assert(std::ranges::all_of(kFormations,
+                                  [](Formation formation) { return formation.columns * formation.rows >= 24; }));
 constexpr float kColumnGap = 0.88f;
 constexpr float kRowGap = 0.85f;
+/// Between the feet of the bottom row and the nose of the ship in its row.
+constexpr float kFormationAir = 0.3f;
 
-/// Half the width that a formation of so many columns needs to sway whole within the view.
-constexpr float formationReach(int columns) {
-    return (columns - 1) / 2.0f * kColumnGap + GalaxyGrid::kSway + kCritterHalfWidth;
+/// Half the width that a formation needs to sway whole within the view.
+constexpr float reachAcross(Formation formation) {
+    return (formation.columns - 1) / 2.0f * kColumnGap + GalaxyGrid::kSway + kCritterHalfWidth;
 }
-/// The view is as wide as the paths were drawn for, or on the squarest screen, 4:3, just wide enough for the widest
-/// formation: that shape is short for the play, and any wider a view would only draw everything smaller.
-constexpr float kSquarestShape = 4.0f / 3;
-constexpr float kLeastCameraSize = formationReach(kMostColumns) * kSquarestShape;
-static_assert(formationReach(kFewestColumns) <= GalaxyField::kDrawnView.max.x);
+/// From the foot of its bottom row to the top of its top row's hats.
+constexpr float depth(Formation formation) {
+    return kCritterBottomReach + (formation.rows - 1) * kRowGap + kCritterTopReach;
+}
 
 /// The queen comes down to this height, or lower where her crown would pass under the top bar.
 constexpr float kQueenHeight = 2;
@@ -263,19 +268,38 @@ void buildCluster(Object& object) {
     cluster.explodeSnd = "galaxy/pop";
 }
 
-/// A formation whose top row lies at the top of the field, and as wide as the view allows.
-Template grid(const GalaxyField& field) {
-    const int columns = mainCamera().view().max.x >= formationReach(kMostColumns) ? kMostColumns : kFewestColumns;
-    const int rows = (kLeastSlots + columns - 1) / columns;
-    return {"Grid", [columns, rows, top = field.top](Object& object) {
+/// A formation whose top row lies at the top of the field.
+Template grid(Formation formation, const GalaxyField& field) {
+    return {"Grid", [formation, top = field.top](Object& object) {
                 auto& grid = object.add<GalaxyGrid>();
-                for (int row = 0; row < rows; ++row) {
-                    for (int column = 0; column < columns; ++column) {
-                        const Vec2 at{(column - (columns - 1) / 2.0f) * kColumnGap, top - row * kRowGap};
+                for (int row = 0; row < formation.rows; ++row) {
+                    for (int column = 0; column < formation.columns; ++column) {
+                        const Vec2 at{(column - (formation.columns - 1) / 2.0f) * kColumnGap, top - row * kRowGap};
                         grid.Points.push_back(object.addChild("Slot", at));
                     }
                 }
             }};
+}
+
+/// The least camera size at which a formation sways whole within the view, and hangs from the foot of the top bar
+/// clear of the ship; never a view narrower than the paths were drawn for.
+float cameraSizeFor(Formation formation, float barPixels) {
+    const float across = std::max(reachAcross(formation), GalaxyField::kDrawnView.max.x) * screen::shape();
+    // From the top of the view: the bar, the formation, the air and the ship, its nose at kShipRise + kShipTopReach.
+    // The bar takes its pixels of a view that is twice the camera size high.
+    const float below = kShipRise + kShipTopReach + kFormationAir + depth(formation);
+    const float down = below / (2 - 2 * barPixels / screen::height());
+    return std::max(across, down);
+}
+
+/// The formation that lets the view draw everything largest, and that view's camera size.
+std::pair<Formation, float> chooseFormation(float barPixels) {
+    std::pair best{kFormations[0], cameraSizeFor(kFormations[0], barPixels)};
+    for (const Formation formation : kFormations) {
+        const float size = cameraSizeFor(formation, barPixels);
+        if (size < best.second) best = {formation, size};
+    }
+    return best;
 }
 
 /// The paths as large as fits between the top bar, the sides and the ship's row, up to the size that they were drawn
@@ -376,14 +400,14 @@ GalaxyPlayer& addShip(Object& root, float clearTop) {
     return ship;
 }
 
-GalaxyStage& addStage(Object& root, float clearTop) {
+GalaxyStage& addStage(Object& root, Formation formation, float clearTop) {
     const GalaxyField field = fitField(clearTop);
     auto& stage = root.addChild("Stage").add<GalaxyStage>();
     stage.audioSource = stage.add<AudioSource>();
     stage.queenExplodeSnd = "galaxy/queen-pop";
     stage.ClusterPrefab = {"Cluster", buildCluster};
     stage.Field = field;
-    stage.GridPrefab = grid(field);
+    stage.GridPrefab = grid(formation, field);
     stage.Queen = {"Queen", buildQueen};
     stage.QueenHeight = std::min(kQueenHeight, clearTop - kQueenTopReach);
     for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) stage.WeaponModes.push_back(weaponMode(level));
@@ -393,13 +417,14 @@ GalaxyStage& addStage(Object& root, float clearTop) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = std::max(kLeastCameraSize, GalaxyField::kDrawnView.max.x * screen::shape());
-    addSpace(root);
-
     auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
+    // The view is sized around the play, and the play below the top bar.
+    const auto [formation, cameraSize] = chooseFormation(game.topBarReach());
+    mainCamera().size = cameraSize;
+    addSpace(root);
     const float clearTop = layout::clearView(game.topBarReach()).max.y;
     game.Player = addShip(root, clearTop);
-    game.Stage = addStage(root, clearTop);
+    game.Stage = addStage(root, formation, clearTop);
     game.aplauz = "sfx/applause";
     game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
     Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});
