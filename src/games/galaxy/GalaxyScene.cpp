@@ -17,8 +17,8 @@ constexpr float kPathsBottom = -2.59f;
 constexpr float kCritterHalfWidth = 0.55f;
 constexpr float kCritterTopReach = 0.93f;
 constexpr float kCritterBottomReach = 0.55f;
-/// The lowest loop leaves this much of the foot of the view to the ship's row: it dips to the ship's nose, as on a
-/// tall screen it always has.
+/// The lowest loop leaves this much of the foot of the view to the ship's row: it dips to about the ship's nose, as the
+/// paths were drawn.
 constexpr float kShipRow = 2;
 
 /// The formation: five columns in five rows, or six in four where the view is short, enough for a mirrored attack of
@@ -285,10 +285,10 @@ Template grid(Formation formation, const GalaxyField& field) {
 /// clear of the ship; never a view narrower than the paths were drawn for.
 float cameraSizeFor(Formation formation, float barPixels) {
     const float across = std::max(reachAcross(formation), GalaxyField::kDrawnView.max.x) * screen::shape();
-    // From the top of the view: the bar, the formation, the air and the ship, its nose at kShipRise + kShipTopReach.
-    // The bar takes its pixels of a view that is twice the camera size high.
-    const float below = kShipRise + kShipTopReach + kFormationAir + depth(formation);
-    const float down = below / (2 - 2 * barPixels / screen::height());
+    // The view, twice the camera size high, holds from the top down the bar, which takes its share of the screen's
+    // pixels, the formation, the air, and the ship up to its nose.
+    const float belowTheBar = depth(formation) + kFormationAir + kShipRise + kShipTopReach;
+    const float down = belowTheBar / (2 * (1 - barPixels / screen::height()));
     return std::max(across, down);
 }
 
