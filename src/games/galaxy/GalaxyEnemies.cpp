@@ -11,7 +11,6 @@ constexpr float kBackToMiddleSeconds = 1.5f;
 constexpr float kSwayLegSeconds = 1;
 
 constexpr float kQueenStart = 7;
-constexpr float kQueenHeight = 2;
 constexpr float kQueenDescentSeconds = 2;
 constexpr float kQueenSway = 1.5f;
 constexpr float kQueenShotSeconds = 4;
@@ -19,6 +18,9 @@ constexpr float kBurstGapSeconds = 0.25f;
 constexpr float kFlashSeconds = 0.2f;
 /// Where the boss falls apart, from its middle.
 constexpr std::array<Vec2, 5> kQueenBlasts{{{0, 0}, {-1, 0}, {1, 0}, {-0.5f, 0.25f}, {0.5f, 0.25f}}};
+
+/// How far beyond the sight a path that comes in from out of it begins.
+constexpr float kOutOfSight = 0.1f;
 
 constexpr float kHitPunch = 0.18f;
 constexpr float kHitPunchSeconds = 0.25f;
@@ -29,6 +31,22 @@ GalaxyBullet* playerShot(Collider& other) {
 }
 
 }  // namespace
+
+Path GalaxyField::place(const Path& path) const {
+    Path placed;
+    placed.reserve(path.size());
+    for (const Vec2 point : path) placed.push_back(place(point));
+    if (placed.size() < 2 || kDrawnView.contains(path.front()) || !sight.contains(placed.front())) return placed;
+    const Vec2 away = placed[0] - placed[1];
+    // The least way along the leg that takes the point across one side or another.
+    float along = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (away[axis] < 0) along = std::min(along, (sight.min[axis] - placed[0][axis]) / away[axis]);
+        if (away[axis] > 0) along = std::min(along, (sight.max[axis] - placed[0][axis]) / away[axis]);
+    }
+    placed[0] += away * (along + kOutOfSight / glm::length(away));
+    return placed;
+}
 
 void removeShot(Object& shot) {
     killTweens(shot);
@@ -71,7 +89,7 @@ void GalaxyEnemy::triggerBegan(Collider& other) {
 
 void GalaxyQeen::ActivateQueen() {
     audioSource->playOneShot(appearSnd);
-    tween().moveY(kQueenHeight, kQueenDescentSeconds).ease(Ease::Linear).then([this] {
+    tween().moveY(height, kQueenDescentSeconds).ease(Ease::Linear).then([this] {
         DoMove();
         run("fire", DoFire());
     });
@@ -233,13 +251,16 @@ void GalaxyStage::StartNextWave(GalaxyEnemyCluster* cluster) {
 }
 
 void GalaxyStage::GenerateCluster() {
+    startAttack(Paths.GetRandomPathIndex(Config.GetClusterDetails(WaveIndex, PassedSegments).isMirror));
+}
+
+void GalaxyStage::startAttack(int pathIndex) {
     const AttackDetails& details = Config.GetClusterDetails(WaveIndex, PassedSegments);
     const bool mirrored = details.isMirror;
-    const int pathIndex = Paths.GetRandomPathIndex(mirrored);
     auto& grid = instantiate<GalaxyGrid>(GridPrefab, this, Vec2{0, 0});
     // The place of the screen's top-left corner, seen as a point of the world; the flight does not use it.
     auto& cluster = instantiate<GalaxyEnemyCluster>(ClusterPrefab, this, Vec2{0, 1});
-    cluster.waypoints = Paths.GetRandomPath(pathIndex, mirrored);
+    cluster.waypoints = Field.place(Paths.GetRandomPath(pathIndex, mirrored));
     cluster.StartCluster(grid, WaveIndex, details.EnemyLevel, mirrored, details.Count, details.Delay, details.Speed);
     cluster.onCleared.subscribe(this, &GalaxyStage::onClusterCleared);
 }
@@ -268,6 +289,7 @@ Sequence GalaxyStage::DelayedDestroy(Ref<GalaxyEnemyCluster> cluster) {
 
 void GalaxyStage::GenerateQeen() {
     auto& queen = instantiate<GalaxyQeen>(Queen, this, Vec2{0, kQueenStart});
+    queen.height = QueenHeight;
     queen.ActivateQueen();
     queen.onDestroyed.subscribe(this, &GalaxyStage::OnQueenDestroyed);
 }

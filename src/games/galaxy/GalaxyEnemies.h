@@ -13,6 +13,29 @@ inline constexpr const char* kEnemyShotTag = "GalaxyEnemyBullet";
 /// Shots above this height, and enemy shots and pickups below its negative, have left the play.
 inline constexpr float kPlayTop = 6;
 
+/// Where the play lies on the screen: below the top bar, above the ship and within the sides. The flight paths were
+/// drawn for a view 2.81 units either side of the middle and 5 above and below it; the field scales them evenly, so
+/// that each keeps its shape, and moves them down, so that every loop stays in sight on every shape of screen.
+struct GalaxyField {
+    /// The view that the paths were drawn for.
+    static constexpr Rect kDrawnView{{-2.81f, -5}, {2.81f, 5}};
+
+    /// The highest that the middle of a critter goes once it is in: that of the formation's top row, and of the top of
+    /// the highest loop.
+    float top = 3.3f;
+    float scale = 1;
+    /// Where the middle of the paths, their point (0, 0), lies.
+    float rise = 0;
+    /// Where the middle of a critter lets any of it be seen: the view, grown by a critter's reach.
+    Rect sight = kDrawnView;
+
+    /// The middle of the view stays the middle, so a path and its mirror image stay each other's mirror image.
+    Vec2 place(Vec2 point) const { return {point.x * scale, rise + point.y * scale}; }
+    /// A path that begins beyond the edges of the view that it was drawn for still begins out of sight, where its
+    /// critters wait unseen: its first point goes back along its first leg until it leaves the sight.
+    Path place(const Path& path) const;
+};
+
 /// The player's shot.
 class GalaxyBullet : public Component {
 public:
@@ -60,6 +83,8 @@ public:
     bool isAlive = true;
     Ref<AudioSource> audioSource;
     std::string shotsSnd, appearSnd, hitSnd;
+    /// Where her descent ends and she sways.
+    float height = 2;
     Event<GalaxyQeen&> onDestroyed;
 
     void ActivateQueen();
@@ -134,6 +159,9 @@ public:
     std::vector<Template> WeaponModes;
     Template Shield, PowerUp;
     Template Queen;
+    /// Where the paths lie on the screen, and how high the queen sways.
+    GalaxyField Field;
+    float QueenHeight = 2;
     int WaveIndex = 0;
     /// Attacks cleared in this wave.
     int PassedSegments = 0;
@@ -148,6 +176,8 @@ public:
     /// Given no cluster, it only starts the first attack of the wave.
     void StartNextWave(GalaxyEnemyCluster* cluster = nullptr);
     void GenerateCluster();
+    /// The attack of this wave and segment, on the path of this index in the list that it flies.
+    void startAttack(int pathIndex);
     void onClusterCleared(GalaxyEnemyCluster& cluster);
     void GenerateQeen();
     void OnQueenDestroyed(GalaxyQeen& queen);

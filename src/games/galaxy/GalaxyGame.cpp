@@ -14,8 +14,9 @@ constexpr float kSecondsBeforeApplause = 1;
 constexpr float kCelebrationSeconds = 3;
 constexpr float kSecondsBeforeFailPanel = 3;
 
-/// The shells that go up when a wave is cleared, one after another, where its formation was.
-constexpr std::array<Vec2, 3> kWaveFireworks{{{-1.2f, 2.2f}, {1.3f, 1.6f}, {0, 0.8f}}};
+/// The shells that go up when a wave is cleared, one after another, where its formation was: from the middle of its
+/// top row.
+constexpr std::array<Vec2, 3> kWaveFireworks{{{-1.2f, -0.8f}, {1.3f, -1.4f}, {0, -2.2f}}};
 constexpr float kWaveFireworksScale = 0.7f;
 constexpr float kSecondsBetweenFireworks = 0.3f;
 /// The dot of the wave that begins swells as it lights.
@@ -99,7 +100,7 @@ Sequence GalaxyGame::CelebrateWave() {
     Player->pilot->play(DinoClip::Cheer);
     audioSource->playOneShot("galaxy/wave-cleared");
     for (const Vec2 at : kWaveFireworks) {
-        spawnEffect(Stage, Effect::Fireworks, {.at = at, .scale = kWaveFireworksScale});
+        spawnEffect(Stage, Effect::Fireworks, {.at = at + Vec2(0, Stage->Field.top), .scale = kWaveFireworksScale});
         co_await seconds(kSecondsBetweenFireworks);
     }
 }

@@ -8,10 +8,45 @@
 namespace playnest::galaxy {
 namespace {
 
-/// The paths and the formation were laid out for a view at least this wide on either side of the middle.
-constexpr float kLeastHalfWidth = 2.81f;
-/// And at least this high above and below the middle, so that the ship's row lies under the lowest flight path.
-constexpr float kLeastCameraSize = 5;
+/// How far the curves of the flight paths reach once a critter is in the view (their first legs come in from beyond
+/// its edges): across, and above and below the paths' middle.
+constexpr float kPathsHalfWidth = 2.68f;
+constexpr float kPathsTop = 4.58f;
+constexpr float kPathsBottom = -2.59f;
+/// How far the largest critter reaches from its middle as it hovers, hat included: across, up and down.
+constexpr float kCritterHalfWidth = 0.55f;
+constexpr float kCritterTopReach = 0.93f;
+constexpr float kCritterBottomReach = 0.55f;
+/// The lowest loop leaves this much of the foot of the view to the ship's row: it dips to about the ship's nose, as the
+/// paths were drawn.
+constexpr float kShipRow = 2;
+
+/// The formation: five columns in five rows, or six in four where the view is short, enough for a mirrored attack of
+/// twelve.
+struct Formation {
+    int columns;
+    int rows;
+};
+constexpr std::array kFormations{Formation{5, 5}, Formation{6, 4}};
+static_assert(std::ranges::all_of(kFormations,
+                                  [](Formation formation) { return formation.columns * formation.rows >= 24; }));
+constexpr float kColumnGap = 0.88f;
+constexpr float kRowGap = 0.85f;
+/// Between the feet of the bottom row and the nose of the ship in its row.
+constexpr float kFormationAir = 0.3f;
+
+/// Half the width that a formation needs to sway whole within the view.
+constexpr float reachAcross(Formation formation) {
+    return (formation.columns - 1) / 2.0f * kColumnGap + GalaxyGrid::kSway + kCritterHalfWidth;
+}
+/// From the foot of its bottom row to the top of its top row's hats.
+constexpr float depth(Formation formation) {
+    return kCritterBottomReach + (formation.rows - 1) * kRowGap + kCritterTopReach;
+}
+
+/// The queen comes down to this height, or lower where her crown would pass under the top bar.
+constexpr float kQueenHeight = 2;
+constexpr float kQueenTopReach = 1.2f;
 
 constexpr int kBossOrder = 90;
 constexpr int kEnemyOrder = 100;
@@ -57,16 +92,6 @@ constexpr float kQueenScale = 1.1f;
 /// Under her, where it stays clear of the top bar on every shape and in sight of the ship.
 constexpr Vec2 kLifeBarPlace{-0.75f, -1.3f};
 constexpr float kLifeBarScale = 0.75f;
-
-/// The formation: five columns in five rows, wide enough for the largest critter to sway whole within the
-/// narrowest view.
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr float kColumnGap = 0.9f;
-constexpr float kRowGap = 0.85f;
-constexpr float kTopRow = 3.3f;
-/// From the top row's middle to the top of a critter with antennae and a hat, and a little air above.
-constexpr float kTopRowHeadroom = 0.65f;
 
 constexpr Vec2 kWaveTextPlace{0, 240};
 constexpr float kWaveTextSize = 150;
@@ -243,18 +268,53 @@ void buildCluster(Object& object) {
     cluster.explodeSnd = "galaxy/pop";
 }
 
-/// A formation whose top row stays below `clearTop`, the foot of the top bar in the world.
-Template grid(float clearTop) {
-    const float topRow = std::min(kTopRow, clearTop - kTopRowHeadroom);
-    return {"Grid", [topRow](Object& object) {
+/// A formation whose top row lies at the top of the field.
+Template grid(Formation formation, const GalaxyField& field) {
+    return {"Grid", [formation, top = field.top](Object& object) {
                 auto& grid = object.add<GalaxyGrid>();
-                for (int row = 0; row < kRows; ++row) {
-                    for (int column = 0; column < kColumns; ++column) {
-                        const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnGap, topRow - row * kRowGap};
+                for (int row = 0; row < formation.rows; ++row) {
+                    for (int column = 0; column < formation.columns; ++column) {
+                        const Vec2 at{(column - (formation.columns - 1) / 2.0f) * kColumnGap, top - row * kRowGap};
                         grid.Points.push_back(object.addChild("Slot", at));
                     }
                 }
             }};
+}
+
+/// The least camera size at which a formation sways whole within the view, and hangs from the foot of the top bar
+/// clear of the ship; never a view narrower than the paths were drawn for.
+float cameraSizeFor(Formation formation, float barPixels) {
+    const float across = std::max(reachAcross(formation), GalaxyField::kDrawnView.max.x) * screen::shape();
+    // The view, twice the camera size high, holds from the top down the bar, which takes its share of the screen's
+    // pixels, the formation, the air, and the ship up to its nose.
+    const float belowTheBar = depth(formation) + kFormationAir + kShipRise + kShipTopReach;
+    const float down = belowTheBar / (2 * (1 - barPixels / screen::height()));
+    return std::max(across, down);
+}
+
+/// The formation that lets the view draw everything largest, and that view's camera size.
+std::pair<Formation, float> chooseFormation(float barPixels) {
+    std::pair best{kFormations[0], cameraSizeFor(kFormations[0], barPixels)};
+    for (const Formation formation : kFormations) {
+        const float size = cameraSizeFor(formation, barPixels);
+        if (size < best.second) best = {formation, size};
+    }
+    return best;
+}
+
+/// The paths as large as fits between the top bar, the sides and the ship's row, up to the size that they were drawn
+/// at, and as high as fits.
+GalaxyField fitField(float clearTop) {
+    const Rect view = mainCamera().view();
+    GalaxyField field;
+    field.top = clearTop - kCritterTopReach;
+    const float lowest = view.min.y + kShipRow + kCritterBottomReach;
+    field.scale = std::min(
+        {1.0f, (field.top - lowest) / (kPathsTop - kPathsBottom), (view.max.x - kCritterHalfWidth) / kPathsHalfWidth});
+    field.rise = field.top - kPathsTop * field.scale;
+    field.sight = {view.min - Vec2(kCritterHalfWidth, kCritterTopReach),
+                   view.max + Vec2(kCritterHalfWidth, kCritterBottomReach)};
+    return field;
 }
 
 // ---------------------------------------------------------------- Pickups
@@ -340,13 +400,16 @@ GalaxyPlayer& addShip(Object& root, float clearTop) {
     return ship;
 }
 
-GalaxyStage& addStage(Object& root, float clearTop) {
+GalaxyStage& addStage(Object& root, Formation formation, float clearTop) {
+    const GalaxyField field = fitField(clearTop);
     auto& stage = root.addChild("Stage").add<GalaxyStage>();
     stage.audioSource = stage.add<AudioSource>();
     stage.queenExplodeSnd = "galaxy/queen-pop";
     stage.ClusterPrefab = {"Cluster", buildCluster};
-    stage.GridPrefab = grid(clearTop);
+    stage.Field = field;
+    stage.GridPrefab = grid(formation, field);
     stage.Queen = {"Queen", buildQueen};
+    stage.QueenHeight = std::min(kQueenHeight, clearTop - kQueenTopReach);
     for (int level = 1; level <= GalaxyPlayer::kWeaponLevels; ++level) stage.WeaponModes.push_back(weaponMode(level));
     stage.Shield = {"ShieldIcon", [](Object& object) { addPickup<GalaxyShieldIcon>(object, "galaxy/shield-pickup"); }};
     stage.PowerUp = {"PowerUp", [](Object& object) { addPickup<GalaxyWeaponUp>(object, "galaxy/weapon-pickup"); }};
@@ -354,13 +417,14 @@ GalaxyStage& addStage(Object& root, float clearTop) {
 }
 
 void buildScene(Object& root) {
-    mainCamera().size = std::max(kLeastCameraSize, kLeastHalfWidth * screen::shape());
-    addSpace(root);
-
     auto& game = addGame<GalaxyGame>(root, {.failPanel = true, .countDown = true, .lives = GalaxyPlayer::kLives});
+    // The view is sized around the play, and the play below the top bar.
+    const auto [formation, cameraSize] = chooseFormation(game.topBarReach());
+    mainCamera().size = cameraSize;
+    addSpace(root);
     const float clearTop = layout::clearView(game.topBarReach()).max.y;
     game.Player = addShip(root, clearTop);
-    game.Stage = addStage(root, clearTop);
+    game.Stage = addStage(root, formation, clearTop);
     game.aplauz = "sfx/applause";
     game.WaveText = addLabel(game.Hud, "WaveText", "", kWaveTextPlace, kWaveTextSize);
     Object& dots = game.WaveText->addChild("WaveDots", {0, -kWaveDotDrop});

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "AppTest.h"
 #include "games/galaxy/GalaxyGame.h"
 #include "kit/scenery/Layout.h"
@@ -441,6 +443,76 @@ TEST_F(Galaxy, OnEveryShapeTheHullStaysWholeOnTheScreenAndBelowTheTopBar) {
         EXPECT_GE(hull.min.x, mainCamera().view().min.x) << "on 540x" << height;
         EXPECT_LE(hull.max.y, layout::clearView(game->topBarReach()).max.y) << "on 540x" << height;
         app.up();
+    }
+}
+
+/// What a thing covers of the world: all of its pictures that show.
+Rect cover(const Object& thing) {
+    Rect all{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Graphic* graphic : thing.getAll<Graphic>()) {
+        if (graphic->active()) all = all.merged(graphic->bounds());
+    }
+    return all;
+}
+
+/// How far a thing reaches out of a rectangle, in pixels of the screen, on its worst side; 0 or less within it.
+float overhang(const Rect& within, const Rect& thing) {
+    const float units = std::max({within.min.x - thing.min.x, thing.max.x - within.max.x, within.min.y - thing.min.y,
+                                  thing.max.y - within.max.y});
+    return units / layout::unitsPerPixel();
+}
+
+TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        SetUp();
+        calm();
+        const Rect view = mainCamera().view();
+        const Rect field{view.min, {view.max.x, layout::clearView(game->topBarReach()).max.y}};
+
+        // Every path at once, plain and mirrored, flown by the largest critters: the crowned blobs of the fourth wave,
+        // the widest, and the squids in helmets of the third, the tallest.
+        for (int path = 0; path < 5; ++path) {
+            for (const bool mirrored : {false, true}) {
+                stage->WaveIndex = mirrored ? 2 : 3;
+                stage->PassedSegments = mirrored ? 2 : 0;
+                stage->startAttack(path);
+                // Those that come in from beyond an edge wait out of sight for their turn.
+                if (GalaxyField::kDrawnView.contains(stage->Paths.GetRandomPath(path, mirrored).front())) continue;
+                for (const Ref<Object>& critter : findAll<GalaxyEnemyCluster>().back()->ClusterEnemies) {
+                    EXPECT_FALSE(cover(*critter).overlaps(view)) << "path " << path << " on 540x" << height;
+                }
+            }
+        }
+        // Entering from beyond an edge is fine; once a critter is wholly in, it stays so, over its loops, its move into
+        // the formation and the sway.
+        std::map<const Object*, float> worst;
+        for (int frame = 0; frame < 18 * kFramesPerSecond; ++frame) {
+            app.frames(1);
+            for (Object* critter : findAllTagged(kEnemyTag)) {
+                const float out = overhang(field, cover(*critter));
+                const auto seen = worst.find(critter);
+                if (seen != worst.end()) {
+                    seen->second = std::max(seen->second, out);
+                } else if (out <= 0) {
+                    worst[critter] = out;
+                }
+            }
+        }
+        ASSERT_EQ(worst.size(), findAllTagged(kEnemyTag).size()) << "every critter comes wholly in, on 540x" << height;
+        const float farthest = std::ranges::max(worst | std::views::values);
+        EXPECT_LE(farthest, 0) << "pixels out of the field, on 540x" << height;
+
+        for (Object* critter : findAllTagged(kEnemyTag)) critter->destroy();
+        stage->GenerateQeen();
+        app.wait(2);
+        const Ref<GalaxyQeen> queen = findFirst<GalaxyQeen>();
+        float queenOut = std::numeric_limits<float>::lowest();
+        for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) {
+            app.frames(1);
+            queenOut = std::max(queenOut, overhang(field, cover(queen->object())));
+        }
+        EXPECT_LE(queenOut, 0) << "pixels of the queen out of the field, on 540x" << height;
     }
 }
 
