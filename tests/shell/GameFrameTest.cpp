@@ -312,6 +312,13 @@ TEST_F(GameFrameTest, ARoundMayHideTheBannerAndShowsItAgainOnEveryWayOut) {
     app.frames(1);
     EXPECT_TRUE(bannerShows());
     EXPECT_NEAR(round->TopBar->localPosition().y, belowBanner, 0.5f) << "the top bar lies under the banner";
+    // So does one after a round that hid the banner itself.
+    play({.nextReplays = true});
+    GenericStats::HideBanner();
+    round->win();
+    press("Next");
+    app.frames(1);
+    EXPECT_TRUE(bannerShows()) << "hidden by the game";
 }
 
 }  // namespace

@@ -135,15 +135,9 @@ void MainController::FollowSoundSwitch() {
     audio::setGroupVolume(SoundGroup::Effects, Sound::IsEnabled() ? 1.0f : 0.0f);
 }
 
-void MainController::onPauseEvent(const std::string& value) {
-    GameFrame::onPauseEvent(value);
-    if (value == "Home") GenericStats::ShowBanner();
-}
-
 void MainController::onEndPanelAction(const std::string& value) {
     if (value == "Next") Prefs::setCurrentLevel(StageIndex + 1);
     GameFrame::onEndPanelAction(value);
-    if (value == "Home") GenericStats::ShowBanner();
 }
 
 }  // namespace playnest::pipeway

@@ -55,7 +55,6 @@ public:
     void OnComplete(int moves);
     /// The ball is home.
     void OnBallToGoal();
-    void onPauseEvent(const std::string& value) override;
     void onEndPanelAction(const std::string& value) override;
     /// The progress is saved whenever the app is left or comes back.
     void focusChanged(bool hasFocus) override;

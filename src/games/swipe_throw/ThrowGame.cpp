@@ -196,11 +196,6 @@ Sequence ThrowGame::ShowEndPanel(float delay, int stars) {
     if (decide(Outcome::Won)) co_await closeWon({.stars = stars, .beforePanel = delay});
 }
 
-void ThrowGame::onPauseEvent(const std::string& value) {
-    if (value == "Home") GenericStats::ShowBanner();
-    GameFrame::onPauseEvent(value);
-}
-
 void ThrowGame::onEndPanelAction(const std::string& value) {
     if (value != "Home") return GameFrame::onEndPanelAction(value);
     // "Home" sends no event here.

@@ -74,7 +74,6 @@ public:
 
     void created() override;
     void start() override;
-    void onPauseEvent(const std::string& value) override;
     void onEndPanelAction(const std::string& value) override;
 
     void DinoDown();

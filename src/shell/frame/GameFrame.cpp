@@ -321,7 +321,7 @@ void GameFrame::leaveFor(const std::string& scene) {
     // The catalog also lists the games that are still to come.
     scenes::load(scenes::exists(scene) ? scene : kMainMenuScene);
     // The menus and most games keep room for the banner on every shape; one that hides it hides it again.
-    if (bannerHidden_) GenericStats::ShowBanner();
+    if (GenericStats::bannerHidden()) GenericStats::ShowBanner();
 }
 
 }  // namespace playnest

@@ -195,6 +195,11 @@ void GenericStats::ShowBanner() {
     }
 }
 
+bool GenericStats::bannerHidden() {
+    const Ads* ads = GetAds();
+    return ads && !ads->placeholder->enabled();
+}
+
 float GenericStats::bannerHeight() {
     const Box* strip = componentTagged<Box>(Ads::kTag);
     return strip ? strip->size.y : 0;

@@ -59,6 +59,8 @@ public:
     /// The banner together with its placeholder.
     static void HideBanner();
     static void ShowBanner();
+    /// Whether a scene has hidden the banner.
+    static bool bannerHidden();
     /// What the banner takes of the top of the screen, also while it is hidden; 0 unless HasAds().
     static float bannerHeight();
     /// Moves interface elements down by the banner's height, on every call. `offset` has no effect.
