@@ -157,9 +157,11 @@ void buildPlus(Object& sign) {
 /// none of them.
 Object& addCheer(Object& hud, const Object& pad) {
     constexpr float kScale = 0.45f;
-    /// How far the rex's snout reaches ahead of its feet as it cheers; how far the stones' pictures reach past their
-    /// cells, with their shadows; and the grass that the rex leaves between them and itself.
-    constexpr float kSnoutReach = 360 * kScale;
+    /// It leans in round the edge, to show its face.
+    constexpr float kLean = 12;
+    /// How far the rex's snout reaches ahead of its feet as it leans and cheers; how far the stones' pictures reach
+    /// past their cells, with their shadows; and the grass that the rex leaves between them and itself.
+    constexpr float kSnoutReach = 390 * kScale;
     constexpr float kStoneOverhang = 14;
     constexpr float kClearance = 12;
     /// Where its feet come to, above the foot of the screen, and how far below it they wait.
@@ -169,6 +171,7 @@ Object& addCheer(Object& hud, const Object& pad) {
     Object& cheer = hud.addChild("RightAnimation", {padEdge + kClearance + kSnoutReach, -screen::height() / 2});
     const float jump = kStandsAt + kHiddenBelow;
     Object& jumper = cheer.addChild("Jumper", {0, -kHiddenBelow});
+    jumper.setLocalAngle(kLean);
     Dino& dino = addDino(jumper, {.species = Species::Rex, .scale = kScale, .facingLeft = true});
     cheer.add<Animator>()
         .addClip(Clip("Rest", 0.1f))

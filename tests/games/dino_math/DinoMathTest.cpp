@@ -230,8 +230,11 @@ TEST_F(DinoMath, TheCheerCoversNoStone) {
         bool headSeen = false;
         app.afterFrame = [&] {
             if (!cheer.active()) return;
-            const Rect seen = in_view::rectOf(cheer);
-            for (const Rect& stone : stones) covered += seen.overlaps(stone) ? 1 : 0;
+            // Each of its pictures apart: together they span a box that it does not fill, leaning in as it does.
+            for (const Graphic* picture : cheer.getAll<Graphic>()) {
+                const std::optional<Rect> seen = picture->active() ? screenRectOf(*picture) : std::nullopt;
+                for (const Rect& stone : stones) covered += seen && seen->overlaps(stone) ? 1 : 0;
+            }
             // It peeks in from beyond the edge, face first.
             const Rect face = in_view::rectOf(head);
             const float across = std::min(face.max.x, screen::kWidth) - std::max(face.min.x, 0.0f);
@@ -240,7 +243,7 @@ TEST_F(DinoMath, TheCheerCoversNoStone) {
         answer(game->TargetNumber);
         app.wait(kCheerSeconds);
         app.afterFrame = nullptr;
-        EXPECT_EQ(covered, 0) << "frames by stones";
+        EXPECT_EQ(covered, 0) << "pictures over stones, frame by frame";
         EXPECT_TRUE(headSeen);
     }
 }
