@@ -65,8 +65,9 @@ void BasketBallRabbitController::GiveBall() {
         BallBody->useGravity = false;
         BallBody->velocity = BallBody->angularVelocity = Vec3(0);
         Ball->setPosition3(BallInitPosition);
-        // The body keeps no turn of its own: the picture's is the ball's rotation.
-        Ball->find("Picture")->setLocalAngle(0);
+        // The body keeps no turn of its own: the picture's is the ball's rotation. Nor does the picture keep the size
+        // that it had far away, where the ball last flew.
+        Ball->find("Picture")->find("ball")->setLocalAngle(0).setScale(1);
         Ball->setActive(true);
         tween().wait(0.1f).then([this] { tween().moveX(static_cast<float>(dir) * kOffCourt, kRunInSeconds); });
     });

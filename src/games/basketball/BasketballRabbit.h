@@ -36,7 +36,8 @@ public:
 
     Vec3 InitPosition{0};
     Vec3 BallInitPosition{0};
-    /// Where the rabbit runs in and out with a ball: at the ball's depth, in front of everything.
+    /// Where the rabbit runs in and out with a ball: behind the ball's place, far enough back that its face is seen
+    /// above the ball.
     float handOverDepth = 0;
     /// Where it stands to push the pole: just in front of it.
     float poleDepth = 0;

@@ -32,8 +32,12 @@ constexpr Vec3 kRabbitAt{-1.05f, kFloorY, -3.8f};
 
 /// The rabbit's and the ball's pictures are drawn larger than they are seen, to stay sharp near the camera.
 constexpr float kRabbitArtScale = 0.35f;
-constexpr float kCarriedBallScale = 0.9f;
 constexpr float kBallPictureScale = kBallRadius * kPixelsPerUnit / 120;
+/// Where the rabbit's body stands on its feet, and how far it bobs up and down as it runs, in its sheet.
+constexpr Vec2 kRabbitBodyAt = px(0, -30);
+constexpr float kRunBob = 0.12f;
+/// The foot of the rabbit's face, outline and all, above the pivot of its body, in its sheet.
+constexpr float kRabbitChin = 300 - 27;
 /// At the hoop the ball is seen at well under half its size near the camera; drawn this much larger, it stays in
 /// sight and still passes the rim with room to spare.
 constexpr float kFarBallGrowth = 0.55f;
@@ -223,7 +227,8 @@ Animator& addRabbitClips(Object& figure, BasketballRabbitAnimation& sounds) {
     idle.sway("Head", 3).sway("EarLeft", 6, 1).sway("EarRight", 6, 1, 0.3f);
     Clip hop = Clip("ComeIn", 0.6f).then("Idle").moveY("Body", {{0, 0}, {0.3f, 0.4f}, {0.6f, 0}});
     hop.sway("EarLeft", 14, 2).sway("EarRight", 14, 2, 0.25f).event(0.05f, [voice] { voice->DoReady(); });
-    Clip run = Clip("GoOff", 0.3f).loop().bob("Body", {0, 0.12f}, 2).sway("ArmLeft", 40).sway("ArmRight", 40, 1, 0.5f);
+    Clip run =
+        Clip("GoOff", 0.3f).loop().bob("Body", {0, kRunBob}, 2).sway("ArmLeft", 40).sway("ArmRight", 40, 1, 0.5f);
     run.sway("FootLeft", 30).sway("FootRight", 30, 1, 0.5f).sway("EarLeft", 10, 2).sway("EarRight", 10, 2, 0.5f);
     run.event(0, [voice] { voice->DoSpeed(); });
     Clip back = Clip("BackInPlace", 0.4f).then("Idle").moveY("Body", {{0, 0}, {0.2f, 0.2f}, {0.4f, 0}});
@@ -257,6 +262,24 @@ float nearestWithFeetInSight(float tiltDegrees) {
     const float slope = std::tan(toRadians(mainCamera().fieldOfView) / 2) * (1 - 2 * kFeetClearance / screen::height());
     const float below = std::atan(slope) - toRadians(tiltDegrees);
     return kCameraAt.z + drop / std::tan(below);
+}
+
+/// Where the ball waits, seen from the camera at rest: the rise of the line of sight to it, per unit of distance ahead.
+float ballSightSlope(float heightOnTheBall) {
+    return (kBallAt.y + heightOnTheBall - eyeHeight()) / (kBallAt.z - kCameraAt.z);
+}
+
+/// The lowest that the rabbit's face comes as it runs, above the floor.
+float rabbitChinHeight() {
+    return (kRabbitChin / kPixelsPerUnit + kRabbitBodyAt.y - kRunBob) * kRabbitArtScale;
+}
+
+/// Where the rabbit runs in and out with a ball: behind the ball's place, as near as its face may come and still be
+/// seen above the ball, which it carries in front of its tummy.
+float handOverDepth() {
+    constexpr float kAboveTheBall = 12;  // interface pixels between the ball and the rabbit's chin
+    const float slope = ballSightSlope(kBallRadius) + kAboveTheBall / mainCamera().pixelsPerUnit(1);
+    return kCameraAt.z + (kFloorY + rabbitChinHeight() - eyeHeight()) / slope;
 }
 
 /// The rabbit waits at the left edge of the view, whatever its shape, where its feet stay in sight as the camera
@@ -294,8 +317,7 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     Object& art = figure.addChild("Art").setScale(kRabbitArtScale);
     art.addSprite("basketball/rabbit-foot", px(-70, -20)).setName("FootLeft");
     art.addSprite("basketball/rabbit-foot", px(70, -20)).setName("FootRight");
-    constexpr Vec2 kBodyAt = px(0, -30);
-    Object& body = art.addChild("Body", kBodyAt);
+    Object& body = art.addChild("Body", kRabbitBodyAt);
     body.addSprite("basketball/rabbit-arm", px(110, -200)).setName("ArmRight");
     body.addSprite("basketball/rabbit-body");
     Object& head = body.addChild("Head", px(0, -300));
@@ -303,10 +325,14 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     head.addSprite("basketball/rabbit-ear", px(60, -250)).setName("EarRight").setLocalAngle(-14);
     head.addSprite("basketball/rabbit-head");
     body.addSprite("basketball/rabbit-arm", px(-110, -200)).setName("ArmLeft").setScale({-1, 1});
-    // It carries the ball on its head, at the height where it sets the ball down, so that the ball stays where it is as
-    // it changes hands: the rabbit runs behind the ball's place, and anything lower would hide its face.
-    const Vec2 carried = Vec2{0, (kBallAt.y - kFloorY) / kRabbitArtScale} - kBodyAt;
-    body.addChild("CarriedBall", carried).setScale(kCarriedBallScale).setActive(false).addSprite("basketball/ball");
+    // It carries the ball in front of its tummy, on the line of sight to the ball's place and as large as the ball is
+    // seen there, so that the ball does not move as it changes hands.
+    const float handOver = handOverDepth();
+    const float distance = handOver - kCameraAt.z;
+    const float carriedHeight = eyeHeight() + ballSightSlope(0) * distance - kFloorY;
+    const Vec2 carried = Vec2{0, carriedHeight / kRabbitArtScale} - kRabbitBodyAt;
+    const float carriedScale = kBallPictureScale * distance / (kBallAt.z - kCameraAt.z) / kRabbitArtScale;
+    body.addChild("CarriedBall", carried).setScale(carriedScale).setActive(false).addSprite("basketball/ball");
 
     rabbit.Figure = figure;
     rabbit.Rabbit1Animation = addRabbitClips(figure, sounds);
@@ -314,7 +340,7 @@ BasketBallRabbitController& addRabbit(Object& root, Object& ball, Object& pole) 
     rabbit.BallBody = ball.get<Body3d>();
     rabbit.Pole = pole;
     // The ball is handed over once the camera has settled.
-    rabbit.handOverDepth = nearestWithFeetInSight(0);
+    rabbit.handOverDepth = handOver;
     rabbit.poleDepth = kPoleZ - 0.6f;
     rabbit.floorHeight = kFloorY;
     return rabbit;

@@ -153,15 +153,30 @@ void buildPlus(Object& sign) {
     sign.add<Sprite>("dino_math/plus");
 }
 
-/// A dinosaur jumps up over the pad and cheers.
-Object& addCheer(Object& hud) {
-    Object& cheer = anchor(hud.addChild("RightAnimation"), anchors::BottomRight, {-230, 0});
-    Object& jumper = cheer.addChild("Jumper", {0, -700});
-    Dino& dino = addDino(jumper, {.species = Species::Rex, .view = View::Front, .scale = 0.85f});
+/// A dinosaur peeks in at the side of the screen and cheers, between the stones and the screen's edge, where it hides
+/// none of them.
+Object& addCheer(Object& hud, const Object& pad) {
+    constexpr float kScale = 0.45f;
+    /// It leans in round the edge, to show its face.
+    constexpr float kLean = 12;
+    /// How far the rex's snout reaches ahead of its feet as it leans and cheers; how far the stones' pictures reach
+    /// past their cells, with their shadows; and the grass that the rex leaves between them and itself.
+    constexpr float kSnoutReach = 390 * kScale;
+    constexpr float kStoneOverhang = 14;
+    constexpr float kClearance = 12;
+    /// Where its feet come to, above the foot of the screen, and how far below it they wait.
+    constexpr float kStandsAt = 160;
+    constexpr float kHiddenBelow = 800 * kScale;
+    const float padEdge = pad.scale().x * (kPadSide / 2 + kStoneOverhang);
+    Object& cheer = hud.addChild("RightAnimation", {padEdge + kClearance + kSnoutReach, -screen::height() / 2});
+    const float jump = kStandsAt + kHiddenBelow;
+    Object& jumper = cheer.addChild("Jumper", {0, -kHiddenBelow});
+    jumper.setLocalAngle(kLean);
+    Dino& dino = addDino(jumper, {.species = Species::Rex, .scale = kScale, .facingLeft = true});
     cheer.add<Animator>()
         .addClip(Clip("Rest", 0.1f))
         .addClip(Clip("PlayRight", 1.9f)
-                     .moveY("Jumper", {{0, 0}, {0.35f, 600, Ease::OutBack}, {1.5f, 600}, {1.9f, 0, Ease::InBack}})
+                     .moveY("Jumper", {{0, 0}, {0.35f, jump, Ease::OutBack}, {1.5f, jump}, {1.9f, 0, Ease::InBack}})
                      .event(0.1f, [&dino] { dino.play(DinoClip::Cheer); })
                      .event(1.9f, [&cheer] { cheer.setActive(false); }));
     return cheer.setActive(false);
@@ -182,7 +197,7 @@ void buildScene(Object& root) {
     addPosts(posts, place);
     addBoard(*game.Hud, place, game);
     addAnswer(game);
-    game.RightAnimation = addCheer(*game.Hud);
+    game.RightAnimation = addCheer(*game.Hud, game.NumbersPanel->object());
     game.loopSource = game.add<AudioSource>("dino_math/loop", true, kLoopVolume);
 }
 

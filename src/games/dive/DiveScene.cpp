@@ -19,6 +19,8 @@ constexpr int kKelpOrder = kFarOrder + 40;
 constexpr int kNearReefOrder = kFarOrder + 50;
 constexpr int kSandLightOrder = kGroundOrder + 20;
 constexpr int kPlanktonOrder = kMiddleOrder + 50;
+/// The sky over the surface hides the far water behind it, but nothing that swims.
+constexpr int kSurfaceOrder = -50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
@@ -29,6 +31,9 @@ constexpr int kDinoOrder = 20;
 /// Where the sand's far edge lies, and where the crabs walk and the shadow falls.
 constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
+
+/// The water's surface, a little above the highest that the dinosaur swims: seen over it there, and below the top bar.
+constexpr float kSurfaceY = DinoDivePlayer::kHighestY + 1.15f;
 
 constexpr Vec2 kStart{0, 0};
 constexpr float kDinoScale = 0.56f;
@@ -298,6 +303,17 @@ void addWater(Object& root) {
     }
 }
 
+/// The surface, with the sky over it, where the dinosaur swims up to. It comes into sight as the camera climbs.
+void addSurface(Object& root) {
+    constexpr float kWidth = 6;
+    constexpr int kCount = 3;
+    const Rect view = mainCamera().view();
+    Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 1}, .period = {kWidth * kCount, 0}});
+    for (int i = 0; i < kCount; ++i) {
+        surface.addSprite("dive/surface", {view.min.x + kWidth * (i + 0.5f), kSurfaceY}, kSurfaceOrder);
+    }
+}
+
 /// Specks that hang in the water everywhere, and drift by as the dinosaur swims.
 void addPlankton(Object& root) {
     const Rect view = mainCamera().view();
@@ -418,6 +434,7 @@ void buildScene(Object& root) {
     camera.setPosition({kStart.x + DinoDiveCamera::kLead + DinoDiveCamera::leadOffset(), DinoDiveCamera::kLowestY});
     follow.liftWithSeabed(addPlace(root, Place::Seabed, {.horizon = kHorizon, .frontOrder = kFrontPlantOrder}));
     addWater(root);
+    addSurface(root);
     addFarLife(root);
     Object& reefs = root.addChild("Reefs");
     addReefs(reefs);

@@ -149,6 +149,41 @@ TEST_F(Basketball, TheRabbitStaysWholeInSightThroughAThrowAndTheHandOver) {
     }
 }
 
+/// While the rabbit brings a ball, the one it carries and the one that it sets down both stay clear of its face, on
+/// every shape, after the first ball and after a miss.
+TEST_F(Basketball, NoBallCoversTheRabbitsFaceAsItHandsOne) {
+    constexpr float kSlack = 1;  // screen pixels
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        const Object& face = *game->Rabbit->Figure->find("rabbit-head");
+        const Object& carried = *game->Rabbit->Figure->find("CarriedBall");
+        const Object& ball = game->Ball->object();
+        float deepest = 0;
+        const auto watchHandOver = [&] {
+            constexpr int kLongestFrames = 12 * 60;
+            for (int frame = 0; !game->CanThrow; ++frame) {
+                ASSERT_LT(frame, kLongestFrames) << "no ball came";
+                app.frames(1);
+                const Rect head = in_view::rectOf(face);
+                for (const Object* shown : {&carried, &ball}) {
+                    // A thrown ball may fly past the rabbit as it comes back to wait.
+                    if (!shown->active() || (shown == &ball && game->Ball->useGravity)) continue;
+                    const Rect seen = in_view::rectOf(*shown);
+                    const Vec2 overlap = glm::min(head.max, seen.max) - glm::max(head.min, seen.min);
+                    if (overlap.x > kSlack) deepest = std::max(deepest, overlap.y);
+                }
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(watchHandOver());
+        throwTo({0.5f, 0});
+        app.frames(1);
+        ASSERT_NO_FATAL_FAILURE(watchHandOver());
+        EXPECT_LE(deepest, kSlack) << "px of the face under a ball";
+    }
+}
+
 TEST_F(Basketball, AMissIsFetchedAndLooksSadAndABasketIsCheered) {
     throwTo({0.5f, 0});
     ASSERT_TRUE(app.waitUntil([&] { return game->Rabbit->Rabbit1Animation->current() == "Sad1"; }, 3));

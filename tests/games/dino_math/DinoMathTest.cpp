@@ -213,6 +213,41 @@ TEST_F(DinoMath, PicturesFillTheBoardWithoutTouchingItsFrameOrEachOther) {
     }
 }
 
+/// The dinosaur that cheers a right answer shows its face, and covers no stone, nor the tick on the one tapped, on any
+/// shape.
+TEST_F(DinoMath, TheCheerCoversNoStone) {
+    constexpr float kCheerSeconds = 2.5f;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        SetUp();
+        waitForQuestion();
+        std::vector<Rect> stones;
+        for (const auto& stone : game->NumbersPanel->AllButtons) stones.push_back(in_view::rectOf(*stone));
+        const Object& cheer = *game->RightAnimation;
+        const Object& head = *cheer.find("Head");
+        int covered = 0;
+        bool headSeen = false;
+        app.afterFrame = [&] {
+            if (!cheer.active()) return;
+            // Each of its pictures apart: together they span a box that it does not fill, leaning in as it does.
+            for (const Graphic* picture : cheer.getAll<Graphic>()) {
+                const std::optional<Rect> seen = picture->active() ? screenRectOf(*picture) : std::nullopt;
+                for (const Rect& stone : stones) covered += seen && seen->overlaps(stone) ? 1 : 0;
+            }
+            // It peeks in from beyond the edge, face first.
+            const Rect face = in_view::rectOf(head);
+            const float across = std::min(face.max.x, screen::kWidth) - std::max(face.min.x, 0.0f);
+            headSeen = headSeen || (across >= face.size().x / 2 && face.min.y >= 0 && face.max.y <= screen::height());
+        };
+        answer(game->TargetNumber);
+        app.wait(kCheerSeconds);
+        app.afterFrame = nullptr;
+        EXPECT_EQ(covered, 0) << "pictures over stones, frame by frame";
+        EXPECT_TRUE(headSeen);
+    }
+}
+
 TEST_F(DinoMath, PausedIsSentOnThePausePanelsWordNotOnPausing) {
     app.tap("PauseButton");
     app.wait(2);

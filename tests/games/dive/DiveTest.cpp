@@ -209,6 +209,32 @@ TEST_F(Dive, TheSeabedStaysInSightFromTheBottomToTheSurfaceOnEveryShape) {
     }
 }
 
+/// Once the dinosaur has swum up as high as it goes, the waterline is seen over it and below the top bar: across the
+/// whole width, but for the squarest screens, where the hearts under the pause button hang lower than the progress bar
+/// and the line shows over the left side, where the dinosaur swims.
+TEST_F(Dive, TheSurfaceShowsBelowTheTopBarAboveTheHighestSwim) {
+    constexpr float kWaveCrest = 14;  // screen pixels above the line, with its stroke
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        open();
+        const Object* surface = findObject("WaterSurface");
+        ASSERT_TRUE(surface);
+        float highestDino = 0;
+        app.afterFrame = [&] { highestDino = std::max(highestDino, in_view::rectOf(*dino->Figure).max.y); };
+        app.wait(8);
+        app.afterFrame = nullptr;
+        ASSERT_FLOAT_EQ(mainCamera().y(), DinoDiveCamera::kHighestY) << "the dinosaur swam up as high as it goes";
+        const float across = screen::isSquarer() ? screen::kWidth / 2 : screen::kWidth;
+        const float barFoot = screen::height() - game->topBarReach(0, across);
+        for (const Object* wave : surface->children()) {
+            const float line = mainCamera().worldToScreen(wave->position()).y;
+            EXPECT_LE(line + kWaveCrest, barFoot) << "the surface reaches under the top bar";
+            EXPECT_GT(line, highestDino) << "the dinosaur swims up through the surface";
+        }
+    }
+}
+
 TEST_F(Dive, TheShieldPushesEnemiesAwayForFiveSecondsFromTheLastIconTaken) {
     open();
     shieldAtDino();
