@@ -83,7 +83,7 @@ void OddController::SetMonsters() {
         auto& created = instantiate<OddMonster>(monsterPrefab, monstersCont, selectedGrid->positions[i]->position());
         if (i == randOdd) {
             created.SetOdd(odd);
-            OddPosition = created.position();
+            OddPosition = created.middle();
         } else {
             created.SetSprite(others);
         }

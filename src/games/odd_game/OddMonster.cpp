@@ -24,6 +24,27 @@ constexpr int kLeastHideAngle = 30;
 constexpr int kMostHideAngle = 70;
 constexpr float kBurstScale = 0.8f;
 
+/// Below the mouth, in units at an art scale of 1: where the picture starts before it pops up, and where it sinks to.
+constexpr float kRiseDepth = 0.9f;
+constexpr float kRiseSeconds = 0.45f;
+/// It comes out stretched, and settles.
+constexpr Vec2 kRiseStretch{0.8f, 1.2f};
+constexpr float kSinkDepth = 0.8f;
+
+/// A wrong one ducks into its burrow and wobbles back up.
+constexpr float kDuckDepth = 0.22f;
+constexpr float kDuckSeconds = 0.1f;
+constexpr float kBackUpSeconds = 0.45f;
+constexpr Vec2 kWobble{0.14f, -0.12f};
+constexpr float kWobbleSeconds = 0.6f;
+
+/// The found one hops for joy, right out of its burrow.
+constexpr float kHopHeight = 0.6f;
+constexpr float kHopLeg = 0.26f;
+constexpr int kHops = 2;
+
+constexpr float kPuffScale = 0.55f;
+
 }  // namespace
 
 void OddMonster::SetSprite(const std::string& sprite) {
@@ -43,6 +64,13 @@ void OddMonster::ShowMonster(float delay, float rot) {
     monsterImg->setLocalAngle(rot);
     tween().rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
     tween().scale(1, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+    rise->setLocalPosition({0, -kRiseDepth * artScale}).setScale(kRiseStretch);
+    tween(rise).moveLocalY(0, kRiseSeconds).ease(Ease::OutBack).delay(delay).onStart([this] { puff(); });
+    tween(rise).scale(1, kRiseSeconds).ease(Ease::OutBack).delay(delay);
+}
+
+void OddMonster::puff() const {
+    spawnEffect(Effect::DustPuff, position(), kPuffScale * artScale);
 }
 
 void OddMonster::released() {
@@ -65,6 +93,8 @@ void OddMonster::RightMonster() {
     tween(monsterImg).scale(kRightGrowth * monsterImg->scale().x, kRightSeconds).ease(Ease::OutBack).then([this] {
         tween(monsterImg).wait(kCelebrationSeconds).then([this] { OnRightSelected(); });
     });
+    // Each hop is a leg up and the same leg played back down.
+    tween(rise).moveLocalY(kHopHeight * artScale, kHopLeg).ease(Ease::OutQuad).loops(2 * kHops, Loop::Yoyo);
 }
 
 void OddMonster::ShakeMonster() {
@@ -78,6 +108,9 @@ void OddMonster::ShakeMonster() {
         // A stage that ended meanwhile has stopped its taps for good.
         if (!tapsOver_) canClick = true;
     });
+    tween(rise).moveLocalY(-kDuckDepth * artScale, kDuckSeconds);
+    tween(rise).moveLocalY(0, kBackUpSeconds).ease(Ease::OutBack).delay(kDuckSeconds);
+    tween(rise).punchScale(kWobble, kWobbleSeconds, 4);
 }
 
 void OddMonster::HideMonster() {
@@ -88,6 +121,8 @@ void OddMonster::HideMonster() {
     tween().moveY(y() - kHideDrop, kHideSeconds).ease(Ease::OutExpo);
     tween().rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
     tween().scale(0, kHideSeconds).ease(Ease::OutExpo);
+    tween(rise).moveLocalY(-kSinkDepth * artScale, kHideSeconds).ease(Ease::InBack);
+    puff();
 }
 
 std::vector<std::string> problemsWith(const std::vector<std::string>& allSprites,

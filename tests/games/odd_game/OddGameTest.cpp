@@ -55,7 +55,7 @@ struct OddGame : AppTest {
 
     Ref<OddMonster> odd() const { return game->allMonsters[game->randOdd]; }
     Ref<OddMonster> notOdd() const { return game->allMonsters[game->randOdd == 0 ? 1 : 0]; }
-    void tap(const OddMonster& monster) { app.tapWorld(monster.position()); }
+    void tap(const OddMonster& monster) { app.tapWorld(monster.middle()); }
 
     Ref<OddController> game;
 };
