@@ -43,7 +43,10 @@ constexpr float kHopHeight = 0.6f;
 constexpr float kHopLeg = 0.26f;
 constexpr int kHops = 2;
 
-constexpr float kPuffScale = 0.55f;
+/// Earth kicked up out of the mouth, behind the monster so that it never hides the picture.
+constexpr float kPuffScale = 0.6f;
+constexpr int kPuffOrder = -5;
+constexpr Color kEarth = Color::hex(0xe0b27c);
 
 }  // namespace
 
@@ -70,7 +73,8 @@ void OddMonster::ShowMonster(float delay, float rot) {
 }
 
 void OddMonster::puff() const {
-    spawnEffect(Effect::DustPuff, position(), kPuffScale * artScale);
+    spawnEffect(*object().parent(), Effect::DustPuff,
+                {.at = localPosition(), .scale = kPuffScale * artScale, .order = kPuffOrder, .color = kEarth});
 }
 
 void OddMonster::released() {
