@@ -18,7 +18,7 @@ constexpr int kBurrowFrontOrder = 10;
 constexpr int kFrontOrder = 50;
 
 /// The field's measures at an art scale of 1, in units from a burrow's mouth, which is a monster's place.
-constexpr float kMonsterTop = 1.45f;    // the tallest monster's top, standing in its burrow
+constexpr float kMonsterTop = 1.52f;    // the tallest monster's top, tilted, standing in its burrow
 constexpr float kBurrowBottom = 0.48f;  // the front of the mound
 constexpr float kBurrowHalfWidth = 1.0f;
 /// The clearing's sprite, and how far it reaches past the burrows.
@@ -37,7 +37,7 @@ constexpr float kTopMargin = 0.1f;     // below the top bar
 constexpr float kRowGap = 0.1f;        // between a monster's top and the front of the burrow above
 constexpr float kMostArtScale = 1.1f;
 /// What the host takes at the foot of the view.
-constexpr float kHostRoom = 1.45f;
+constexpr float kHostRoom = 0.95f;
 
 /// Wider than the pictures, for small fingers: it covers the monster from the burrow's front to its top.
 constexpr float kReach = 0.95f;
