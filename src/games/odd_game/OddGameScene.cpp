@@ -35,6 +35,7 @@ constexpr float kColumnShare = 0.52f;  // of the half view's width, on a narrow 
 constexpr float kLeastGap = 0.15f;     // between burrows, and between a burrow and the edge
 constexpr float kTopMargin = 0.1f;     // below the top bar
 constexpr float kRowGap = 0.1f;        // between a monster's top and the front of the burrow above
+constexpr float kMostRowGap = 0.55f;   // on a tall screen, whose room to spare goes to the host below
 constexpr float kMostArtScale = 1.1f;
 /// What the host takes at the foot of the view.
 constexpr float kHostRoom = 0.95f;
@@ -62,6 +63,14 @@ struct Field {
     Rect bounds;
 };
 
+/// The largest that the pictures may be drawn: two burrows side by side fit between the screen's edges, and three
+/// rows of monsters one above another in `height`.
+float artScaleFor(float halfWidth, float columnX, float height) {
+    const float byWidth = std::min(halfWidth - columnX - kLeastGap, columnX - kLeastGap / 2) / kBurrowHalfWidth;
+    const float byHeight = (height - (kRows - 1) * kRowGap) / (kRows * (kMonsterTop + kBurrowBottom));
+    return std::min({kMostArtScale, byWidth, byHeight});
+}
+
 Field fieldFor(float topBarPixels) {
     const Rect view = mainCamera().view();
     const float top = layout::clearView(topBarPixels).max.y - kTopMargin;
@@ -69,16 +78,12 @@ Field fieldFor(float topBarPixels) {
     const float halfWidth = view.size().x / 2;
     const float columnX = std::min(kMostColumnX, kColumnShare * halfWidth);
 
-    // The left column's top burrow, and the right column's bottom one, bound the field.
-    const float byWidth =
-        std::min((halfWidth - columnX - kLeastGap) / kBurrowHalfWidth, (columnX - kLeastGap / 2) / kBurrowHalfWidth);
-    const float height = top - floor - kStagger;
-    const float byHeight = (height - (kRows - 1) * kRowGap) / (kRows * (kMonsterTop + kBurrowBottom));
     Field field;
-    field.artScale = std::min({kMostArtScale, byWidth, byHeight});
-    const float s = field.artScale;
+    const float s = field.artScale = artScaleFor(halfWidth, columnX, top - floor - kStagger);
+    // The left column's top monster stands under the top bar; the right column's bottom burrow is the lowest.
     const float highest = top - kMonsterTop * s;
-    const float lowest = floor + kBurrowBottom * s + kStagger;
+    const float mostPitch = (kMonsterTop + kBurrowBottom) * s + kMostRowGap;
+    const float lowest = std::max(floor + kBurrowBottom * s + kStagger, highest - (kRows - 1) * mostPitch);
     for (int row = 0; row < kRows; ++row) {
         const float y = std::lerp(highest, lowest, static_cast<float>(row) / (kRows - 1));
         field.places[2 * row] = {-columnX, y};
