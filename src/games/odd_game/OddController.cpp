@@ -108,6 +108,7 @@ void OddController::WrongIncrease() {
 }
 
 void OddController::OddFound() {
+    host->play(DinoClip::Cheer);
     for (const auto& monster : allMonsters) {
         if (monster) monster->stopTaps();
     }
@@ -115,7 +116,6 @@ void OddController::OddFound() {
 
 void OddController::RestartStage() {
     audioSource->playOneShot("odd_game/hide");
-    host->play(DinoClip::Cheer);
     for (const auto& monster : allMonsters) {
         if (monster) monster->HideMonster();
     }

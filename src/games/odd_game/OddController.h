@@ -61,7 +61,8 @@ private:
     void SetMonsters();
     void ShowMonsters();
     void RestartStage();
-    /// The others take no more taps: a stage has one answer, and its monsters are about to leave.
+    /// The host cheers at once, and the others take no more taps: a stage has one answer, and its monsters are about
+    /// to leave.
     void OddFound();
     void WrongIncrease();
     void ShowHelp();

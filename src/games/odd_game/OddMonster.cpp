@@ -91,8 +91,9 @@ void OddMonster::RightMonster() {
     isActive = false;
     OnFound();
     audioSource->playOneShot("odd_game/right");
-    spawnEffect(*this, Effect::StarBurst, {.scale = kBurstScale});
-    spawnEffect(*this, Effect::Sparkle, {.scale = kBurstScale});
+    const Vec2 middle{0, pictureLift};
+    spawnEffect(*this, Effect::StarBurst, {.at = middle, .scale = kBurstScale * artScale});
+    spawnEffect(*this, Effect::Sparkle, {.at = middle, .scale = kBurstScale * artScale});
     tween(monsterImg).rotateLocal(0, kRightSeconds).ease(Ease::OutExpo);
     tween(monsterImg).scale(kRightGrowth * monsterImg->scale().x, kRightSeconds).ease(Ease::OutBack).then([this] {
         tween(monsterImg).wait(kCelebrationSeconds).then([this] { OnRightSelected(); });

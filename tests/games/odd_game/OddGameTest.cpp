@@ -89,6 +89,7 @@ TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps
             app.sounds();
             tap(*wrong);
             EXPECT_THAT(app.sounds(), testing::Contains("odd_game/wrong"));
+            EXPECT_TRUE(game->host->playing(DinoClip::HeadShake));
             tap(*wrong);
             EXPECT_EQ(game->totalWrong, 2 * stage + 1) << "a shaking monster takes no tap";
             app.wait(0.75f);
@@ -97,6 +98,7 @@ TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps
         }
         const int levelBefore = game->currentLevel;
         tap(*odd());
+        EXPECT_TRUE(game->host->playing(DinoClip::Cheer)) << "the host cheers the find at once";
         tap(*odd());
         EXPECT_FALSE(odd()->canClick);
         ASSERT_TRUE(app.waitUntil([&] { return game->currentLevel == levelBefore + 1; }, 3));
