@@ -43,6 +43,7 @@ public:
     int totalWrong = 0;
     int randOdd = 0;
     bool firstTime = true;
+    /// The middle of the odd one's picture, which the hands point at.
     Vec2 OddPosition{0};
 
     static constexpr std::array<int, maxLevel> levelNum{4, 5, 6, 6, 6, 6, 6, 6, 6, 6};

@@ -46,6 +46,7 @@ constexpr float kReach = 0.95f;
 constexpr float kPictureLift = 0.365f;
 /// The front of the mound hides what lies this far below the mouth, and the cut hides the rest of the hole.
 constexpr float kMouthDip = 0.25f;
+/// Only the cut's foot ever meets the picture: it is wide and tall enough for the found one's growth and hops.
 constexpr Vec2 kCutSize{5, 8};
 
 /// Above the bottom of the view.
