@@ -36,7 +36,7 @@ constexpr float kLeastGap = 0.15f;     // between burrows, and between a burrow 
 constexpr float kTopMargin = 0.1f;     // below the top bar
 constexpr float kRowGap = 0.1f;        // between a monster's top and the front of the burrow above
 constexpr float kMostRowGap = 0.55f;   // on a tall screen, whose room to spare goes to the host below
-constexpr float kMostArtScale = 1.1f;
+constexpr float kMostArtScale = 1.0f;
 /// What the host takes at the foot of the view.
 constexpr float kHostRoom = 0.95f;
 
