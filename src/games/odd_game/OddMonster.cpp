@@ -60,12 +60,12 @@ void OddMonster::SetOdd(const std::string& sprite) {
 }
 
 void OddMonster::start() {
-    setLocalAngle(rng::real(kLeastStartAngle, kMostStartAngle));
+    rise->setLocalAngle(rng::real(kLeastStartAngle, kMostStartAngle));
 }
 
 void OddMonster::ShowMonster(float delay, float rot) {
     monsterImg->setLocalAngle(rot);
-    tween().rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+    tween(rise).rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
     tween().scale(1, kShowSeconds).ease(Ease::OutExpo).delay(delay);
     rise->setLocalPosition({0, -kRiseDepth * artScale}).setScale(kRiseStretch);
     tween(rise).moveLocalY(0, kRiseSeconds).ease(Ease::OutBack).delay(delay).onStart([this] { puff(); });
@@ -106,13 +106,14 @@ void OddMonster::ShakeMonster() {
     OnWrongSelected();
     audioSource->playOneShot("odd_game/wrong");
     // Each leg starts as the one before ends. The tweens die with the monster, so one that leaves mid-shake is safe.
-    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo);
-    tween().rotateLocal(kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(kShakeLeg);
-    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(2 * kShakeLeg);
-    tween().rotateLocal(0, kShakeSettle).ease(Ease::OutExpo).delay(3 * kShakeLeg).then([this] {
+    tween(rise).rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo);
+    tween(rise).rotateLocal(kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(kShakeLeg);
+    tween(rise).rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(2 * kShakeLeg);
+    tween(rise).rotateLocal(0, kShakeSettle).ease(Ease::OutExpo).delay(3 * kShakeLeg).then([this] {
         // A stage that ended meanwhile has stopped its taps for good.
         if (!tapsOver_) canClick = true;
     });
+    puff();
     tween(rise).moveLocalY(-kDuckDepth * artScale, kDuckSeconds);
     tween(rise).moveLocalY(0, kBackUpSeconds).ease(Ease::OutBack).delay(kDuckSeconds);
     tween(rise).punchScale(kWobble, kWobbleSeconds, 4);
@@ -124,7 +125,7 @@ void OddMonster::HideMonster() {
     isActive = false;
     stopTaps();
     tween().moveY(y() - kHideDrop, kHideSeconds).ease(Ease::OutExpo);
-    tween().rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
+    tween(rise).rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
     tween().scale(0, kHideSeconds).ease(Ease::OutExpo);
     tween(rise).moveLocalY(-kSinkDepth * artScale, kHideSeconds).ease(Ease::InBack);
     puff();

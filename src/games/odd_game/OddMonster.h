@@ -15,7 +15,8 @@ public:
     Ref<Sprite> monsterImg;
     Ref<AudioSource> audioSource;
     Ref<Collider> collider;
-    /// Carries the picture up out of the burrow and back down into it.
+    /// Carries the picture up out of the burrow and back down into it, and turns it. The monster's own object stays
+    /// upright, so that the cut at the front of the burrow stays level.
     Ref<Object> rise;
     /// How large the pictures are drawn, and how far above the burrow's mouth the picture's middle stands.
     float artScale = 1;
