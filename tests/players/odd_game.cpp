@@ -13,7 +13,7 @@ public:
         const Ref<OddController> game = findFirst<OddController>();
         if (const Ref<OddMonster> odd = spot(*game)) {
             hands.wait(kLookingSeconds);
-            hands.tapWorld(odd->position());
+            hands.tapWorld(odd->middle());
         }
         hands.wait(kLookingSeconds);
     }

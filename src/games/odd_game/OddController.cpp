@@ -83,7 +83,7 @@ void OddController::SetMonsters() {
         auto& created = instantiate<OddMonster>(monsterPrefab, monstersCont, selectedGrid->positions[i]->position());
         if (i == randOdd) {
             created.SetOdd(odd);
-            OddPosition = created.position();
+            OddPosition = created.middle();
         } else {
             created.SetSprite(others);
         }
@@ -108,6 +108,7 @@ void OddController::WrongIncrease() {
 }
 
 void OddController::OddFound() {
+    host->play(DinoClip::Cheer);
     for (const auto& monster : allMonsters) {
         if (monster) monster->stopTaps();
     }
@@ -115,7 +116,6 @@ void OddController::OddFound() {
 
 void OddController::RestartStage() {
     audioSource->playOneShot("odd_game/hide");
-    host->play(DinoClip::Cheer);
     for (const auto& monster : allMonsters) {
         if (monster) monster->HideMonster();
     }

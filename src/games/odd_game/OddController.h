@@ -43,6 +43,7 @@ public:
     int totalWrong = 0;
     int randOdd = 0;
     bool firstTime = true;
+    /// The middle of the odd one's picture, which the hands point at.
     Vec2 OddPosition{0};
 
     static constexpr std::array<int, maxLevel> levelNum{4, 5, 6, 6, 6, 6, 6, 6, 6, 6};
@@ -61,7 +62,8 @@ private:
     void SetMonsters();
     void ShowMonsters();
     void RestartStage();
-    /// The others take no more taps: a stage has one answer, and its monsters are about to leave.
+    /// The host cheers at once, and the others take no more taps: a stage has one answer, and its monsters are about
+    /// to leave.
     void OddFound();
     void WrongIncrease();
     void ShowHelp();

@@ -24,6 +24,30 @@ constexpr int kLeastHideAngle = 30;
 constexpr int kMostHideAngle = 70;
 constexpr float kBurstScale = 0.8f;
 
+/// Below the mouth, in units at an art scale of 1: where the picture starts before it pops up, and where it sinks to.
+constexpr float kRiseDepth = 0.9f;
+constexpr float kRiseSeconds = 0.45f;
+/// It comes out stretched, and settles.
+constexpr Vec2 kRiseStretch{0.8f, 1.2f};
+constexpr float kSinkDepth = 0.8f;
+
+/// A wrong one ducks into its burrow and wobbles back up.
+constexpr float kDuckDepth = 0.22f;
+constexpr float kDuckSeconds = 0.1f;
+constexpr float kBackUpSeconds = 0.45f;
+constexpr Vec2 kWobble{0.14f, -0.12f};
+constexpr float kWobbleSeconds = 0.6f;
+
+/// The found one hops for joy, right out of its burrow.
+constexpr float kHopHeight = 0.6f;
+constexpr float kHopLeg = 0.26f;
+constexpr int kHops = 2;
+
+/// Earth kicked up out of the mouth, behind the monster so that it never hides the picture.
+constexpr float kPuffScale = 0.6f;
+constexpr int kPuffOrder = -5;
+constexpr Color kEarth = Color::hex(0xe0b27c);
+
 }  // namespace
 
 void OddMonster::SetSprite(const std::string& sprite) {
@@ -36,13 +60,21 @@ void OddMonster::SetOdd(const std::string& sprite) {
 }
 
 void OddMonster::start() {
-    setLocalAngle(rng::real(kLeastStartAngle, kMostStartAngle));
+    rise->setLocalAngle(rng::real(kLeastStartAngle, kMostStartAngle));
 }
 
 void OddMonster::ShowMonster(float delay, float rot) {
     monsterImg->setLocalAngle(rot);
-    tween().rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+    tween(rise).rotateLocal(0, kShowSeconds).ease(Ease::OutExpo).delay(delay);
     tween().scale(1, kShowSeconds).ease(Ease::OutExpo).delay(delay);
+    rise->setLocalPosition({0, -kRiseDepth * artScale}).setScale(kRiseStretch);
+    tween(rise).moveLocalY(0, kRiseSeconds).ease(Ease::OutBack).delay(delay).onStart([this] { puff(); });
+    tween(rise).scale(1, kRiseSeconds).ease(Ease::OutBack).delay(delay);
+}
+
+void OddMonster::puff() const {
+    spawnEffect(*object().parent(), Effect::DustPuff,
+                {.at = localPosition(), .scale = kPuffScale * artScale, .order = kPuffOrder, .color = kEarth});
 }
 
 void OddMonster::released() {
@@ -59,25 +91,32 @@ void OddMonster::RightMonster() {
     isActive = false;
     OnFound();
     audioSource->playOneShot("odd_game/right");
-    spawnEffect(*this, Effect::StarBurst, {.scale = kBurstScale});
-    spawnEffect(*this, Effect::Sparkle, {.scale = kBurstScale});
+    const Vec2 middle{0, pictureLift};
+    spawnEffect(*this, Effect::StarBurst, {.at = middle, .scale = kBurstScale * artScale});
+    spawnEffect(*this, Effect::Sparkle, {.at = middle, .scale = kBurstScale * artScale});
     tween(monsterImg).rotateLocal(0, kRightSeconds).ease(Ease::OutExpo);
     tween(monsterImg).scale(kRightGrowth * monsterImg->scale().x, kRightSeconds).ease(Ease::OutBack).then([this] {
         tween(monsterImg).wait(kCelebrationSeconds).then([this] { OnRightSelected(); });
     });
+    // Each hop is a leg up and the same leg played back down.
+    tween(rise).moveLocalY(kHopHeight * artScale, kHopLeg).ease(Ease::OutQuad).loops(2 * kHops, Loop::Yoyo);
 }
 
 void OddMonster::ShakeMonster() {
     OnWrongSelected();
     audioSource->playOneShot("odd_game/wrong");
     // Each leg starts as the one before ends. The tweens die with the monster, so one that leaves mid-shake is safe.
-    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo);
-    tween().rotateLocal(kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(kShakeLeg);
-    tween().rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(2 * kShakeLeg);
-    tween().rotateLocal(0, kShakeSettle).ease(Ease::OutExpo).delay(3 * kShakeLeg).then([this] {
+    tween(rise).rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo);
+    tween(rise).rotateLocal(kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(kShakeLeg);
+    tween(rise).rotateLocal(-kShakeAngle, kShakeLeg).ease(Ease::OutExpo).delay(2 * kShakeLeg);
+    tween(rise).rotateLocal(0, kShakeSettle).ease(Ease::OutExpo).delay(3 * kShakeLeg).then([this] {
         // A stage that ended meanwhile has stopped its taps for good.
         if (!tapsOver_) canClick = true;
     });
+    puff();
+    tween(rise).moveLocalY(-kDuckDepth * artScale, kDuckSeconds);
+    tween(rise).moveLocalY(0, kBackUpSeconds).ease(Ease::OutBack).delay(kDuckSeconds);
+    tween(rise).punchScale(kWobble, kWobbleSeconds, 4);
 }
 
 void OddMonster::HideMonster() {
@@ -86,8 +125,10 @@ void OddMonster::HideMonster() {
     isActive = false;
     stopTaps();
     tween().moveY(y() - kHideDrop, kHideSeconds).ease(Ease::OutExpo);
-    tween().rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
+    tween(rise).rotateLocal(angle, kHideSeconds).ease(Ease::OutExpo);
     tween().scale(0, kHideSeconds).ease(Ease::OutExpo);
+    tween(rise).moveLocalY(-kSinkDepth * artScale, kHideSeconds).ease(Ease::InBack);
+    puff();
 }
 
 std::vector<std::string> problemsWith(const std::vector<std::string>& allSprites,

@@ -15,6 +15,12 @@ public:
     Ref<Sprite> monsterImg;
     Ref<AudioSource> audioSource;
     Ref<Collider> collider;
+    /// Carries the picture up out of the burrow and back down into it, and turns it. The monster's own object stays
+    /// upright, so that the cut at the front of the burrow stays level.
+    Ref<Object> rise;
+    /// How large the pictures are drawn, and how far above the burrow's mouth the picture's middle stands.
+    float artScale = 1;
+    float pictureLift = 0;
 
     /// Takes a tap. False while it shakes, once it is found, and once the stage is over.
     bool canClick = true;
@@ -28,11 +34,15 @@ public:
     Event<> OnRightSelected;
     Event<> OnWrongSelected;
 
+    /// The middle of the picture when it stands upright: where a finger aims.
+    Vec2 middle() const { return position() + Vec2(0, pictureLift); }
+
     void SetSprite(const std::string& sprite);
     void SetOdd(const std::string& sprite);
-    /// Turns upright and grows in after `delay`, with its picture tilted by `rot` degrees.
+    /// Turns upright and grows in after `delay`, with its picture tilted by `rot` degrees, popping up out of its
+    /// burrow.
     void ShowMonster(float delay, float rot);
-    /// Drops, turns and shrinks away.
+    /// Drops, turns and shrinks away, down into its burrow.
     void HideMonster();
     /// The stage is over: taps are no longer heard.
     void stopTaps() {
@@ -46,6 +56,8 @@ public:
 private:
     void RightMonster();
     void ShakeMonster();
+    /// A little cloud of earth from the burrow's mouth.
+    void puff() const;
 
     bool tapsOver_ = false;
 };

@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "games/odd_game/OddController.h"
+#include "kit/scenery/Layout.h"
 
 namespace playnest::odd_game {
 namespace {
@@ -55,7 +56,7 @@ struct OddGame : AppTest {
 
     Ref<OddMonster> odd() const { return game->allMonsters[game->randOdd]; }
     Ref<OddMonster> notOdd() const { return game->allMonsters[game->randOdd == 0 ? 1 : 0]; }
-    void tap(const OddMonster& monster) { app.tapWorld(monster.position()); }
+    void tap(const OddMonster& monster) { app.tapWorld(monster.middle()); }
 
     Ref<OddController> game;
 };
@@ -88,6 +89,7 @@ TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps
             app.sounds();
             tap(*wrong);
             EXPECT_THAT(app.sounds(), testing::Contains("odd_game/wrong"));
+            EXPECT_TRUE(game->host->playing(DinoClip::HeadShake));
             tap(*wrong);
             EXPECT_EQ(game->totalWrong, 2 * stage + 1) << "a shaking monster takes no tap";
             app.wait(0.75f);
@@ -96,6 +98,7 @@ TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps
         }
         const int levelBefore = game->currentLevel;
         tap(*odd());
+        EXPECT_TRUE(game->host->playing(DinoClip::Cheer)) << "the host cheers the find at once";
         tap(*odd());
         EXPECT_FALSE(odd()->canClick);
         ASSERT_TRUE(app.waitUntil([&] { return game->currentLevel == levelBefore + 1; }, 3));
@@ -126,6 +129,39 @@ TEST_F(OddGame, OnceTheOddOneIsFoundNoOtherTapCounts) {
     EXPECT_FALSE(wrong) << "the leaving monster is gone";
     waitForStage();
     EXPECT_EQ(std::ssize(game->allMonsters), 5);
+}
+
+/// Six monsters fill every burrow on the third stage: the tallest and the widest of the pictures, tilted as far as a
+/// stage tilts them, stay whole on the screen and below the top bar, and each takes a finger's tap.
+TEST_F(OddGame, OnEveryShapeEveryBurrowsMonsterIsWholeBelowTheTopBarAndLargeToTap) {
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(fmt::format("on 540x{}", height));
+        restart({.width = 540, .height = height});
+        SetUp();
+        for (int stage = 0; stage < 2; ++stage) {
+            waitForStage();
+            tap(*odd());
+            ASSERT_TRUE(app.waitUntil([&] { return game->currentLevel == stage + 1; }, 3));
+        }
+        waitForStage();
+        ASSERT_EQ(std::ssize(game->allMonsters), 6);
+        const Rect clear = layout::clearView(game->topBarReach());
+        const float pixelsPerUnit = screen::height() / (2 * mainCamera().size);
+        for (const auto& monster : game->allMonsters) {
+            for (const char* picture : {"odd_game/monster-2", "odd_game/monster-4"}) {
+                monster->SetSprite(picture);
+                monster->monsterImg->setLocalAngle(OddController::rotateNum.back());
+                const Rect seen = monster->monsterImg->bounds();
+                EXPECT_GE(seen.min.x, clear.min.x) << picture;
+                EXPECT_LE(seen.max.x, clear.max.x) << picture;
+                EXPECT_LE(seen.max.y, clear.max.y) << picture << " reaches under the top bar";
+            }
+            const auto& reach = dynamic_cast<const CircleCollider&>(*monster->collider);
+            EXPECT_GE(2 * reach.radius * pixelsPerUnit, 150.0f * screen::size().x / 1080);
+            const Collider* tapped = physics::colliderAt(monster->middle());
+            EXPECT_TRUE(tapped && tapped == monster->collider.get()) << "a tap on its middle is its own";
+        }
+    }
 }
 
 TEST_F(OddGame, TheHelpHandShowsOnceARunAndTheHintOnEveryVisit) {
