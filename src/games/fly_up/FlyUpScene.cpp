@@ -3,6 +3,7 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/CameraShake.h"
 #include "kit/play/LevelText.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "kit/ui/Widgets.h"
@@ -18,6 +19,10 @@ constexpr float kSquarerCameraSize = 4.5f;
 /// begins from the ground and leaves it behind.
 constexpr float kGroundShown = 0.7f;
 constexpr float kShakeMargin = 1;
+/// The picture of the meadow's sky, which FlyUp paints itself, and the height of a band of its own, in pixels of the
+/// interface: thin enough that the steps of its colour never show.
+constexpr std::string_view kDaySky = "scenery/sky-day";
+constexpr float kSkyBandPixels = 12;
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
 constexpr float kClimbGravityScale = -0.3f;
@@ -123,15 +128,36 @@ Layer& addHeight(Object& root, std::string name, float parallax, float period, f
     return addLayer(root, std::move(name), {.parallax = {1, parallax}, .period = {0, period}, .drift = {drift, 0}});
 }
 
-/// Deepens with height, and lets stars out near the top.
-void addDeepSky(Object& root, FlyUpGame& game) {
-    auto& heights = root.add<FlyUpHeights>();
+/// Bands of the painted sky, from the top of the view down, on a layer that hangs in it: a little over it, so that a
+/// shake shows no edge.
+std::vector<Ref<Fill>> addSkyBands(Object& root) {
     const Camera& camera = mainCamera();
     Layer& air = addLayer(root, "HighAir", {.parallax = Vec2(0)}, camera.position());
-    // A little over the view, so that a shake shows no edge.
-    air.addSprite("fly_up/high-air", {0, 0}, kSkyOrder + 1).setSize(camera.view().size() + Vec2(kShakeMargin));
-    air.object().setOpacity(0);
-    heights.deepSky = air.object();
+    const Vec2 size = camera.view().size() + Vec2(kShakeMargin);
+    const float height = kSkyBandPixels * layout::unitsPerPixel();
+    const int count = static_cast<int>(std::ceil(size.y / height));
+    std::vector<Ref<Fill>> bands;
+    for (int i = 0; i < count; ++i) {
+        Object& band =
+            air.addChild(fmt::format("Band {}", i), {0, size.y / 2 - height * (static_cast<float>(i) + 0.5f)});
+        bands.push_back(band.add<Fill>(Vec2(size.x, height), kWhite, kSkyOrder));
+    }
+    return bands;
+}
+
+/// The meadow's sky, which goes on laying the day's gradient out, made see-through: FlyUp paints its own.
+Ref<Sprite> takeDaySky(Object& place) {
+    for (Sprite* sprite : place.getAll<Sprite>()) {
+        if (sprite->spriteName() == kDaySky) return sprite->setColor(Color{1, 1, 1, 0});
+    }
+    return {};
+}
+
+/// The meadow's sky gives way to one that deepens with height, and stars come out near the top.
+void addDeepSky(Object& root, Object& place, FlyUpGame& game) {
+    auto& heights = root.add<FlyUpHeights>();
+    heights.bands = addSkyBands(root);
+    heights.daySky = takeDaySky(place);
     Layer& stars = addPattern(root, "scenery/stars", kSkyOrder + 2, 0.03f);
     stars.object().setOpacity(0);
     heights.stars = stars.object();
@@ -195,8 +221,9 @@ void addNearHeights(Object& root) {
 
 /// Sky all the way up, in depth: the meadow falls away below, and layers far and near pass at their own speeds.
 void addHeights(Object& root, FlyUpGame& game) {
-    addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
-    addDeepSky(root, game);
+    Object& place =
+        addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
+    addDeepSky(root, place, game);
     addFarHeights(root);
     addMiddleHeights(root);
     addNearHeights(root);
