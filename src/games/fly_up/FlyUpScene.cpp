@@ -234,10 +234,18 @@ std::vector<Template> levels() {
                           [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
+/// How far the view's middle stands above the craft: so far that the foot of its fins clears the hold buttons, or at
+/// most FlyUpCamera::kAhead. On a squarer screen the view is shorter beside the buttons, and the craft flies higher.
+float viewAhead() {
+    const float buttonsTop = (kButtonPlace.y + kButtonSize / 2) * layout::unitsPerPixel();
+    return std::min(FlyUpCamera::kAhead, mainCamera().size - buttonsTop + kPadBelowCraft.y);
+}
+
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
-    camera.setPosition({0, FlyUpCamera::kAhead});
+    const float ahead = viewAhead();
+    camera.setPosition({0, ahead});
     auto& game = addGame<FlyUpGame>(root, {.home = "FlyUpMenu",
                                            .levelCount = kLevelCount,
                                            .winPanel = WinPanel::Timed,
@@ -256,7 +264,9 @@ void buildScene(Object& root) {
     game.RightButton = addHoldButton(game, false);
     const Vec2 rightAt = game.RightButton->localPosition();
     game.HelpHand = addHintHand(game.Hud, rightAt).hold(rightAt).object();
-    camera.add<FlyUpCamera>().target = game.Player->object();
+    auto& follower = camera.add<FlyUpCamera>();
+    follower.target = game.Player->object();
+    follower.ahead = ahead;
 }
 
 }  // namespace

@@ -226,8 +226,49 @@ TEST_F(FlyUp, OnEveryShapeAHazardShowsBelowTheBarWellBeforeItReachesTheCraft) {
         // Even at a turbo pipe's speed, the quickest the craft goes.
         const float seconds = (clear.max.y - craft->y()) / FlyUpPlayer::kPipeVelocity.y;
         EXPECT_GT(seconds, kLeastSeconds) << "on 540x" << height;
-        EXPECT_LT(game->WallLeft->x(), mainCamera().view().min.x);
-        EXPECT_GT(game->WallLeft->x() + 0.25f, mainCamera().view().min.x - 0.01f) << "the wall stands at the edge";
+    }
+}
+
+/// What the pictures on and below an object cover, in the world or on a canvas.
+Rect picturesOf(const Node& node) {
+    Rect covered = node.getAll<Graphic>().front()->bounds();
+    for (const Graphic* graphic : node.getAll<Graphic>()) covered = covered.merged(graphic->bounds());
+    return covered;
+}
+
+/// Where the pictures of an interface object lie in the world.
+Rect inTheWorld(const Node& onCanvas) {
+    const Rect view = mainCamera().view();
+    const Rect pixels = picturesOf(onCanvas);
+    return {view.min + pixels.min * layout::unitsPerPixel(), view.min + pixels.max * layout::unitsPerPixel()};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+TEST_F(FlyUp, OnEveryShapeTheCraftStaysWholeInViewAndClearOfTheButtonsAtEitherEdge) {
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        open(2);
+        // Nothing in the way, so that only the walls stop it.
+        game->Stage->setActive(false);
+        for (const Ref<Button>& button : {game->LeftButton, game->RightButton}) {
+            app.down(screenPointOf(*button));
+            app.wait(2);
+            const Rect craftSeen = craft->playerBody->bounds().merged(picturesOf(*craft->playerHead));
+            const Rect clear = layout::clearView(game->topBarReach());
+            const bool atTheLeft = button == game->LeftButton;
+            EXPECT_LT(
+                atTheLeft ? craftSeen.min.x - mainCamera().view().min.x : mainCamera().view().max.x - craftSeen.max.x,
+                0.2f)
+                << "on 540x" << height << ", the craft has reached the edge";
+            EXPECT_TRUE(contains(clear, craftSeen)) << "on 540x" << height << ", the craft is whole below the bar";
+            for (const Ref<Button>& other : {game->LeftButton, game->RightButton}) {
+                EXPECT_FALSE(inTheWorld(*other).overlaps(craftSeen)) << "on 540x" << height << ", under a button";
+            }
+            app.up();
+        }
     }
 }
 
