@@ -23,6 +23,10 @@ constexpr float kShakeMargin = 1;
 /// interface: thin enough that the steps of its colour never show.
 constexpr std::string_view kDaySky = "scenery/sky-day";
 constexpr float kSkyBandPixels = 12;
+/// A tile of the stars, its sprites, and how little the stars move as the camera climbs.
+constexpr float kStarTile = 4;
+constexpr int kStarsInATile = 16;
+constexpr float kStarsParallax = 0.03f;
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
 constexpr float kClimbGravityScale = -0.3f;
@@ -153,14 +157,29 @@ Ref<Sprite> takeDaySky(Object& place) {
     return {};
 }
 
+/// Stars far off, in tiles that come round as the view moves, as many as cover it with a tile to spare. Each star is
+/// a sprite of its own, so that the clear sky between them is never drawn. They show only near the top.
+Object& addStars(Object& root) {
+    const glm::ivec2 tiles = glm::ivec2(glm::ceil(mainCamera().view().size() / kStarTile)) + 1;
+    Layer& stars = addLayer(root, "Stars", {.parallax = Vec2(kStarsParallax), .period = Vec2(tiles) * kStarTile});
+    for (int column = 0; column < tiles.x; ++column) {
+        for (int row = 0; row < tiles.y; ++row) {
+            Object& tile = stars.addChild("StarTile", Vec2(column - tiles.x / 2, row - tiles.y / 2) * kStarTile);
+            for (int star = 1; star <= kStarsInATile; ++star) {
+                tile.addSprite(fmt::format("fly_up/stars-{}", star), {0, 0}, kSkyOrder + 2);
+            }
+        }
+    }
+    stars.object().setOpacity(0);
+    return stars.object();
+}
+
 /// The meadow's sky gives way to one that deepens with height, and stars come out near the top.
 void addDeepSky(Object& root, Object& place, FlyUpGame& game) {
     auto& heights = root.add<FlyUpHeights>();
     heights.bands = addSkyBands(root);
     heights.daySky = takeDaySky(place);
-    Layer& stars = addPattern(root, "scenery/stars", kSkyOrder + 2, 0.03f);
-    stars.object().setOpacity(0);
-    heights.stars = stars.object();
+    heights.stars = addStars(root);
     game.Heights = heights;
 }
 
