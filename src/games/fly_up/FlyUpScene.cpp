@@ -20,9 +20,10 @@ constexpr float kSquarerCameraSize = 4.5f;
 constexpr float kGroundShown = 0.7f;
 constexpr float kShakeMargin = 1;
 /// The picture of the meadow's sky, which FlyUp paints itself, and the height of a band of its own, in pixels of the
-/// interface: thin enough that the steps of its colour never show.
+/// interface. Each band costs software GL a little, and at this height a step between two is about one level of
+/// colour, where a gradient's own are one.
 constexpr std::string_view kDaySky = "scenery/sky-day";
-constexpr float kSkyBandPixels = 12;
+constexpr float kSkyBandPixels = 32;
 /// A tile of the stars, its sprites, and how little the stars move as the camera climbs.
 constexpr float kStarTile = 4;
 constexpr int kStarsInATile = 16;
@@ -137,14 +138,16 @@ Layer& addHeight(Object& root, std::string name, float parallax, float period, f
 std::vector<Ref<Fill>> addSkyBands(Object& root) {
     const Camera& camera = mainCamera();
     Layer& air = addLayer(root, "HighAir", {.parallax = Vec2(0)}, camera.position());
-    const Vec2 size = camera.view().size() + Vec2(kShakeMargin);
+    const Vec2 half = camera.view().size() / 2.0f;
     const float height = kSkyBandPixels * layout::unitsPerPixel();
-    const int count = static_cast<int>(std::ceil(size.y / height));
+    // Their edges lie whole bands from the view's top, so that on most windows they fall between rows of pixels.
+    const int over = static_cast<int>(std::ceil(kShakeMargin / 2 / height));
+    const int count = static_cast<int>(std::ceil(2 * half.y / height)) + 2 * over;
     std::vector<Ref<Fill>> bands;
     for (int i = 0; i < count; ++i) {
-        Object& band =
-            air.addChild(fmt::format("Band {}", i), {0, size.y / 2 - height * (static_cast<float>(i) + 0.5f)});
-        bands.push_back(band.add<Fill>(Vec2(size.x, height), kWhite, kSkyOrder));
+        const float top = half.y + height * static_cast<float>(over - i);
+        Object& band = air.addChild(fmt::format("Band {}", i), {0, top - height / 2});
+        bands.push_back(band.add<Fill>(Vec2(2 * half.x + kShakeMargin, height), kWhite, kSkyOrder));
     }
     return bands;
 }
