@@ -5,7 +5,7 @@
 namespace playnest::fly_up {
 namespace {
 
-/// How far ahead it looks, and how far below the craft a hazard still counts.
+/// How far ahead it looks, if it can see so far, and how far below the craft a hazard still counts.
 constexpr float kLookAhead = 6.5f;
 constexpr float kBehind = 1.2f;
 /// Room kept between the craft's sides and a hazard's reach.
@@ -67,7 +67,7 @@ private:
             }
             for (const FlyUpSingleStar* star : findAll<FlyUpSingleStar>()) {
                 const float ahead = star->y() - craft_->y();
-                if (!star->claimed && ahead > 0 && ahead < kLookAhead && std::abs(star->x() - lane) < 0.3f)
+                if (!star->claimed && ahead > 0 && ahead < lookAhead() && std::abs(star->x() - lane) < 0.3f)
                     cost -= kStarBonus / (1 + ahead);
             }
             if (cost < bestCost) {
@@ -78,9 +78,12 @@ private:
         return best;
     }
 
+    /// No further than the top of the screen.
+    float lookAhead() const { return std::min(kLookAhead, mainCamera().view().max.y - craft_->y()); }
+
     bool ahead(const Node& hazard) const {
         const float above = hazard.y() - craft_->y();
-        return above > -kBehind && above < kLookAhead;
+        return above > -kBehind && above < lookAhead();
     }
 
     static bool hurts(const Component& piece) {

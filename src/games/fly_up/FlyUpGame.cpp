@@ -3,8 +3,10 @@
 namespace playnest::fly_up {
 namespace {
 
-/// How far beyond the view's edge the middle of a wall stands.
+/// How far beyond the view's edge the middle of a wall stands, before the craft's fins are allowed for, and what is
+/// left between a fin at a wall and the edge.
 constexpr float kWallOutside = 0.25f;
+constexpr float kFinGap = 0.05f;
 constexpr float kCheerSeconds = 2;
 constexpr float kCelebrationSeconds = 3;
 constexpr float kQuietSeconds = 1;
@@ -32,8 +34,9 @@ void FlyUpGame::buildStage() {
     if (Heights && LevelFinish) Heights->top = LevelFinish->y();
 }
 
+// Nearer than the view's edges by what the fins reach beyond the craft's collider, so that the craft stays whole.
 void FlyUpGame::placeWalls() {
-    const float edge = mainCamera().size * screen::kWidth / screen::height() + kWallOutside;
+    const float edge = mainCamera().halfExtent().x + kWallOutside - Player->sideOverhang() - kFinGap;
     WallLeft->setPosition3({-edge, WallLeft->y(), 0});
     WallRight->setPosition3({edge, WallRight->y(), 0});
 }

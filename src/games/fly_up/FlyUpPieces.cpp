@@ -9,10 +9,42 @@ constexpr float kSpinSeconds = 2;
 constexpr float kCloudSeconds[] = {4, 6};
 constexpr float kCloudSway = 0.05f;
 constexpr float kCloudBob = 0.5f;
-/// How opaque the deep sky and the stars grow at the top, and the share of the climb after which stars show.
+/// How far the deep blue takes the sky over at the top, how opaque the stars grow, and the share of the climb after
+/// which stars show.
 constexpr float kDeepestSky = 0.7f;
 constexpr float kBrightestStars = 0.8f;
 constexpr float kStarsFrom = 0.45f;
+
+/// A colour of a gradient, at a share of its length.
+struct Stop {
+    float at;
+    Color color;
+};
+
+/// The day's sky, from its top down to the horizon: the stops of the meadow's own.
+constexpr std::array kDaySky{Stop{0, Color::hex(0x4dbff5)}, Stop{0.65f, Color::hex(0xb4ebf9)},
+                             Stop{1, Color::hex(0xfff6da)}};
+/// The deep blue, from the top of the view down to its bottom.
+constexpr std::array kDeepSky{Stop{0, Color::hex(0x1f5fcf)}, Stop{0.55f, Color::hex(0x3f8fe6)},
+                              Stop{1, Color::hex(0x7cc6f4)}};
+/// How far the deep blue's gradient reaches beyond the view at each end, so that a shake shows no edge of it.
+constexpr float kDeepOverhang = 0.85f;
+
+Color along(std::span<const Stop> stops, float share) {
+    if (share <= stops.front().at) return stops.front().color;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (share <= stops[i].at) {
+            const Stop& from = stops[i - 1];
+            return blend(from.color, stops[i].color, (share - from.at) / (stops[i].at - from.at));
+        }
+    }
+    return stops.back().color;
+}
+
+/// The share of the way down from a rectangle's top edge to its bottom.
+float downIn(const Rect& area, float y) {
+    return (area.max.y - y) / area.size().y;
+}
 
 /// Of the object's own picture, or else of its first child's.
 float widthOf(const Object& object) {
@@ -132,10 +164,20 @@ void FlyUpCloud::drift() {
     tween().moveLocalX(initPosition.x + rng::real(-kCloudSway, kCloudSway), seconds).then([this] { drift(); });
 }
 
-void FlyUpHeights::lateUpdate() {
-    const float height = std::clamp(mainCamera().y() / std::max(top, 1.0f), 0.0f, 1.0f);
-    if (deepSky) deepSky->setOpacity(kDeepestSky * height);
+void FlyUpHeights::follow() {
+    const Rect view = mainCamera().view();
+    const float height = std::clamp(view.centre().y / std::max(top, 1.0f), 0.0f, 1.0f);
     if (stars) stars->setOpacity(kBrightestStars * std::clamp((height - kStarsFrom) / (1 - kStarsFrom), 0.0f, 1.0f));
+    if (!daySky) return;
+    const Rect day = daySky->bounds();
+    const Rect deep{view.min - Vec2(kDeepOverhang), view.max + Vec2(kDeepOverhang)};
+    const float depth = kDeepestSky * height;
+    for (const Ref<Fill>& band : bands) {
+        const float middle = view.centre().y + band->object().localPosition().y;
+        // Below the horizon the ground hides the sky.
+        band->setEnabled(daySky->enabled() && middle + band->size.y / 2 > day.min.y);
+        band->color = blend(along(kDaySky, downIn(day, middle)), along(kDeepSky, downIn(deep, middle)), depth);
+    }
 }
 
 }  // namespace playnest::fly_up

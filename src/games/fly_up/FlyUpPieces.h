@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "kit/scenery/Scenery.h"
 
 namespace playnest::fly_up {
 
@@ -89,16 +90,22 @@ private:
     void drift();
 };
 
-/// The sky deepens as the camera climbs towards the stage's top, and stars come out near it.
-class FlyUpHeights : public Component {
+/// The sky, which deepens as the camera climbs towards the stage's top, and lets stars out near it. It is painted in
+/// thin bands of flat colour that hang in the view: the day's gradient, where the meadow lays its sky out, blended
+/// with a deep blue by the height. One opaque layer, where a veil of deep blue over the day's sky would blend a second
+/// one over the whole window.
+class FlyUpHeights : public CameraFollower {
 public:
-    /// Laid over the day sky, and more opaque the higher the view.
-    Ref<Object> deepSky;
+    /// The meadow's own sky: it still lays the day's gradient out, but is no longer drawn.
+    Ref<Sprite> daySky;
+    /// From the top of the view down, on an object that follows the camera.
+    std::vector<Ref<Fill>> bands;
     Ref<Object> stars;
     /// The height at which the sky is deepest: the finish's, once the stage is built.
     float top = 30;
 
-    void lateUpdate() override;
+private:
+    void follow() override;
 };
 
 /// Marks a magnet to pick up.

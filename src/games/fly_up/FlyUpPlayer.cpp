@@ -104,6 +104,10 @@ void FlyUpPlayer::StopEngineLoop() {
     engineLoop->stopPlaying();
 }
 
+float FlyUpPlayer::sideOverhang() const {
+    return std::max(playerBody->bounds().size().x - flyingCollider->bounds().size().x, 0.0f) / 2;
+}
+
 void FlyUpPlayer::triggerBegan(Collider& other) {
     // Once the craft is down, or the level is won, the round has its outcome and nothing more counts.
     if (isDead || hasFinished) return;
@@ -272,7 +276,7 @@ void FlyUpCamera::created() {
 
 void FlyUpCamera::lateUpdate() {
     if (!target || (!doFollow && !doZoom)) return;
-    const float aim = std::max(target->y(), kLowest) + kAhead;
+    const float aim = std::max(target->y(), kLowest) + ahead;
     if (doZoom) {
         Camera& camera = mainCamera();
         camera.size = approach(camera.size, kZoomedSize, kZoomRate);

@@ -59,6 +59,8 @@ public:
     void ResumeEngineLoop();
     void StopEngineLoop();
     int GetLivesCount() const { return Lives; }
+    /// How far the craft's picture reaches beyond its flying collider on either side: its fins.
+    float sideOverhang() const;
 
     void created() override;
     void update() override;
@@ -93,10 +95,14 @@ private:
 /// Follows the craft upwards, looking ahead of it.
 class FlyUpCamera : public Component {
 public:
+    /// The most that the view's middle stands above the craft.
     static constexpr float kAhead = 3;
     static constexpr float kLowest = -12;
 
     Ref<Object> target;
+    /// How far the view's middle stands above the craft: `kAhead`, or less on a squarer screen, so that the craft
+    /// flies clear of the buttons in the bottom corners.
+    float ahead = kAhead;
     bool doFollow = true;
     bool doZoom = false;
 

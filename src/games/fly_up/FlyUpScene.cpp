@@ -3,6 +3,7 @@
 #include "kit/effects/Effects.h"
 #include "kit/play/CameraShake.h"
 #include "kit/play/LevelText.h"
+#include "kit/scenery/Layout.h"
 #include "kit/scenery/Scenery.h"
 #include "kit/ui/HintHand.h"
 #include "kit/ui/Widgets.h"
@@ -18,6 +19,15 @@ constexpr float kSquarerCameraSize = 4.5f;
 /// begins from the ground and leaves it behind.
 constexpr float kGroundShown = 0.7f;
 constexpr float kShakeMargin = 1;
+/// The picture of the meadow's sky, which FlyUp paints itself, and the height of a band of its own, in pixels of the
+/// interface. Each band costs software GL a little, and at this height a step between two is about one level of
+/// colour, where a gradient's own are one.
+constexpr std::string_view kDaySky = "scenery/sky-day";
+constexpr float kSkyBandPixels = 32;
+/// A tile of the stars, its sprites, and how little the stars move as the camera climbs.
+constexpr float kStarTile = 4;
+constexpr int kStarsInATile = 16;
+constexpr float kStarsParallax = 0.03f;
 
 /// The climb: the gravity scale is turned over, and the drag holds it near three units a second.
 constexpr float kClimbGravityScale = -0.3f;
@@ -123,18 +133,56 @@ Layer& addHeight(Object& root, std::string name, float parallax, float period, f
     return addLayer(root, std::move(name), {.parallax = {1, parallax}, .period = {0, period}, .drift = {drift, 0}});
 }
 
-/// Deepens with height, and lets stars out near the top.
-void addDeepSky(Object& root, FlyUpGame& game) {
-    auto& heights = root.add<FlyUpHeights>();
+/// Bands of the painted sky, from the top of the view down, on a layer that hangs in it: a little over it, so that a
+/// shake shows no edge.
+std::vector<Ref<Fill>> addSkyBands(Object& root) {
     const Camera& camera = mainCamera();
     Layer& air = addLayer(root, "HighAir", {.parallax = Vec2(0)}, camera.position());
-    // A little over the view, so that a shake shows no edge.
-    air.addSprite("fly_up/high-air", {0, 0}, kSkyOrder + 1).setSize(camera.view().size() + Vec2(kShakeMargin));
-    air.object().setOpacity(0);
-    heights.deepSky = air.object();
-    Layer& stars = addPattern(root, "scenery/stars", kSkyOrder + 2, 0.03f);
+    const Vec2 half = camera.view().size() / 2.0f;
+    const float height = kSkyBandPixels * layout::unitsPerPixel();
+    // Their edges lie whole bands from the view's top, so that on most windows they fall between rows of pixels.
+    const int over = static_cast<int>(std::ceil(kShakeMargin / 2 / height));
+    const int count = static_cast<int>(std::ceil(2 * half.y / height)) + 2 * over;
+    std::vector<Ref<Fill>> bands;
+    for (int i = 0; i < count; ++i) {
+        const float top = half.y + height * static_cast<float>(over - i);
+        Object& band = air.addChild(fmt::format("Band {}", i), {0, top - height / 2});
+        bands.push_back(band.add<Fill>(Vec2(2 * half.x + kShakeMargin, height), kWhite, kSkyOrder));
+    }
+    return bands;
+}
+
+/// The meadow's sky, which goes on laying the day's gradient out, made see-through: FlyUp paints its own.
+Ref<Sprite> takeDaySky(Object& place) {
+    for (Sprite* sprite : place.getAll<Sprite>()) {
+        if (sprite->spriteName() == kDaySky) return sprite->setColor(Color{1, 1, 1, 0});
+    }
+    return {};
+}
+
+/// Stars far off, in tiles that come round as the view moves, as many as cover it with a tile to spare. Each star is
+/// a sprite of its own, so that the clear sky between them is never drawn. They show only near the top.
+Object& addStars(Object& root) {
+    const glm::ivec2 tiles = glm::ivec2(glm::ceil(mainCamera().view().size() / kStarTile)) + 1;
+    Layer& stars = addLayer(root, "Stars", {.parallax = Vec2(kStarsParallax), .period = Vec2(tiles) * kStarTile});
+    for (int column = 0; column < tiles.x; ++column) {
+        for (int row = 0; row < tiles.y; ++row) {
+            Object& tile = stars.addChild("StarTile", Vec2(column - tiles.x / 2, row - tiles.y / 2) * kStarTile);
+            for (int star = 1; star <= kStarsInATile; ++star) {
+                tile.addSprite(fmt::format("fly_up/stars-{}", star), {0, 0}, kSkyOrder + 2);
+            }
+        }
+    }
     stars.object().setOpacity(0);
-    heights.stars = stars.object();
+    return stars.object();
+}
+
+/// The meadow's sky gives way to one that deepens with height, and stars come out near the top.
+void addDeepSky(Object& root, Object& place, FlyUpGame& game) {
+    auto& heights = root.add<FlyUpHeights>();
+    heights.bands = addSkyBands(root);
+    heights.daySky = takeDaySky(place);
+    heights.stars = addStars(root);
     game.Heights = heights;
 }
 
@@ -195,8 +243,9 @@ void addNearHeights(Object& root) {
 
 /// Sky all the way up, in depth: the meadow falls away below, and layers far and near pass at their own speeds.
 void addHeights(Object& root, FlyUpGame& game) {
-    addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
-    addDeepSky(root, game);
+    Object& place =
+        addPlace(root, Place::Meadow, {.horizon = mainCamera().view().min.y + kGroundShown, .sky = Sky::Day});
+    addDeepSky(root, place, game);
     addFarHeights(root);
     addMiddleHeights(root);
     addNearHeights(root);
@@ -207,10 +256,18 @@ std::vector<Template> levels() {
                           [](Object& stage, std::string_view text) { buildStage(stage, text); });
 }
 
+/// How far the view's middle stands above the craft: so far that the foot of its fins clears the hold buttons, or at
+/// most FlyUpCamera::kAhead. On a squarer screen the view is shorter beside the buttons, and the craft flies higher.
+float viewAhead() {
+    const float buttonsTop = (kButtonPlace.y + kButtonSize / 2) * layout::unitsPerPixel();
+    return std::min(FlyUpCamera::kAhead, mainCamera().size - buttonsTop + kPadBelowCraft.y);
+}
+
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
-    camera.setPosition({0, FlyUpCamera::kAhead});
+    const float ahead = viewAhead();
+    camera.setPosition({0, ahead});
     auto& game = addGame<FlyUpGame>(root, {.home = "FlyUpMenu",
                                            .levelCount = kLevelCount,
                                            .winPanel = WinPanel::Timed,
@@ -229,7 +286,9 @@ void buildScene(Object& root) {
     game.RightButton = addHoldButton(game, false);
     const Vec2 rightAt = game.RightButton->localPosition();
     game.HelpHand = addHintHand(game.Hud, rightAt).hold(rightAt).object();
-    camera.add<FlyUpCamera>().target = game.Player->object();
+    auto& follower = camera.add<FlyUpCamera>();
+    follower.target = game.Player->object();
+    follower.ahead = ahead;
 }
 
 }  // namespace

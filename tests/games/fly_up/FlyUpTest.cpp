@@ -137,6 +137,56 @@ TEST_F(FlyUp, AfterTheEndNothingHurtsAndTheWinIsRaisedOnce) {
     EXPECT_EQ(shownStars(), 3);
 }
 
+/// Checks that the painted sky covers the view down to the horizon with opaque bands, and returns its colour at the
+/// top.
+Color paintedSky(const FlyUpHeights& heights, const std::string& when) {
+    const Rect view = mainCamera().view();
+    const float horizon = heights.daySky->bounds().min.y;
+    Color top{0, 0, 0, 0};
+    for (float y = view.max.y - 0.01f; y > std::max(view.min.y, horizon); y -= 0.05f) {
+        const auto band = std::ranges::find_if(heights.bands, [y](const Ref<Fill>& it) {
+            return it->enabled() && it->bounds().min.y <= y && it->bounds().max.y >= y;
+        });
+        if (band == heights.bands.end()) {
+            ADD_FAILURE() << when << ": no sky at " << y;
+            break;
+        }
+        EXPECT_EQ((*band)->color.a, 1) << when;
+        EXPECT_TRUE((*band)->bounds().min.x <= view.min.x && (*band)->bounds().max.x >= view.max.x) << when;
+        if (top.a == 0) top = (*band)->color;
+    }
+    return top;
+}
+
+TEST_F(FlyUp, TheSkyIsOneOpaqueLayerThatDeepensWithHeightAndLetsStarsOutOverTheWholeView) {
+    constexpr float kStarTileHalf = 2;
+    open(2);
+    const FlyUpHeights& heights = *game->Heights;
+    app.wait(0.5f);
+    EXPECT_EQ(heights.daySky->color.a, 0) << "the meadow's own sky is not drawn";
+    const Color low = paintedSky(heights, "at the start");
+    EXPECT_NEAR(low.g, Color::hex(0x4dbff5).g, 0.02f) << "the day's blue";
+    EXPECT_EQ(heights.stars->opacity(), 0);
+    // Straight up to the top, with nothing in the way.
+    game->Stage->setActive(false);
+    craft->setPosition({0, heights.top});
+    app.wait(2);
+    const Color high = paintedSky(heights, "at the top");
+    EXPECT_LT(high.g, low.g - 0.15f);
+    EXPECT_LT(high.r, low.r - 0.1f);
+    EXPECT_GT(heights.stars->opacity(), 0.7f);
+    const Rect view = mainCamera().view();
+    int dark = 0;
+    for (float x = view.min.x; x <= view.max.x; x += 0.25f) {
+        for (float y = view.min.y; y <= view.max.y; y += 0.25f) {
+            dark += std::ranges::none_of(heights.stars->children(), [&](const Object* tile) {
+                return std::abs(tile->x() - x) <= kStarTileHalf && std::abs(tile->y() - y) <= kStarTileHalf;
+            });
+        }
+    }
+    EXPECT_EQ(dark, 0) << "points of the view that no tile of stars covers";
+}
+
 TEST_F(FlyUp, TwoOverlappingPipesCarryTheCraftUntilItHasLeftBoth) {
     open(3);
     std::vector<Object*> pipes = findAllNamed("TurboPipe");
@@ -226,8 +276,49 @@ TEST_F(FlyUp, OnEveryShapeAHazardShowsBelowTheBarWellBeforeItReachesTheCraft) {
         // Even at a turbo pipe's speed, the quickest the craft goes.
         const float seconds = (clear.max.y - craft->y()) / FlyUpPlayer::kPipeVelocity.y;
         EXPECT_GT(seconds, kLeastSeconds) << "on 540x" << height;
-        EXPECT_LT(game->WallLeft->x(), mainCamera().view().min.x);
-        EXPECT_GT(game->WallLeft->x() + 0.25f, mainCamera().view().min.x - 0.01f) << "the wall stands at the edge";
+    }
+}
+
+/// What the pictures on and below an object cover, in the world or on a canvas.
+Rect picturesOf(const Node& node) {
+    Rect covered = node.getAll<Graphic>().front()->bounds();
+    for (const Graphic* graphic : node.getAll<Graphic>()) covered = covered.merged(graphic->bounds());
+    return covered;
+}
+
+/// Where the pictures of an interface object lie in the world.
+Rect inTheWorld(const Node& onCanvas) {
+    const Rect view = mainCamera().view();
+    const Rect pixels = picturesOf(onCanvas);
+    return {view.min + pixels.min * layout::unitsPerPixel(), view.min + pixels.max * layout::unitsPerPixel()};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+TEST_F(FlyUp, OnEveryShapeTheCraftStaysWholeInViewAndClearOfTheButtonsAtEitherEdge) {
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        open(2);
+        // Nothing in the way, so that only the walls stop it.
+        game->Stage->setActive(false);
+        for (const Ref<Button>& button : {game->LeftButton, game->RightButton}) {
+            app.down(screenPointOf(*button));
+            app.wait(2);
+            const Rect craftSeen = craft->playerBody->bounds().merged(picturesOf(*craft->playerHead));
+            const Rect clear = layout::clearView(game->topBarReach());
+            const bool atTheLeft = button == game->LeftButton;
+            EXPECT_LT(
+                atTheLeft ? craftSeen.min.x - mainCamera().view().min.x : mainCamera().view().max.x - craftSeen.max.x,
+                0.2f)
+                << "on 540x" << height << ", the craft has reached the edge";
+            EXPECT_TRUE(contains(clear, craftSeen)) << "on 540x" << height << ", the craft is whole below the bar";
+            for (const Ref<Button>& other : {game->LeftButton, game->RightButton}) {
+                EXPECT_FALSE(inTheWorld(*other).overlaps(craftSeen)) << "on 540x" << height << ", under a button";
+            }
+            app.up();
+        }
     }
 }
 
