@@ -79,6 +79,8 @@ constexpr float kEnemyShotReach = 0.13f;
 constexpr float kEnemyShotArtScale = 1.3f;
 constexpr float kPickupReach = 0.56f;
 constexpr float kPickupScale = 1.3f;
+/// How far a pickup's picture reaches either side of its middle as it sways.
+constexpr float kPickupHalfWidth = 0.79f;
 constexpr float kPickupBurstScale = 0.9f;
 
 /// As wide as she can be and still sway whole within the narrowest view.
@@ -316,6 +318,7 @@ Kind& addPickup(Object& object, std::string_view sprite) {
     object.add<CircleCollider>(kPickupReach).asTrigger();
     object.add<SortGroup>(kPickupOrder);
     auto& pickup = object.add<Kind>();
+    pickup.halfWidth = kPickupHalfWidth;
     Object& pulse = object.addChild("Pulse");
     pickup.Pulse = pulse;
     pulse.addSprite("galaxy/pickup-glow").setScale(0.9f);
