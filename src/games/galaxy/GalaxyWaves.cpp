@@ -18,17 +18,17 @@ std::array<AttackDetails, WaveConfig::kAttacks> wave(float delay, int speed, std
     return attacks;
 }
 
-/// Measured on the curves through the points below, in the same order.
-constexpr std::array<PathReach, 5> kReaches{{{2.58f, 4.05f, -1.27f},
-                                             {2.40f, 3.51f, -1.61f},
+/// Measured on the curves through the points below, in the same order, and rounded outwards.
+constexpr std::array<PathReach, 5> kReaches{{{2.58f, 4.06f, -1.27f},
+                                             {2.41f, 3.51f, -1.62f},
                                              {1.51f, 3.93f, -0.81f},
-                                             {2.46f, 4.54f, -2.59f},
-                                             {2.50f, 4.58f, -1.40f}}};
-constexpr std::array<PathReach, 5> kMirroredReaches{{{2.68f, 3.74f, -1.32f},
-                                                     {2.43f, 1.56f, -0.74f},
-                                                     {2.10f, 3.82f, -2.28f},
-                                                     {1.68f, 4.54f, 0.31f},
-                                                     {2.25f, 2.51f, -1.49f}}};
+                                             {2.46f, 4.54f, -2.60f},
+                                             {2.50f, 4.58f, -1.41f}}};
+constexpr std::array<PathReach, 5> kMirroredReaches{{{2.68f, 3.75f, -1.32f},
+                                                     {2.44f, 1.56f, -0.75f},
+                                                     {2.10f, 3.83f, -2.29f},
+                                                     {1.69f, 4.55f, 0.31f},
+                                                     {2.25f, 2.51f, -1.50f}}};
 
 }  // namespace
 
