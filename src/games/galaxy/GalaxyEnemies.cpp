@@ -32,10 +32,16 @@ GalaxyBullet* playerShot(Collider& other) {
 
 }  // namespace
 
-Path GalaxyField::place(const Path& path) const {
+GalaxyField::Fit GalaxyField::fit(const PathReach& reach) const {
+    const float scale = std::min({1.0f, (top - bottom) / reach.height(), across / reach.halfWidth});
+    return {scale, top - reach.top * scale};
+}
+
+Path GalaxyField::place(const Path& path, const PathReach& reach) const {
+    const Fit drawn = fit(reach);
     Path placed;
     placed.reserve(path.size());
-    for (const Vec2 point : path) placed.push_back(place(point));
+    for (const Vec2 point : path) placed.push_back({point.x * drawn.scale, drawn.rise + point.y * drawn.scale});
     if (placed.size() < 2 || kDrawnView.contains(path.front()) || !sight.contains(placed.front())) return placed;
     const Vec2 away = placed[0] - placed[1];
     // The least way along the leg that takes the point across one side or another.
@@ -44,7 +50,8 @@ Path GalaxyField::place(const Path& path) const {
         if (away[axis] < 0) along = std::min(along, (sight.min[axis] - placed[0][axis]) / away[axis]);
         if (away[axis] > 0) along = std::min(along, (sight.max[axis] - placed[0][axis]) / away[axis]);
     }
-    placed[0] += away * (along + kOutOfSight / glm::length(away));
+    // A point before the first, rather than the first moved, leaves the curve through the drawn points as it was drawn.
+    placed.insert(placed.begin(), placed[0] + away * (along + kOutOfSight / glm::length(away)));
     return placed;
 }
 
@@ -260,7 +267,8 @@ void GalaxyStage::startAttack(int pathIndex) {
     auto& grid = instantiate<GalaxyGrid>(GridPrefab, this, Vec2{0, 0});
     // The place of the screen's top-left corner, seen as a point of the world; the flight does not use it.
     auto& cluster = instantiate<GalaxyEnemyCluster>(ClusterPrefab, this, Vec2{0, 1});
-    cluster.waypoints = Field.place(Paths.GetRandomPath(pathIndex, mirrored));
+    cluster.waypoints =
+        Field.place(Paths.GetRandomPath(pathIndex, mirrored), GalaxyClusterPaths::Reach(pathIndex, mirrored));
     cluster.StartCluster(grid, WaveIndex, details.EnemyLevel, mirrored, details.Count, details.Delay, details.Speed);
     cluster.onCleared.subscribe(this, &GalaxyStage::onClusterCleared);
 }

@@ -14,26 +14,35 @@ inline constexpr const char* kEnemyShotTag = "GalaxyEnemyBullet";
 inline constexpr float kPlayTop = 6;
 
 /// Where the play lies on the screen: below the top bar, above the ship and within the sides. The flight paths were
-/// drawn for a view 2.81 units either side of the middle and 5 above and below it; the field scales them evenly, so
-/// that each keeps its shape, and moves them down, so that every loop stays in sight on every shape of screen.
+/// drawn for a view 2.81 units either side of the middle and 5 above and below it; the field scales each path evenly,
+/// as large as it fits, so that it keeps its shape and its loops stay open, and moves it down, so that every loop stays
+/// in sight on every shape of screen.
 struct GalaxyField {
     /// The view that the paths were drawn for.
     static constexpr Rect kDrawnView{{-2.81f, -5}, {2.81f, 5}};
 
+    /// How a path is drawn: `scale` times as large, with its middle, the point (0, 0), at height `rise`.
+    struct Fit {
+        float scale = 1;
+        float rise = 0;
+    };
+
     /// The highest that the middle of a critter goes once it is in: that of the formation's top row, and of the top of
     /// the highest loop.
     float top = 3.3f;
-    float scale = 1;
-    /// Where the middle of the paths, their point (0, 0), lies.
-    float rise = 0;
+    /// The lowest that the middle of a critter goes, above the ship's row.
+    float bottom = -5;
+    /// The farthest either side of the middle that the middle of a critter goes.
+    float across = 2.81f;
     /// Where the middle of a critter lets any of it be seen: the view, grown by a critter's reach.
     Rect sight = kDrawnView;
 
-    /// The middle of the view stays the middle, so a path and its mirror image stay each other's mirror image.
-    Vec2 place(Vec2 point) const { return {point.x * scale, rise + point.y * scale}; }
+    /// As large as the path fits between the top, the bottom and the sides, but never larger than it was drawn, and as
+    /// high as it fits. The middle of the view stays the middle, so a path and its mirror image fit alike.
+    Fit fit(const PathReach& reach) const;
     /// A path that begins beyond the edges of the view that it was drawn for still begins out of sight, where its
-    /// critters wait unseen: its first point goes back along its first leg until it leaves the sight.
-    Path place(const Path& path) const;
+    /// critters wait unseen: a point before its first, back along its first leg, where the leg leaves the sight.
+    Path place(const Path& path, const PathReach& reach) const;
 };
 
 /// The player's shot.

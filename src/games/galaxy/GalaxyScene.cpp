@@ -8,11 +8,6 @@
 namespace playnest::galaxy {
 namespace {
 
-/// How far the curves of the flight paths reach once a critter is in the view (their first legs come in from beyond
-/// its edges): across, and above and below the paths' middle.
-constexpr float kPathsHalfWidth = 2.68f;
-constexpr float kPathsTop = 4.58f;
-constexpr float kPathsBottom = -2.59f;
 /// How far the largest critter reaches from its middle as it hovers, hat included: across, up and down.
 constexpr float kCritterHalfWidth = 0.55f;
 constexpr float kCritterTopReach = 0.93f;
@@ -84,6 +79,8 @@ constexpr float kEnemyShotReach = 0.13f;
 constexpr float kEnemyShotArtScale = 1.3f;
 constexpr float kPickupReach = 0.56f;
 constexpr float kPickupScale = 1.3f;
+/// How far a pickup's picture reaches either side of its middle as it sways.
+constexpr float kPickupHalfWidth = 0.79f;
 constexpr float kPickupBurstScale = 0.9f;
 
 /// As wide as she can be and still sway whole within the narrowest view.
@@ -302,16 +299,13 @@ std::pair<Formation, float> chooseFormation(float barPixels) {
     return best;
 }
 
-/// The paths as large as fits between the top bar, the sides and the ship's row, up to the size that they were drawn
-/// at, and as high as fits.
+/// Where the critters' middles may go: below the top bar, above the ship's row and within the sides.
 GalaxyField fitField(float clearTop) {
     const Rect view = mainCamera().view();
     GalaxyField field;
     field.top = clearTop - kCritterTopReach;
-    const float lowest = view.min.y + kShipRow + kCritterBottomReach;
-    field.scale = std::min(
-        {1.0f, (field.top - lowest) / (kPathsTop - kPathsBottom), (view.max.x - kCritterHalfWidth) / kPathsHalfWidth});
-    field.rise = field.top - kPathsTop * field.scale;
+    field.bottom = view.min.y + kShipRow + kCritterBottomReach;
+    field.across = view.max.x - kCritterHalfWidth;
     field.sight = {view.min - Vec2(kCritterHalfWidth, kCritterTopReach),
                    view.max + Vec2(kCritterHalfWidth, kCritterBottomReach)};
     return field;
@@ -324,6 +318,7 @@ Kind& addPickup(Object& object, std::string_view sprite) {
     object.add<CircleCollider>(kPickupReach).asTrigger();
     object.add<SortGroup>(kPickupOrder);
     auto& pickup = object.add<Kind>();
+    pickup.halfWidth = kPickupHalfWidth;
     Object& pulse = object.addChild("Pulse");
     pickup.Pulse = pulse;
     pulse.addSprite("galaxy/pickup-glow").setScale(0.9f);

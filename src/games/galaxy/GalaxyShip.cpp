@@ -41,6 +41,7 @@ constexpr float kLeanPerSpeed = 2.5f;
 constexpr float kMostLean = 18;
 constexpr float kLeanRate = 10;
 
+/// Either side of where a pickup sets off, where the screen leaves room.
 constexpr float kPickupSwing = 1.5f;
 constexpr float kPickupSeconds = 0.75f;
 
@@ -238,6 +239,7 @@ void GalaxyShield::triggerBegan(Collider& other) {
 
 void GalaxyPickup::AnimateItem() {
     xFrq = rng::real(1.5f, 3);
+    fitSwing();
     intX = x();
     AnimX();
     tween().moveY(-kPlayTop, static_cast<float>(rng::integer(8, 12))).ease(Ease::Linear).then([this] {
@@ -246,9 +248,16 @@ void GalaxyPickup::AnimateItem() {
     });
 }
 
+void GalaxyPickup::fitSwing() {
+    // The camera rests on the middle of the world; a shake moves it only for a moment.
+    const float room = std::max(0.0f, mainCamera().view().size().x / 2 - halfWidth);
+    swing = std::min(kPickupSwing, room);
+    setX(std::clamp(x(), swing - room, room - swing));
+}
+
 void GalaxyPickup::AnimX() {
-    tween().moveX(intX - kPickupSwing, xFrq).ease(Ease::Linear).then([this] {
-        tween().moveX(intX + kPickupSwing, xFrq).ease(Ease::Linear).then([this] { AnimX(); });
+    tween().moveX(intX - swing, xFrq).ease(Ease::Linear).then([this] {
+        tween().moveX(intX + swing, xFrq).ease(Ease::Linear).then([this] { AnimX(); });
     });
 }
 

@@ -108,10 +108,19 @@ public:
     float intX = 0;
     /// Seconds for each swing.
     float xFrq = 2;
+    /// How far its pictures reach either side of its middle.
+    float halfWidth = 0;
+    /// How far it swings either side of `intX`.
+    float swing = 0;
 
+    /// Falls and swings, all of it on the screen: where the whole swing would take some of it off a side, the swing's
+    /// middle moves in, and where the screen is narrower than the swing, the swing narrows.
     void AnimateItem();
     void AnimX();
     void doPickUp();
+
+private:
+    void fitSwing();
 };
 
 /// Gives the ship a weapon level.

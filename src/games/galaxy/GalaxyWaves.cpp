@@ -18,6 +18,18 @@ std::array<AttackDetails, WaveConfig::kAttacks> wave(float delay, int speed, std
     return attacks;
 }
 
+/// Measured on the curves through the points below, in the same order, and rounded outwards.
+constexpr std::array<PathReach, 5> kReaches{{{2.58f, 4.06f, -1.27f},
+                                             {2.41f, 3.51f, -1.62f},
+                                             {1.51f, 3.93f, -0.81f},
+                                             {2.46f, 4.54f, -2.60f},
+                                             {2.50f, 4.58f, -1.41f}}};
+constexpr std::array<PathReach, 5> kMirroredReaches{{{2.68f, 3.75f, -1.32f},
+                                                     {2.44f, 1.56f, -0.75f},
+                                                     {2.10f, 3.83f, -2.29f},
+                                                     {1.69f, 4.55f, 0.31f},
+                                                     {2.25f, 2.51f, -1.50f}}};
+
 }  // namespace
 
 WaveConfig::WaveConfig() {
@@ -131,6 +143,10 @@ int GalaxyClusterPaths::GetRandomPathIndex(bool isMirrored) const {
 const Path& GalaxyClusterPaths::GetRandomPath(int pathIndex, bool isMirrored) const {
     if (pathIndex == -1) pathIndex = GetRandomPathIndex(isMirrored);
     return (isMirrored ? MirroredPaths : Paths)[pathIndex];
+}
+
+const PathReach& GalaxyClusterPaths::Reach(int pathIndex, bool isMirrored) {
+    return (isMirrored ? kMirroredReaches : kReaches).at(pathIndex);
 }
 
 Path GalaxyClusterPaths::MirrorPath(const Path& path) {

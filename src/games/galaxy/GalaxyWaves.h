@@ -36,6 +36,17 @@ public:
 
 using Path = std::vector<Vec2>;
 
+/// How far the curve that critters fly along a path reaches from the paths' middle once they are in: of a path that
+/// begins beyond an edge of the view that it was drawn for, the way in from that edge does not count. The width holds
+/// for the path's mirror image too.
+struct PathReach {
+    float halfWidth;
+    float top;
+    float bottom;
+
+    float height() const { return top - bottom; }
+};
+
 /// The flight paths, in world units: those of plain attacks, and those of mirrored ones.
 class GalaxyClusterPaths {
 public:
@@ -46,6 +57,8 @@ public:
     /// -1 draws one at random.
     const Path& GetRandomPath(int pathIndex, bool isMirrored) const;
     static Path MirrorPath(const Path& path);
+    /// How far the curve of that path reaches.
+    static const PathReach& Reach(int pathIndex, bool isMirrored);
 
     std::vector<Path> Paths;
     std::vector<Path> MirroredPaths;

@@ -516,6 +516,50 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
     }
 }
 
+TEST_F(Galaxy, OnEveryShapeEveryKindOfPickupSwingsItsWholeSwingWhollyOnTheScreen) {
+    struct Fall {
+        Ref<GalaxyPickup> pickup;
+        float worst = std::numeric_limits<float>::lowest();
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+    };
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        SetUp();
+        waitForPlay();
+        // Nothing catches them on the way.
+        ship->col->setEnabled(false);
+        std::vector<Template> kinds = stage->WeaponModes;
+        kinds.push_back(stage->Shield);
+        kinds.push_back(stage->PowerUp);
+        // From both places where the stage drops them.
+        std::vector<Fall> falls;
+        for (const Template& kind : kinds) {
+            for (const int x : {0, 1}) {
+                auto& pickup = instantiate<GalaxyPickup>(kind, stage, Vec2(x, kPlayTop));
+                pickup.AnimateItem();
+                falls.push_back({pickup});
+            }
+        }
+        const Rect view = mainCamera().view();
+        const Rect sides{{view.min.x, std::numeric_limits<float>::lowest()},
+                         {view.max.x, std::numeric_limits<float>::max()}};
+        for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
+            app.frames(1);
+            for (Fall& fall : falls) {
+                if (!fall.pickup || !cover(fall.pickup->object()).overlaps(view)) continue;
+                fall.worst = std::max(fall.worst, overhang(sides, cover(fall.pickup->object())));
+                fall.left = std::min(fall.left, fall.pickup->x());
+                fall.right = std::max(fall.right, fall.pickup->x());
+            }
+        }
+        for (const Fall& fall : falls) {
+            EXPECT_LE(fall.worst, 0) << "pixels of a pickup off a side of the screen, on 540x" << height;
+            EXPECT_NEAR(fall.right - fall.left, 3, 0.05) << "a swing of 1.5 either side, on 540x" << height;
+        }
+    }
+}
+
 TEST_F(Galaxy, ThreeHitsLoseAndTheFailPanelShowsThreeSecondsLater) {
     waitForPlay();
     loseAllLives();
