@@ -427,6 +427,11 @@ Object& addGameEnd(Object& root) {
     return end;
 }
 
+/// A squarer screen is short for its width: the banner gives up its room, so that the surface shows under the hearts.
+bool hidesBanner() {
+    return screen::isSquarer();
+}
+
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
     camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
@@ -443,9 +448,12 @@ void buildScene(Object& root) {
     addPlankton(root);
     addRays(root);
 
-    auto& game = addGame<DinoDiveGame>(
-        root,
-        {.winPanel = WinPanel::Timed, .failPanel = true, .progressBar = true, .lives = 2, .endPanelStopsTime = false});
+    auto& game = addGame<DinoDiveGame>(root, {.winPanel = WinPanel::Timed,
+                                              .failPanel = true,
+                                              .progressBar = true,
+                                              .lives = 2,
+                                              .endPanelStopsTime = false,
+                                              .hidesBanner = hidesBanner});
     game.Player = addPlayer(root);
     game.Hand = addHintHand(game.Hud, kHintAt);
     game.Hand->setActive(false);

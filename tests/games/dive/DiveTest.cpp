@@ -225,8 +225,7 @@ TEST_F(Dive, TheSurfaceShowsBelowTheTopBarAboveTheHighestSwim) {
         app.wait(8);
         app.afterFrame = nullptr;
         ASSERT_FLOAT_EQ(mainCamera().y(), DinoDiveCamera::kHighestY) << "the dinosaur swam up as high as it goes";
-        const float across = screen::isSquarer() ? screen::kWidth / 2 : screen::kWidth;
-        const float barFoot = screen::height() - game->topBarReach(0, across);
+        const float barFoot = screen::height() - game->topBarReach();
         for (const Object* wave : surface->children()) {
             const float line = mainCamera().worldToScreen(wave->position()).y;
             EXPECT_LE(line + kWaveCrest, barFoot) << "the surface reaches under the top bar";
