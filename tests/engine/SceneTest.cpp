@@ -49,6 +49,34 @@ TEST_F(SceneTest, UpdatesGoOnAtTimeScaleZeroButNotWhileDisabled) {
     EXPECT_EQ(gameClock(), clock);
 }
 
+/// Has nothing to do each frame; those made from it say in the diary when they are updated, late or not.
+struct Updater : Component {
+    explicit Updater(Diary& diary) : diary(diary) {}
+    Diary& diary;
+};
+struct Early : Updater {
+    using Updater::Updater;
+    void update() override { diary.push_back(name()); }
+};
+struct Late : Updater {
+    using Updater::Updater;
+    void lateUpdate() override { diary.push_back(name() + " late"); }
+};
+
+TEST_F(SceneTest, EachFrameUpdatesWhatHasSomethingToDoInTheOrderThatItStarted) {
+    root().addChild("a").add<Early>(diary);
+    root().addChild("idle").add<Updater>(diary);
+    root().addChild("b").add<Late>(diary);
+    auto& waiting = root().addChild("c").add<Early>(diary);
+    waiting.setEnabled(false);
+    root().addChild("d").add<Early>(diary);
+    frames(2);
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a", "d", "b late", "a", "d", "b late"));
+    waiting.setEnabled(true);
+    frames(1);
+    EXPECT_THAT(diary, ElementsAre("a", "d", "c", "b late")) << "one that starts later is updated after the others";
+}
+
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     const Ref<Object> parent = root().addChild("parent");
     const Ref<Witness> child = parent->addChild("child").add<Witness>(diary);

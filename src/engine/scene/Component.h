@@ -48,10 +48,11 @@ public:
     /// After created(), and whenever the component becomes live again.
     virtual void activated() {}
     virtual void start() {}
-    /// Every frame, also at time scale 0.
-    virtual void update() {}
-    /// After all updates, sequences, tweens and animators.
-    virtual void lateUpdate() {}
+    /// Every frame, also at time scale 0. Most components have nothing to do each frame: one that does not override
+    /// this is called once, and then left out, so that a scene of many pictures and colliders costs nothing a frame.
+    virtual void update() { updates_ = false; }
+    /// After all updates, sequences, tweens and animators. Left out after one call, as update() is, if not overridden.
+    virtual void lateUpdate() { lateUpdates_ = false; }
     virtual void deactivated() {}
     /// Only if created() ran. Everything that is destroyed together is still whole here.
     virtual void destroyed() {}
@@ -79,6 +80,9 @@ private:
     bool started_ = false;
     bool wasLive_ = false;
     bool ended_ = false;
+    /// Whether update() and lateUpdate() are its own.
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 }  // namespace playnest

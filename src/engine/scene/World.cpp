@@ -109,25 +109,31 @@ void World::settle() {
         for (const auto& component : std::exchange(toStart_, {})) {
             if (!component || component->started_ || !component->live()) continue;
             component->started_ = true;
-            started_.push_back(component);
+            updating_.push_back(component);
+            lateUpdating_.push_back(component);
             component->start();
         }
     }
 }
 
-void World::forEachStarted(void (Component::*callback)()) {
+void World::callEach(Components& components, void (Component::*callback)(), bool Component::*overridden) {
     // Only settle() and destruction change the list, and neither runs inside a callback.
-    for (const auto& component : started_) {
-        if (component->live()) (*component.*callback)();
+    bool anyLeft = false;
+    for (const auto& component : components) {
+        if (!component->live()) continue;
+        (*component.*callback)();
+        anyLeft |= !(*component.*overridden);
     }
+    if (anyLeft)
+        std::erase_if(components, [&](const auto& component) { return !component || !(*component.*overridden); });
 }
 
 void World::update() {
-    forEachStarted(&Component::update);
+    callEach(updating_, &Component::update, &Component::updates_);
 }
 
 void World::lateUpdate() {
-    forEachStarted(&Component::lateUpdate);
+    callEach(lateUpdating_, &Component::lateUpdate, &Component::lateUpdates_);
 }
 
 void World::doom(Object& object, float delay) {
@@ -163,7 +169,7 @@ void World::destroyNow(const std::vector<Ref<Object>>& objects) {
         expireAll(*object);
         release(*object);
     }
-    std::erase_if(started_, [](const auto& component) { return !component; });
+    for (Components* list : {&updating_, &lateUpdating_}) std::erase_if(*list, [](const auto& c) { return !c; });
 }
 
 void World::destroyDoomed() {

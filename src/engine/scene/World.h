@@ -48,14 +48,17 @@ private:
     void create(const Components& components);
     void end(Component& component);
     void destroyNow(const std::vector<Ref<Object>>& objects);
-    void forEachStarted(void (Component::*callback)());
+    /// Calls each live component of the list, and leaves out from then on those whose call was the base's.
+    static void callEach(Components& components, void (Component::*callback)(), bool Component::*overridden);
 
     std::vector<std::unique_ptr<Object>> top_;
     Ref<Object> root_;
     int buildDepth_ = 0;
     Components toCreate_;
     Components toStart_;
-    Components started_;
+    /// The started components that may do something each frame, in the order that they started.
+    Components updating_;
+    Components lateUpdating_;
     Components doomedComponents_;
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<TimedDoom> timedDooms_;
