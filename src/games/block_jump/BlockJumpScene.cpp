@@ -67,7 +67,7 @@ public:
         const bool waiting = !player->isFinished && glm::distance(player->position(), place_) < kLeastMove;
         if (!waiting) place_ = player->position();
         const bool idle = idleness_.runsOut(!player->isJumping && !player->isFinished);
-        const bool due = patience_.runsOut(waiting) || (idle && hazardAhead());
+        const bool due = patience_.runsOut(waiting) || (idle && hazardSeen());
         hand->setPosition(player->position() + kHandOffset * player->scale()).setActive(due);
     }
 
@@ -79,6 +79,8 @@ private:
     /// Ahead of the dinosaur and about as high: from just in front to what a jump clears.
     static constexpr Range kAhead{0.3f, 2.4f};
     static constexpr float kSameFloor = 0.9f;
+    /// Looking for what lies ahead searches the whole level, so it is done only so often: the hand comes as soon.
+    static constexpr float kLookSeconds = 0.1f;
 
     bool isAhead(const Object& hazard) const {
         if (!hazard.active()) return false;
@@ -98,9 +100,21 @@ private:
                near(findAll<BlockJumpCanonBall>(), [](const auto& it) { return &it.object(); });
     }
 
+    /// Whether a hazard was ahead when last looked for.
+    bool hazardSeen() {
+        sinceLook_ += deltaTime();
+        if (sinceLook_ >= kLookSeconds) {
+            sinceLook_ = 0;
+            hazardSeen_ = hazardAhead();
+        }
+        return hazardSeen_;
+    }
+
     Vec2 place_{0};
     Patience patience_{kPatienceSeconds};
     Patience idleness_{kIdleSeconds};
+    float sinceLook_ = kLookSeconds;
+    bool hazardSeen_ = false;
 };
 
 /// A band that is far away upwards as well as sideways.
