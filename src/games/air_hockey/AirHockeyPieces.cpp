@@ -120,7 +120,8 @@ void Game6AirHockeyPlayerMovement::update() {
         mousePos = mine->world();
     }
     if (canMove) rb->moveTo(keepInside(playerBoundary.clamp(mousePos), outline, wallMargin));
-    if (const auto* puck = findFirst<Game6AirHockeyPuck>()) faceRenderer->lookAt(puck->position());
+    if (!puck_) puck_ = findFirst<Game6AirHockeyPuck>();
+    if (puck_) faceRenderer->lookAt(puck_->position());
 }
 
 void Game6AirHockeyPlayerMovement::release() {

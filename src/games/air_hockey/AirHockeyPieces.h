@@ -67,6 +67,8 @@ private:
     std::pair<Vec2, float> chooseTarget();
 };
 
+class Game6AirHockeyPuck;
+
 /// The child's mallet: it follows a finger that went down in the child's half, and stays there.
 class Game6AirHockeyPlayerMovement : public Component {
 public:
@@ -93,6 +95,8 @@ public:
 private:
     void release();
     std::optional<int> finger_;
+    /// Found once: looking through the scene in every frame cost more than the rest of the frame's logic.
+    Ref<Game6AirHockeyPuck> puck_;
 };
 
 /// The puck. It bounces off the walls and the mallets, and reports the goal that it enters to the controller.
