@@ -79,7 +79,7 @@ private:
     /// Ahead of the dinosaur and about as high: from just in front to what a jump clears.
     static constexpr Range kAhead{0.3f, 2.4f};
     static constexpr float kSameFloor = 0.9f;
-    /// Looking for what lies ahead searches the whole level, so it is done only so often: the hand comes as soon.
+    /// Looking for a flying ball searches the whole level, so it is done only so often: the hand comes as soon.
     static constexpr float kLookSeconds = 0.1f;
 
     bool isAhead(const Object& hazard) const {
@@ -89,15 +89,24 @@ private:
         return ahead > kAhead.low && ahead < kAhead.high && std::abs(offset.y) < kSameFloor;
     }
 
-    bool hazardAhead() const {
-        const auto near = [this](const auto& pieces, auto picture) {
-            return std::ranges::any_of(pieces, [&](const auto* piece) { return isAhead(*picture(*piece)); });
+    /// The pictures of the hazards that the level was built with, which stay; the balls that cannons fire come and go.
+    void gatherStillHazards() {
+        const auto gather = [this](const auto& pieces) {
+            for (const auto* piece : pieces) stillHazards_.push_back(piece->Graphics);
         };
-        return near(findAll<BlockJumpPlant>(), [](const auto& it) { return it.Graphics.get(); }) ||
-               near(findAll<BlockJumpSpikes>(), [](const auto& it) { return it.Graphics.get(); }) ||
-               near(findAll<BlockJumpBat>(), [](const auto& it) { return it.Graphics.get(); }) ||
-               near(findAll<BlockJumpGhost>(), [](const auto& it) { return it.Graphics.get(); }) ||
-               near(findAll<BlockJumpCanonBall>(), [](const auto& it) { return &it.object(); });
+        gather(findAll<BlockJumpPlant>());
+        gather(findAll<BlockJumpSpikes>());
+        gather(findAll<BlockJumpBat>());
+        gather(findAll<BlockJumpGhost>());
+        gathered_ = true;
+    }
+
+    bool hazardAhead() {
+        if (!gathered_) gatherStillHazards();
+        return std::ranges::any_of(stillHazards_,
+                                   [this](const auto& picture) { return picture && isAhead(*picture); }) ||
+               std::ranges::any_of(findAll<BlockJumpCanonBall>(),
+                                   [this](const auto* ball) { return isAhead(ball->object()); });
     }
 
     /// Whether a hazard was ahead when last looked for.
@@ -115,6 +124,8 @@ private:
     Patience idleness_{kIdleSeconds};
     float sinceLook_ = kLookSeconds;
     bool hazardSeen_ = false;
+    std::vector<Ref<Object>> stillHazards_;
+    bool gathered_ = false;
 };
 
 /// A band that is far away upwards as well as sideways.
