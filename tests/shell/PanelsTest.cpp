@@ -51,7 +51,9 @@ protected:
     /// Draws the frame whole, and returns what it cost and the picture.
     std::pair<FrameCost, png::Picture> drawn() {
         app.draw();
-        const auto file = std::filesystem::path(testing::TempDir()) / "panels-drawn.png";
+        // Tests run side by side, each in a process of its own.
+        const auto file = std::filesystem::path(testing::TempDir()) /
+                          fmt::format("panels-{}.png", testing::UnitTest::GetInstance()->current_test_info()->name());
         app.shot(file);
         return {app.drawnCost(), png::read(file).value()};
     }
