@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "engine/render/Png.h"
 #include "platform/Settings.h"
 #include "shell/panels/ColorballsNextlevel.h"
 #include "shell/panels/CountDown.h"
@@ -7,6 +8,7 @@
 #include "shell/panels/HelpPanel.h"
 #include "shell/panels/PausePanel.h"
 #include "shell/panels/ProgressIndicator.h"
+#include "shell/panels/Rays.h"
 
 namespace playnest {
 namespace {
@@ -44,6 +46,24 @@ protected:
 
     static int fullStars(const UIEndPanelNoTime& panel) {
         return std::ranges::count(panel.Stars, "ui/star", [](const auto& star) { return star->spriteName(); });
+    }
+
+    /// Draws the frame whole, and returns what it cost and the picture.
+    std::pair<FrameCost, png::Picture> drawn() {
+        app.draw();
+        // Tests run side by side, each in a process of its own.
+        const auto file = std::filesystem::path(testing::TempDir()) /
+                          fmt::format("panels-{}.png", testing::UnitTest::GetInstance()->current_test_info()->name());
+        app.shot(file);
+        return {app.drawnCost(), png::read(file).value()};
+    }
+
+    /// The most that any channel of any pixel differs by.
+    static int largestDifference(const png::Picture& one, const png::Picture& other) {
+        int largest = 0;
+        for (std::size_t i = 0; i < one.bytes.size(); ++i)
+            largest = std::max(largest, std::abs(one.bytes[i] - other.bytes[i]));
+        return largest;
     }
 
     std::vector<std::string> words;
@@ -243,6 +263,50 @@ TEST_F(Panels, ATutorialShowsOnceInARunAndUpToItsLimit) {
     const platform::Settings stored(app.dataDir() / "settings.json");
     EXPECT_EQ(stored.getInt("First"), 1);
     EXPECT_EQ(stored.getInt("Spent"), 3);
+}
+
+TEST_F(Panels, TurnedRaysShowTheirPictureForFarFewerPixels) {
+    Ref<Object> sprite, rays;
+    openScene([&](Object& root) {
+        Object& canvas = addCanvas(root);
+        canvas.add<Fill>(screen::size(), Color::hex(0x6a4c9c));
+        sprite = canvas.addChild("Sprite", {0, 200}).setLocalAngle(-17);
+        sprite->add<Sprite>("ui/rays");
+        rays = canvas.addChild("Rays", {0, 200}).setLocalAngle(-17).setActive(false);
+        rays->add<Rays>();
+    });
+    const auto [spriteCost, spritePicture] = drawn();
+    sprite->setActive(false);
+    rays->setActive(true);
+    const auto [raysCost, raysPicture] = drawn();
+    EXPECT_LE(largestDifference(spritePicture, raysPicture), 2);
+    // Wholly within the window, so that both are counted in full: the turned square holds much air between its rays.
+    EXPECT_LT(raysCost.blendedScreens, 0.7f * spriteCost.blendedScreens);
+}
+
+TEST_F(Panels, TheVeilLeavesOutWhatTheBoardHidesWithoutChangingThePicture) {
+    const auto check = [&](UIPanel& panel, const auto& show) {
+        SCOPED_TRACE(panel.name());
+        show();
+        Veil& veil = *panel.get<Veil>();
+        app.wait(0.5f);
+        const Ref<Sprite> board = veil.cover;
+        veil.cover = {};
+        const float fading = drawn().first.screens;
+        veil.cover = board;
+        EXPECT_NEAR(drawn().first.screens, fading, 0.001f) << "nothing is left out while the board lets light through";
+
+        app.wait(2);
+        const auto [cut, cutPicture] = drawn();
+        veil.cover = {};
+        const auto [whole, wholePicture] = drawn();
+        EXPECT_EQ(largestDifference(cutPicture, wholePicture), 0);
+        EXPECT_LT(cut.screens, whole.screens - 0.05f);
+    };
+    UIEndGamePanel& won = open(addEndGamePanel);
+    check(won, [&] { won.showPanel("-1"); });
+    UIPauseGamePanel& pause = open(addPausePanel);
+    check(pause, [&] { pause.showPanel(); });
 }
 
 TEST_F(Panels, TheFinaleBurstsOneFireworkASecond) {

@@ -2,6 +2,7 @@
 
 #include "kit/cast/Dino.h"
 #include "kit/effects/Effects.h"
+#include "shell/panels/Rays.h"
 
 namespace playnest {
 namespace {
@@ -22,7 +23,8 @@ void addPerformer(Object& stage, DinoClip clip, float scale) {
 
 void addSunRays(Object& stage) {
     constexpr float kTurnSeconds = 24;
-    Object& rays = stage.addSprite("ui/rays", {0, 170}).setScale(2.1f);
+    Object& rays = stage.addChild("rays", {0, 170}).setScale(2.1f);
+    rays.add<Rays>();
     loopClip(rays, Clip("turn", kTurnSeconds).rotate("", {{0, 0}, {kTurnSeconds, -360, Ease::Linear}}));
     addEffect(stage, Effect::Sparkle, {.at = {-300, 300}, .loop = true});
     addEffect(stage, Effect::Sparkle, {.at = {300, 300}, .loop = true});

@@ -1,5 +1,8 @@
 #include "shell/panels/Panel.h"
 
+#include "engine/assets/SpriteIndex.h"
+#include "engine/render/Painter.h"
+
 namespace playnest {
 namespace {
 
@@ -12,6 +15,10 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kIdleSeconds = 6;
 /// The longest that a looping clip is waited for to come round to its start.
 constexpr float kLongestRound = 4;
+
+/// How far the veil's hidden piece keeps inside what hides it, so that rounding never leaves it showing by a sliver,
+/// which would keep it drawn.
+constexpr float kHiddenInset = 4;
 
 /// Stops each looping clip below its object where it comes round to its start, so that it rests in its first pose,
 /// and each looping emitter, whose particles then live out their lives. Then it goes.
@@ -98,10 +105,42 @@ void UIPanel::setContentOpacity(float opacity) {
     for (const auto& button : buttons_) button->interactable = opacity >= kPressableOpacity;
 }
 
+std::optional<Rect> Veil::hidden() const {
+    if (!cover || !cover->active()) return std::nullopt;
+    const SpriteInfo* info = assets::spriteInfo(cover->spriteName());
+    if (!info || info->opaque.size().x <= 0 || info->opaque.size().y <= 0) return std::nullopt;
+    // The renderer knows each slice's share of the opaque middle, and those of one row as one: the piece is kept to
+    // the middle row, between the borders, which keep their size.
+    const Rect drawn = cover->localBounds();
+    const Rect middle{
+        Vec2(drawn.min.x + info->opaque.min.x - info->bounds.min.x, drawn.min.y + info->nearBorder.y) + kHiddenInset,
+        Vec2(drawn.max.x - info->bounds.max.x + info->opaque.max.x, drawn.max.y - info->farBorder.y) - kHiddenInset};
+    if (middle.size().x <= 0 || middle.size().y <= 0) return std::nullopt;
+    const Vec2 a = toLocal(cover->toWorld(middle.min)), b = toLocal(cover->toWorld(middle.max));
+    const Rect hiding = intersection({glm::min(a, b), glm::max(a, b)}, localBounds());
+    if (hiding.size().x <= 0 || hiding.size().y <= 0) return std::nullopt;
+    return hiding;
+}
+
+void Veil::draw(Painter& painter) const {
+    const std::optional<Rect> hiding = hidden();
+    if (!hiding) return Fill::draw(painter);
+    // Bands above and below, the sides between them, and the hidden piece: each whole where the others end.
+    const Rect all = localBounds();
+    const Rect pieces[] = {{all.min, {all.max.x, hiding->min.y}},
+                           {{all.min.x, hiding->max.y}, all.max},
+                           {{all.min.x, hiding->min.y}, {hiding->min.x, hiding->max.y}},
+                           {{hiding->max.x, hiding->min.y}, {all.max.x, hiding->max.y}},
+                           *hiding};
+    for (const Rect& piece : pieces) {
+        if (piece.size().x > 0 && piece.size().y > 0) painter.fill(piece, painter.setting.fromObject, color);
+    }
+}
+
 Object& addBackdrop(Object& canvas, std::string name) {
     Object& backdrop = canvas.addChild(std::move(name)).setActive(false);
     backdrop.add<Box>(screen::size());
-    backdrop.add<Fill>(screen::size(), kBlack.withAlpha(0));
+    backdrop.add<Veil>(screen::size(), kBlack.withAlpha(0));
     backdrop.add<TouchArea>();
     return backdrop;
 }

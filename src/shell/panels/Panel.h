@@ -45,7 +45,23 @@ private:
     std::vector<Ref<Button>> buttons_;
 };
 
-/// Adds an inactive object that covers the screen with a Fill, clear at first, and swallows presses.
+/// The backdrop's darkening. It is drawn in pieces around the opaque middle of the board in front of it, so that once
+/// the board is drawn wholly opaque and in its place the renderer leaves out the piece that it hides; the picture is
+/// the one that a single Fill draws.
+class Veil : public Fill {
+public:
+    using Fill::Fill;
+    /// The board's frame, if there is one.
+    Ref<Sprite> cover;
+
+    void draw(Painter& painter) const override;
+
+private:
+    /// What the cover's opaque middle hides, in this object's space, or nothing.
+    std::optional<Rect> hidden() const;
+};
+
+/// Adds an inactive object that covers the screen with a Veil, clear at first, and swallows presses.
 Object& addBackdrop(Object& canvas, std::string name);
 
 }  // namespace playnest

@@ -54,6 +54,7 @@ Panel& addBlankPanel(Object& canvas, const Look& look) {
     const float fit = std::min(1.0f, (screen::height() - 2 * kScreenMargin) / (top - bottom));
     Object& board = panel.PanelHolder->addChild("Board", {0, -fit * (top + bottom) / 2}).setScale(fit);
     addFrame(board, look);
+    object.get<Veil>()->cover = board.find("Frame")->get<Sprite>();
     panel.BanerTitle = addRibbon(board, look.title, {0, 0}, kRibbonWidth, look.ribbon);
     return panel;
 }
