@@ -454,6 +454,38 @@ TEST_F(PixelTest, AFrameDrawnAgainOnlyWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(PixelTest, WhatStaysStillUnderWhatMovesIsCopiedFromAKeptPictureAndLooksTheSame) {
+    // Three layers of a still backdrop, and a veil over nearly all of the window that moves a little in every frame,
+    // so that every frame is drawn whole.
+    canvas->addSprite("ui/white").setSize({1080, 2400}).setColor({0.6f, 0.8f, 1, 1});
+    Sprite& palm = canvas->addSprite("scenery/palm", {-200, 0});
+    palm.setScale(3);
+    canvas->addSprite("ui/panel", {0, -200}).setScale(2.5f);
+    Sprite& veil = canvas->addSprite("ui/white");
+    veil.setSize({1000, 2000}).setColor(kWhite.withAlpha(0.3f));
+    const auto drawMoved = [&] {
+        veil.moveBy({frameCount() % 2 ? 1.0f : -1.0f, 0});
+        frames(1);
+        EXPECT_TRUE(renderer->drawIfChanged());
+        const float drawn = renderer->drawnCost().screens;
+        const std::string kept = pictureOf(*renderer);
+        renderer->present();
+        renderer->draw();
+        EXPECT_EQ(kept, pictureOf(*renderer)) << "as if drawn whole";
+        const float whole = renderer->drawnCost().screens;
+        renderer->present();
+        return std::pair{drawn, whole};
+    };
+    for (int frame = 0; frame < 3; ++frame) drawMoved();
+    const auto [drawn, whole] = drawMoved();
+    EXPECT_LT(drawn, whole - 1) << "the backdrop is copied, a screen, in place of its layers";
+
+    // What the kept picture holds changes: it is drawn as it now is.
+    palm.setColor({1, 0.5f, 0.5f, 1});
+    const auto [afterChange, wholeAfter] = drawMoved();
+    EXPECT_NEAR(afterChange, wholeAfter, 0.01f) << "not copied from what it held";
+}
+
 TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending) {
     // Two cards, one wholly and one half under an opaque band that spans the screen, and one in the open.
     canvas->addSprite("ui/card", {0, -300}).setSkin(kGreen).setScale(2);

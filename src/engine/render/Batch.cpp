@@ -16,6 +16,13 @@ constexpr int kMostChangedPieces = 256;
 constexpr double kMostRedrawnShare = 0.85;
 /// A triangle's pixels reach no further than this beyond its corners.
 constexpr float kEdgePixels = 1;
+/// The first things of the frames are kept in a picture once they have stayed as they were for this many frames, so
+/// that motion that stops for a moment is not kept.
+constexpr int kSteadyFrames = 2;
+/// Copying the window's worth of a picture costs about as much as drawing a screen of smoothly filtered pixels: kept,
+/// the first things must cover more than that, and a picture kept again must gain some.
+constexpr float kLeastStillScreens = 1.5f;
+constexpr float kLeastGainScreens = 0.5f;
 
 bool operator==(const SDL_Color& one, const SDL_Color& other) {
     return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
@@ -380,29 +387,38 @@ FrameCost Batch::submittedCost() const {
     const Vec2 window = submitted_.window;
     const float screen = window.x * window.y;
     FrameCost cost;
-    const auto addCall = [&](const Call& call, const SDL_Rect& within) {
+    const auto addCall = [&](const Call& call, int fromIndex, const SDL_Rect& within) {
         SDL_Rect seen;
         if (!SDL_IntersectRect(&call.clip, &within, &seen) || !SDL_HasIntersection(&call.reach, &within)) return;
         ++cost.calls;
         const Rect clip = fromSdl(seen);
         const SDL_Vertex* vertices = &submitted_.vertices[call.firstVertex];
         float pixels = 0;
-        for (int i = call.firstIndex; i + 2 < call.firstIndex + call.indexCount; i += 3) {
+        for (int i = fromIndex; i + 2 < call.firstIndex + call.indexCount; i += 3) {
             const auto at = [&](int k) { return vertices[submitted_.indices[i + k]].position; };
             pixels += coveredPixels(at(0), at(1), at(2), clip);
         }
         cost.screens += pixels / screen;
         if (!call.opaque) cost.blendedScreens += pixels / screen;
     };
-    const SDL_Rect all{0, 0, submitted_.window.x, submitted_.window.y};
-    for (const Call& call : submitted_.calls) {
-        if (drawn_.isWhole()) addCall(call, all);
-        for (const SDL_Rect& part : drawn_.rects()) addCall(call, part);
-    }
+    const Cut cut = cutAfter(submitted_, submitted_.still);
+    const auto addFrame = [&](const SDL_Rect& within) {
+        if (submitted_.still > 0) {
+            ++cost.calls;
+            cost.screens += static_cast<float>(within.w) * static_cast<float>(within.h) / screen;
+        }
+        for (std::size_t c = cut.call; c < submitted_.calls.size(); ++c) {
+            const Call& call = submitted_.calls[c];
+            addCall(call, c == cut.call ? cut.index : call.firstIndex, within);
+        }
+    };
+    if (drawn_.isWhole()) addFrame({0, 0, submitted_.window.x, submitted_.window.y});
+    for (const SDL_Rect& part : drawn_.rects()) addFrame(part);
     return cost;
 }
 
-void Batch::drawCall(const Call& call, const SDL_Rect& clip) {
+void Batch::drawRange(const Call& call, int fromIndex, int toIndex, const SDL_Rect& clip) {
+    if (toIndex <= fromIndex) return;
     const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
     if (call.texture) {
         SDL_SetTextureBlendMode(call.texture, blend);
@@ -411,28 +427,117 @@ void Batch::drawCall(const Call& call, const SDL_Rect& clip) {
     }
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderGeometry(renderer_, call.texture, &frame_.vertices[call.firstVertex], call.vertexCount,
-                       &frame_.indices[call.firstIndex], call.indexCount);
+                       &frame_.indices[fromIndex], toIndex - fromIndex);
 }
 
-void Batch::drawWithin(const Damage& damage) {
+Batch::Cut Batch::cutAfter(const Frame& frame, std::size_t pieces) {
+    if (pieces == 0 || frame.pieces.empty()) return {0, frame.calls.empty() ? 0 : frame.calls.front().firstIndex};
+    const Piece& last = frame.pieces[std::min(pieces, frame.pieces.size()) - 1];
+    const Call& call = frame.calls[last.call];
+    const int end = last.firstIndex + last.indexCount;
+    if (end < call.firstIndex + call.indexCount) return {static_cast<std::size_t>(last.call), end};
+    const std::size_t next = static_cast<std::size_t>(last.call) + 1;
+    return {next, next < frame.calls.size() ? frame.calls[next].firstIndex : 0};
+}
+
+void Batch::drawFrame(const SDL_Rect* within) {
     const SDL_Color background = frame_.background;
-    for (const SDL_Rect& part : damage.rects()) {
-        // Cleared as the whole window would be, then drawn over as it would be.
-        SDL_RenderSetClipRect(renderer_, &part);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(renderer_, &part);
-        for (const Call& call : frame_.calls) {
-            SDL_Rect clip;
-            if (SDL_IntersectRect(&call.clip, &part, &clip) && SDL_HasIntersection(&call.reach, &part)) {
-                drawCall(call, clip);
-            }
+    // Cleared as the whole window would be, then drawn over as it would be.
+    SDL_RenderSetClipRect(renderer_, within);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    if (within) {
+        SDL_RenderFillRect(renderer_, within);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    if (frame_.still > 0) SDL_RenderCopy(renderer_, still_.texture.get(), nullptr, nullptr);
+    const Cut cut = cutAfter(frame_, frame_.still);
+    for (std::size_t c = cut.call; c < frame_.calls.size(); ++c) {
+        const Call& call = frame_.calls[c];
+        SDL_Rect clip = call.clip;
+        if (within && (!SDL_IntersectRect(&call.clip, within, &clip) || !SDL_HasIntersection(&call.reach, within))) {
+            continue;
         }
+        drawRange(call, c == cut.call ? cut.index : call.firstIndex, call.firstIndex + call.indexCount, clip);
     }
 }
 
-void Batch::submit(int backBufferAge) {
+void Batch::drawWithin(const Damage& damage) {
+    for (const SDL_Rect& part : damage.rects()) drawFrame(&part);
+}
+
+std::size_t Batch::unchangedLead() const {
+    const Frame& last = submitted_;
+    if (!last.exists || last.window != frame_.window || !(last.background == frame_.background)) return 0;
+    std::size_t lead = 0;
+    while (lead < frame_.pieces.size() && lead < last.pieces.size() &&
+           samePiece(last, last.pieces[lead], frame_, frame_.pieces[lead])) {
+        ++lead;
+    }
+    return lead;
+}
+
+float Batch::screensOf(std::size_t firstPiece, std::size_t endPiece) const {
+    float pixels = 0;
+    for (std::size_t p = firstPiece; p < endPiece; ++p) {
+        const Piece& piece = frame_.pieces[p];
+        const Call& call = frame_.calls[piece.call];
+        const Rect clip = fromSdl(call.clip);
+        const SDL_Vertex* vertices = &frame_.vertices[call.firstVertex];
+        for (int i = piece.firstIndex; i + 2 < piece.firstIndex + piece.indexCount; i += 3) {
+            const auto at = [&](int k) { return vertices[frame_.indices[i + k]].position; };
+            pixels += coveredPixels(at(0), at(1), at(2), clip);
+        }
+    }
+    return pixels / (static_cast<float>(frame_.window.x) * static_cast<float>(frame_.window.y));
+}
+
+std::size_t Batch::keepStill() {
+    const std::size_t lead = unchangedLead();
+    // What the picture holds must still be what the frame shows first.
+    if (still_.pieces > lead || still_.size != frame_.window || !(still_.background == frame_.background)) {
+        still_.pieces = 0;
+    }
+    steadyFrames_ = lead == steadyLead_ ? steadyFrames_ + 1 : 0;
+    steadyLead_ = lead;
+    // Looked at once when a lead has stayed: it is kept, or kept further, where copying it costs less than drawing it.
+    if (steadyFrames_ == kSteadyFrames && lead > still_.pieces) {
+        const float least = still_.pieces == 0 ? kLeastStillScreens : kLeastGainScreens;
+        if (screensOf(still_.pieces, lead) >= least && drawStillPicture(lead)) still_.pieces = lead;
+    }
+    return still_.pieces;
+}
+
+bool Batch::drawStillPicture(std::size_t pieces) {
+    if (!still_.texture || still_.size != frame_.window) {
+        still_.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                               frame_.window.x, frame_.window.y));
+        still_.size = frame_.window;
+        // Copied pixel for pixel over whatever lies there.
+        SDL_SetTextureBlendMode(still_.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still_.texture.get(), SDL_ScaleModeNearest);
+    }
+    if (!still_.texture || SDL_SetRenderTarget(renderer_, still_.texture.get()) != 0) {
+        still_.texture.reset();
+        return false;
+    }
+    const SDL_Color background = frame_.background;
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    const Cut cut = cutAfter(frame_, pieces);
+    for (std::size_t c = 0; c <= cut.call && c < frame_.calls.size(); ++c) {
+        const Call& call = frame_.calls[c];
+        drawRange(call, call.firstIndex, c == cut.call ? cut.index : call.firstIndex + call.indexCount, call.clip);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    still_.background = background;
+    return true;
+}
+
+void Batch::submit(int backBufferAge, bool keepsStill) {
     listPieces(frame_);
+    frame_.still = keepsStill ? keepStill() : 0;
     history_.push_front(backBufferAge > 0 ? changedSinceSubmitted() : Damage::whole());
     if (history_.size() > kKeptFrames) history_.pop_back();
     // The back buffer holds the frame of that many submits ago: all that changed since is drawn again.
@@ -446,10 +551,7 @@ void Batch::submit(int backBufferAge) {
         redrawn = Damage::whole();
     }
     if (redrawn.isWhole()) {
-        const SDL_Color background = frame_.background;
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer_);
-        for (const Call& call : frame_.calls) drawCall(call, call.clip);
+        drawFrame(nullptr);
     } else {
         drawWithin(redrawn);
     }

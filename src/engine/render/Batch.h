@@ -66,8 +66,10 @@ public:
     /// Whether the frame, flushed, is the same as the last one submitted, with no texture written since.
     bool repeatsLastSubmitted() const;
     /// Hands the frame to the renderer. `backBufferAge` is how many frames ago the picture now in the window's back
-    /// buffer was handed over, if known (0 if not): then only what changed since is drawn again.
-    void submit(int backBufferAge = 0);
+    /// buffer was handed over, if known (0 if not): then only what changed since is drawn again. With `keepsStill`, the
+    /// first things of a frame that stayed as they were for a few frames are drawn once into a picture of the window,
+    /// which later frames copy in their place: a game under its end panel, a still backdrop. It looks the same.
+    void submit(int backBufferAge = 0, bool keepsStill = false);
     /// Makes the next frame count as changed, for a window whose picture has been lost.
     void forgetSubmitted() { submitted_ = {}; }
     /// What drawing the last frame submitted took, within the parts drawn again. Costs a pass over its triangles.
@@ -115,6 +117,8 @@ private:
 
     struct Frame {
         SDL_Color background{};
+        /// How many of its first pieces were copied from the still picture.
+        std::size_t still = 0;
         std::vector<Call> calls;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
@@ -133,9 +137,25 @@ private:
     static bool samePiece(const Frame& one, const Piece& a, const Frame& other, const Piece& b);
     /// Where the frame looks different from the one submitted last.
     Damage changedSinceSubmitted();
-    /// Draws the calls again within those parts of the window only, each cleared first.
+    /// Draws the frame again within those parts of the window only, each cleared first.
     void drawWithin(const Damage& damage);
-    void drawCall(const Call& call, const SDL_Rect& clip);
+    /// Clears and draws the frame within a part of the window, or the whole window.
+    void drawFrame(const SDL_Rect* within);
+    void drawRange(const Call& call, int fromIndex, int toIndex, const SDL_Rect& clip);
+
+    /// Where a frame's calls go on after its first pieces: at a call, from an index of it.
+    struct Cut {
+        std::size_t call = 0;
+        int index = 0;
+    };
+    static Cut cutAfter(const Frame& frame, std::size_t pieces);
+    /// How many of the frame's first pieces are the same as those of the frame submitted last.
+    std::size_t unchangedLead() const;
+    /// The screens' worth of pixels that these pieces of the frame cover.
+    float screensOf(std::size_t firstPiece, std::size_t endPiece) const;
+    /// How many first pieces the frame copies from the still picture, drawn again first if it pays.
+    std::size_t keepStill();
+    bool drawStillPicture(std::size_t pieces);
     /// The occluders, with those that lie side by side in one row made one.
     std::vector<Occluder> joinedOccluders() const;
     void cullWith(const std::vector<Occluder>& occluders);
@@ -159,6 +179,19 @@ private:
     std::deque<Damage> history_;
     /// What the last frame submitted drew again.
     Damage drawn_ = Damage::whole();
+
+    /// A picture of the first pieces of the frames, as the window showed them.
+    struct StillPicture {
+        SdlPtr<SDL_Texture> texture;
+        glm::ivec2 size{0};
+        SDL_Color background{};
+        /// How many first pieces it holds; none while it holds nothing that the frame shows.
+        std::size_t pieces = 0;
+    };
+    StillPicture still_;
+    /// How many first pieces have stayed as they were, and for how many frames that many.
+    std::size_t steadyLead_ = 0;
+    int steadyFrames_ = 0;
 };
 
 }  // namespace playnest

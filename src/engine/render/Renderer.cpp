@@ -188,7 +188,7 @@ void Renderer::draw() {
 bool Renderer::drawIfChanged() {
     paint();
     if (parts_->batch.repeatsLastSubmitted()) return false;
-    parts_->batch.submit(parts_->backBuffer.age());
+    parts_->batch.submit(parts_->backBuffer.age(), /*keepsStill=*/true);
     return true;
 }
 
