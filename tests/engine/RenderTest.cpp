@@ -376,9 +376,10 @@ TEST_F(PixelTest, AFrameIsDrawnOnlyIfItLooksDifferentFromTheLastOneDrawn) {
     EXPECT_THAT(seen(0, 0), LooksLike(kBlue)) << "drawing by force as ever";
 }
 
-/// The window's picture, as the bytes of a picture file.
+/// The window's picture, as the bytes of a picture file: one of this test's own, since tests run side by side.
 std::string pictureOf(Renderer& renderer) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "window.png";
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("{}.png", test->name());
     EXPECT_TRUE(renderer.savePng(file.string()));
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -484,6 +485,33 @@ TEST_F(PixelTest, WhatStaysStillUnderWhatMovesIsCopiedFromAKeptPictureAndLooksTh
     palm.setColor({1, 0.5f, 0.5f, 1});
     const auto [afterChange, wholeAfter] = drawMoved();
     EXPECT_NEAR(afterChange, wholeAfter, 0.01f) << "not copied from what it held";
+}
+
+TEST_F(PixelTest, ATurnedPictureLeavesOutItsClearCellsAndLooksTheSame) {
+    // Large, without a skin, and wholly in the window even when turned.
+    Sprite& rainbow = canvas->addSprite("scenery/rainbow");
+    rainbow.setScale(0.8f);
+    const auto look = [&](float degrees) {
+        rainbow.setLocalAngle(degrees);
+        renderer->draw();
+        std::vector<Color> colours;
+        for (float x = -500; x <= 500; x += 50) {
+            for (float y = -800; y <= 800; y += 50)
+                colours.push_back(renderer->colorAt(screen::rect().centre() + Vec2(x, y)));
+        }
+        return std::pair{renderer->drawnCost().screens, colours};
+    };
+    // Upright, its rows are cut to their inked cells; turned by a hair, it is drawn by the same cells in one mesh.
+    const auto [upright, uprightLook] = look(0);
+    const auto [turned, turnedLook] = look(1e-4f);
+    ASSERT_EQ(uprightLook.size(), turnedLook.size());
+    for (std::size_t i = 0; i < uprightLook.size(); ++i) EXPECT_THAT(turnedLook[i], LooksLike(uprightLook[i])) << i;
+    EXPECT_NEAR(turned, upright, 0.01f);
+    const Vec2 size = rainbow.localBounds().size() * 0.8f;
+    const float whole = size.x * size.y / (screen::kWidth * screen::height());
+    EXPECT_LT(turned, 0.85f * whole) << "its clear cells are left out";
+    const auto [aslant, aslantLook] = look(30);
+    EXPECT_LT(aslant, 0.85f * whole);
 }
 
 TEST_F(PixelTest, WhatAnOpaquePictureHidesIsLeftUndrawnAndItDrawsWithoutBlending) {

@@ -103,6 +103,49 @@ std::vector<Patch> inkedParts(const SpriteInfo& sprite, std::span<const Patch> p
     return parts;
 }
 
+/// The inked cells of a turned picture, as triangles over the grid of cells, whose corners they share so that no crack
+/// opens between them: corners in the pixels of the sheet, and three indexes to a triangle. Nothing if the picture is
+/// upright (its cells are cut in rows), inked everywhere, or small enough that drawing it whole costs less.
+struct InkedGrid {
+    std::vector<Vec2> corners;
+    std::vector<int> triangles;
+};
+
+InkedGrid turnedInkedCells(const SpriteInfo& sprite, const Affine& toWindow) {
+    constexpr int kGrid = SpriteInfo::kInkGrid;
+    const Vec2 size = sprite.bounds.size();
+    if (sprite.inked == ~std::uint64_t{0} || isUpright(toWindow) ||
+        std::abs(toWindow.determinant()) * size.x * size.y < kLeastSplitPixels) {
+        return {};
+    }
+    const Vec2 cell = size / static_cast<float>(kGrid);
+    const auto line = [&](int axis, int index) {
+        return index == kGrid ? sprite.bounds.max[axis]
+                              : sprite.bounds.min[axis] + cell[axis] * static_cast<float>(index);
+    };
+    InkedGrid grid;
+    std::array<int, (kGrid + 1) * (kGrid + 1)> cornerAt;
+    cornerAt.fill(-1);
+    // Rows count from the top.
+    const auto corner = [&](int column, int row) {
+        int& at = cornerAt[row * (kGrid + 1) + column];
+        if (at < 0) {
+            at = static_cast<int>(grid.corners.size());
+            grid.corners.push_back({line(0, column), line(1, kGrid - row)});
+        }
+        return at;
+    };
+    for (int row = 0; row < kGrid; ++row) {
+        for (int column = 0; column < kGrid; ++column) {
+            if ((sprite.inked >> (row * kGrid + column) & 1) == 0) continue;
+            const int a = corner(column, row), b = corner(column + 1, row);
+            const int c = corner(column + 1, row + 1), d = corner(column, row + 1);
+            grid.triangles.insert(grid.triangles.end(), {a, b, c, a, c, d});
+        }
+    }
+    return grid;
+}
+
 /// From the pixels of the sprite's sheet to its page, whose sides are 1.
 Affine sheetToPage(const SpriteInfo& sprite, Vec2 offset) {
     const Rect& texels = sprite.texels;
@@ -139,8 +182,25 @@ void Painter::patches(const SpriteInfo& sprite, std::span<const Patch> patches, 
     // In perspective the map at the middle says too little of the far and near ends.
     const std::vector<Patch> inked =
         setting.lying ? std::vector<Patch>(patches.begin(), patches.end()) : inkedParts(sprite, patches, toWindow);
+    const bool whole = patches.size() == 1 && patches[0].source.min == sprite.bounds.min &&
+                       patches[0].source.max == sprite.bounds.max && patches[0].target.min == sprite.bounds.min &&
+                       patches[0].target.max == sprite.bounds.max;
+    // A turned picture leaves out its clear cells too, as one mesh.
+    const InkedGrid grid = !setting.lying && whole ? turnedInkedCells(sprite, toWindow) : InkedGrid{};
     const auto drawLayer = [&](Vec2 offset, Color color) {
         const Affine toPage = sheetToPage(sprite, offset);
+        if (!grid.corners.empty()) {
+            const SDL_Color ink = premultiplied(color);
+            const int first = batch_.vertex(toWindow.point(grid.corners[0]), ink, toPage.point(grid.corners[0]));
+            for (std::size_t i = 1; i < grid.corners.size(); ++i) {
+                batch_.vertex(toWindow.point(grid.corners[i]), ink, toPage.point(grid.corners[i]));
+            }
+            for (std::size_t i = 0; i + 2 < grid.triangles.size(); i += 3) {
+                batch_.triangle(first + grid.triangles[i], first + grid.triangles[i + 1],
+                                first + grid.triangles[i + 2]);
+            }
+            return;
+        }
         for (const auto& [source, target] : inked) {
             quad(toWindow, target, {toPage.point(source.min), toPage.point(source.max)}, premultiplied(color));
         }
