@@ -32,8 +32,10 @@ constexpr int kDinoOrder = 20;
 constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
-/// The water's surface, a little above the highest that the dinosaur swims: seen over it there, and below the top bar.
-constexpr float kSurfaceY = DinoDivePlayer::kHighestY + 1.15f;
+/// The water's surface, how far it stands above the middle of the view. The view follows the dinosaur as it climbs
+/// and dives, and the surface stays at the top of it, below the top bar, so that the sky is always overhead; only the
+/// highest strokes, which the camera does not follow all the way, bring the dinosaur nearer to it.
+constexpr float kSurfaceOverView = DinoDivePlayer::kHighestY + 1.15f - DinoDiveCamera::kHighestY;
 
 constexpr Vec2 kStart{0, 0};
 constexpr float kDinoScale = 0.56f;
@@ -285,8 +287,13 @@ std::vector<Template> seabedPieces() {
             rockOf(0.6f, false)};
 }
 
+/// Where the waterline lies in the world while the camera is where the scene starts.
+float waterline() {
+    return mainCamera().view().centre().y + kSurfaceOverView;
+}
+
 /// The water itself, held over the view: bright under the surface and deep blue above the sand, with the surface's
-/// light rippling across the top.
+/// light rippling just under the waterline.
 void addWater(Object& root) {
     const Rect view = mainCamera().view();
     Layer& water = addLayer(root, "Water", {.parallax = Vec2(0)});
@@ -299,18 +306,18 @@ void addWater(Object& root) {
     constexpr int kCausticsCount = 3;
     Layer& surface = addLayer(root, "Surface", {.parallax = {0.6f, 0}, .period = {kCausticsWidth * kCausticsCount, 0}});
     for (int i = 0; i < kCausticsCount; ++i) {
-        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), view.max.y}, kWaterOrder + 2);
+        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), waterline()}, kWaterOrder + 2);
     }
 }
 
-/// The surface, with the sky over it, where the dinosaur swims up to. It comes into sight as the camera climbs.
+/// The surface, with the sky over it, where the dinosaur swims up to. Its waves go by slower than the sand.
 void addSurface(Object& root) {
     constexpr float kWidth = 6;
     constexpr int kCount = 3;
     const Rect view = mainCamera().view();
-    Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 1}, .period = {kWidth * kCount, 0}});
+    Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 0}, .period = {kWidth * kCount, 0}});
     for (int i = 0; i < kCount; ++i) {
-        surface.addSprite("dive/surface", {view.min.x + kWidth * (i + 0.5f), kSurfaceY}, kSurfaceOrder);
+        surface.addSprite("dive/surface", {view.min.x + kWidth * (i + 0.5f), waterline()}, kSurfaceOrder);
     }
 }
 
@@ -381,17 +388,18 @@ void addSandLight(Object& reefs) {
     }
 }
 
-/// Creatures far off in the haze, which drift by for ever and never come near.
+/// Creatures far off in the haze, which drift by for ever and never come near. They keep under the waterline as the
+/// camera goes.
 void addFarLife(Object& root) {
     constexpr float kFarPeriod = 24;
     Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
-    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 2.2f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
     far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarLifeOrder).setOpacity(0.5f).setScale(0.8f);
-    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
+    far.addSprite("dive/school", {kStart.x + 21, 2.8f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
     far.addSprite("dive/school", {kStart.x + 2, -0.5f}, kFarLifeOrder).setOpacity(0.4f).setScale(0.55f);
     sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarLifeOrder).setOpacity(0.75f).setScale(0.85f), 5, 5);
     sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarLifeOrder).setOpacity(0.65f).setScale(0.6f), 5, 6);
-    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
+    sway(far.addSprite("dive/turtle", {kStart.x + 12, 2.5f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
 }
 
 void addRays(Object& root) {
