@@ -292,8 +292,7 @@ float waterline() {
     return mainCamera().view().centre().y + kSurfaceOverView;
 }
 
-/// The water itself, held over the view: bright under the surface and deep blue above the sand, with the surface's
-/// light rippling just under the waterline.
+/// The water itself, held over the view: bright under the surface and deep blue above the sand.
 void addWater(Object& root) {
     const Rect view = mainCamera().view();
     Layer& water = addLayer(root, "Water", {.parallax = Vec2(0)});
@@ -301,23 +300,19 @@ void addWater(Object& root) {
     Sprite& depths = holder.addSprite("dive/depths", {0, 0}, kWaterOrder);
     depths.setSize(view.size());
     holder.setLocalPosition(view.min - depths.localBounds().min);
-
-    constexpr float kCausticsWidth = 6;
-    constexpr int kCausticsCount = 3;
-    Layer& surface = addLayer(root, "Surface", {.parallax = {0.6f, 0}, .period = {kCausticsWidth * kCausticsCount, 0}});
-    for (int i = 0; i < kCausticsCount; ++i) {
-        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), waterline()}, kWaterOrder + 2);
-    }
 }
 
-/// The surface, with the sky over it, where the dinosaur swims up to. Its waves go by slower than the sand.
+/// The surface, with the sky over it and its light rippling under it, where the dinosaur swims up to. Its waves go by
+/// slower than the sand.
 void addSurface(Object& root) {
     constexpr float kWidth = 6;
     constexpr int kCount = 3;
     const Rect view = mainCamera().view();
     Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 0}, .period = {kWidth * kCount, 0}});
     for (int i = 0; i < kCount; ++i) {
-        surface.addSprite("dive/surface", {view.min.x + kWidth * (i + 0.5f), waterline()}, kSurfaceOrder);
+        Object& wave = surface.addChild("Wave", {view.min.x + kWidth * (i + 0.5f), waterline()});
+        wave.addSprite("dive/surface-sky", {0, 0}, kSurfaceOrder);
+        wave.addSprite("dive/surface", {0, 0}, kSurfaceOrder);
     }
 }
 

@@ -217,9 +217,9 @@ std::optional<std::string> faultOfSurface(const Object& surface, const Node& din
     std::vector<Rect> tiles;
     float line = 0;
     for (const Object* wave : surface.children()) {
-        const std::optional<Rect> seen = screenRectOf(*wave);
-        if (!seen || seen->max.x < 0 || seen->min.x > screen::kWidth) continue;
-        tiles.push_back(*seen);
+        const Rect seen = in_view::rectOf(*wave);
+        if (seen.max.x < 0 || seen.min.x > screen::kWidth) continue;
+        tiles.push_back(seen);
         line = mainCamera().worldToScreen(wave->position()).y;
     }
     if (tiles.empty()) return "no waterline in sight";
