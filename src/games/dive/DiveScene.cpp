@@ -19,13 +19,16 @@ constexpr int kKelpOrder = kFarOrder + 40;
 constexpr int kNearReefOrder = kFarOrder + 50;
 constexpr int kSandLightOrder = kGroundOrder + 20;
 constexpr int kPlanktonOrder = kMiddleOrder + 50;
-/// The sky over the surface hides the far water behind it, but nothing that swims.
-constexpr int kSurfaceOrder = -50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
 constexpr int kEndOrder = -10;
 constexpr int kCreatureOrder = 10;
+/// The sea is seen from below, and what leaves it goes out of sight: the sky over the surface lies in front of the
+/// fish, a fish pushed out of the water or left above it as the camera dives, and the bubbles that reach the top. The
+/// dinosaur, which never swims up through it, lies in front.
+constexpr int kSurfaceOrder = kCreatureOrder + 5;
+constexpr int kBubblesOrder = kSurfaceOrder - 1;
 constexpr int kDinoOrder = 20;
 
 /// Where the sand's far edge lies, and where the crabs walk and the shadow falls.
@@ -183,7 +186,7 @@ void addShield(Object& object, DinoDivePlayer& player) {
             .loop()
             .squash("Bubble", {{0, {1, 1}}, {0.3f, {1.05f, 0.95f}}, {0.9f, {0.95f, 1.05f}}, {1.2f, {1, 1}}}));
     player.ShieldGraphics->addChild("Shiled").add<CircleCollider>(kShieldReach).asTrigger();
-    player.ShieldEffectGraphics = addDormantEffect(object, Effect::Bubbles, {.scale = 1.4f});
+    player.ShieldEffectGraphics = addDormantEffect(object, Effect::Bubbles, {.scale = 1.4f, .order = kBubblesOrder});
 }
 
 DinoDivePlayer& addPlayer(Object& root) {
@@ -207,7 +210,7 @@ DinoDivePlayer& addPlayer(Object& root) {
     player.dino = dino;
     player.animCon = dino.animator();
     player.Figure = swimmer;
-    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kDinoOrder - 1);
+    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kBubblesOrder);
     player.Knock = root.addChild("Knock").add<Particles>(knock(), kDinoOrder + 10);
     player.ShieldRing = object.addChild("ShieldRing").add<Particles>(shieldRing(), kDinoOrder + 6);
     player.Poof = addDormantEffect(object, Effect::StunStars, {.at = {0.3f, 0.5f}, .scale = 0.6f, .loop = true});

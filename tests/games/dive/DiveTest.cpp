@@ -342,9 +342,12 @@ TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
             ++frame;
             const Rect view = mainCamera().view();
             const float below = mainCamera().screenToWorld({0, screen::height() - kTopBarPixels}).y;
+            // Over the sea's surface a fish is out of sight, and it shows once most of it is under.
+            const float waterline = findObject("WaterSurface")->children().front()->position().y;
             for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
                 const Rect box = enemy->get<Collider>()->bounds();
-                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y) {
+                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y &&
+                    enemy->y() < waterline) {
                     seenAt[enemy] = frame;
                 }
                 if (box.min.x - dino->x() < dino->get<CircleCollider>()->radius && arrived.insert(enemy).second) {
