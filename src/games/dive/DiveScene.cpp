@@ -24,9 +24,9 @@ constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
 constexpr int kEndOrder = -10;
 constexpr int kCreatureOrder = 10;
-/// The sea is seen from below, and what leaves it goes out of sight: the sky over the surface lies in front of the
-/// fish, a fish pushed out of the water or left above it as the camera dives, and the bubbles that reach the top. The
-/// dinosaur, which never swims up through it, lies in front.
+/// The sea is seen from below, and what leaves it goes out of sight: the sky over the surface lies in front of what
+/// swims, so that a fish pushed out of the water or left over it as the camera dives, and the bubbles that reach the
+/// top, are hidden. The dinosaur, which never swims up through it, lies in front.
 constexpr int kSurfaceOrder = kCreatureOrder + 5;
 constexpr int kBubblesOrder = kSurfaceOrder - 1;
 constexpr int kDinoOrder = 20;
@@ -35,9 +35,9 @@ constexpr int kDinoOrder = 20;
 constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
-/// The water's surface, how far it stands above the middle of the view. The view follows the dinosaur as it climbs
-/// and dives, and the surface stays at the top of it, below the top bar, so that the sky is always overhead; only the
-/// highest strokes, which the camera does not follow all the way, bring the dinosaur nearer to it.
+/// How far the water's surface stands above the middle of the view: a little over the highest that the dinosaur swims
+/// while the camera is as high as it goes. It stays there, at the top of the view and below the top bar, however the
+/// camera climbs and dives, so that the sky is always overhead.
 constexpr float kSurfaceOverView = DinoDivePlayer::kHighestY + 1.15f - DinoDiveCamera::kHighestY;
 
 constexpr Vec2 kStart{0, 0};
