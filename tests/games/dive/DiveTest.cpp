@@ -223,7 +223,7 @@ std::optional<std::string> faultOfSurface(const Object& surface, const Node& din
         line = mainCamera().worldToScreen(wave->position()).y;
     }
     if (tiles.empty()) return "no waterline in sight";
-    if (line + kWaveCrest > barFoot) return fmt::format("the line at {} reaches under the bar at {}", line, barFoot);
+    if (line + kWaveCrest > barFoot) return fmt::format("the line at {} is not below the bar, at {}", line, barFoot);
     const float dinoTop = in_view::rectOf(dino).max.y;
     if (line <= dinoTop) return fmt::format("the dinosaur at {} swims up through the line at {}", dinoTop, line);
     std::ranges::sort(tiles, {}, [](const Rect& tile) { return tile.min.x; });
