@@ -19,21 +19,26 @@ constexpr int kKelpOrder = kFarOrder + 40;
 constexpr int kNearReefOrder = kFarOrder + 50;
 constexpr int kSandLightOrder = kGroundOrder + 20;
 constexpr int kPlanktonOrder = kMiddleOrder + 50;
-/// The sky over the surface hides the far water behind it, but nothing that swims.
-constexpr int kSurfaceOrder = -50;
 constexpr int kSeabedOrder = -40;
 constexpr int kShadowOrder = -30;
 constexpr int kFrontPlantOrder = -20;
 constexpr int kEndOrder = -10;
 constexpr int kCreatureOrder = 10;
+/// The sea is seen from below, and what leaves it goes out of sight: the sky over the surface lies in front of what
+/// swims, so that a fish pushed out of the water or left over it as the camera dives, and the bubbles that reach the
+/// top, are hidden. The dinosaur, which never swims up through it, lies in front.
+constexpr int kSurfaceOrder = kCreatureOrder + 5;
+constexpr int kBubblesOrder = kSurfaceOrder - 1;
 constexpr int kDinoOrder = 20;
 
 /// Where the sand's far edge lies, and where the crabs walk and the shadow falls.
 constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
-/// The water's surface, a little above the highest that the dinosaur swims: seen over it there, and below the top bar.
-constexpr float kSurfaceY = DinoDivePlayer::kHighestY + 1.15f;
+/// How far the water's surface stands above the middle of the view: a little over the highest that the dinosaur swims
+/// while the camera is as high as it goes. It stays there, at the top of the view and below the top bar, however the
+/// camera climbs and dives, so that the sky is always overhead.
+constexpr float kSurfaceOverView = DinoDivePlayer::kHighestY + 1.15f - DinoDiveCamera::kHighestY;
 
 constexpr Vec2 kStart{0, 0};
 constexpr float kDinoScale = 0.56f;
@@ -181,7 +186,7 @@ void addShield(Object& object, DinoDivePlayer& player) {
             .loop()
             .squash("Bubble", {{0, {1, 1}}, {0.3f, {1.05f, 0.95f}}, {0.9f, {0.95f, 1.05f}}, {1.2f, {1, 1}}}));
     player.ShieldGraphics->addChild("Shiled").add<CircleCollider>(kShieldReach).asTrigger();
-    player.ShieldEffectGraphics = addDormantEffect(object, Effect::Bubbles, {.scale = 1.4f});
+    player.ShieldEffectGraphics = addDormantEffect(object, Effect::Bubbles, {.scale = 1.4f, .order = kBubblesOrder});
 }
 
 DinoDivePlayer& addPlayer(Object& root) {
@@ -205,7 +210,7 @@ DinoDivePlayer& addPlayer(Object& root) {
     player.dino = dino;
     player.animCon = dino.animator();
     player.Figure = swimmer;
-    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kDinoOrder - 1);
+    player.Wake = object.addChild("Wake", {0.35f, 0.45f}).add<Particles>(wake(), kBubblesOrder);
     player.Knock = root.addChild("Knock").add<Particles>(knock(), kDinoOrder + 10);
     player.ShieldRing = object.addChild("ShieldRing").add<Particles>(shieldRing(), kDinoOrder + 6);
     player.Poof = addDormantEffect(object, Effect::StunStars, {.at = {0.3f, 0.5f}, .scale = 0.6f, .loop = true});
@@ -285,8 +290,12 @@ std::vector<Template> seabedPieces() {
             rockOf(0.6f, false)};
 }
 
-/// The water itself, held over the view: bright under the surface and deep blue above the sand, with the surface's
-/// light rippling across the top.
+/// Where the waterline lies in the world while the camera is where the scene starts.
+float waterline() {
+    return mainCamera().view().centre().y + kSurfaceOverView;
+}
+
+/// The water itself, held over the view: bright under the surface and deep blue above the sand.
 void addWater(Object& root) {
     const Rect view = mainCamera().view();
     Layer& water = addLayer(root, "Water", {.parallax = Vec2(0)});
@@ -294,23 +303,19 @@ void addWater(Object& root) {
     Sprite& depths = holder.addSprite("dive/depths", {0, 0}, kWaterOrder);
     depths.setSize(view.size());
     holder.setLocalPosition(view.min - depths.localBounds().min);
-
-    constexpr float kCausticsWidth = 6;
-    constexpr int kCausticsCount = 3;
-    Layer& surface = addLayer(root, "Surface", {.parallax = {0.6f, 0}, .period = {kCausticsWidth * kCausticsCount, 0}});
-    for (int i = 0; i < kCausticsCount; ++i) {
-        surface.addSprite("dive/caustics", {view.min.x + kCausticsWidth * (i + 0.5f), view.max.y}, kWaterOrder + 2);
-    }
 }
 
-/// The surface, with the sky over it, where the dinosaur swims up to. It comes into sight as the camera climbs.
+/// The surface, with the sky over it and its light rippling under it, where the dinosaur swims up to. Its waves go by
+/// slower than the sand.
 void addSurface(Object& root) {
     constexpr float kWidth = 6;
     constexpr int kCount = 3;
     const Rect view = mainCamera().view();
-    Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 1}, .period = {kWidth * kCount, 0}});
+    Layer& surface = addLayer(root, "WaterSurface", {.parallax = {0.6f, 0}, .period = {kWidth * kCount, 0}});
     for (int i = 0; i < kCount; ++i) {
-        surface.addSprite("dive/surface", {view.min.x + kWidth * (i + 0.5f), kSurfaceY}, kSurfaceOrder);
+        Object& wave = surface.addChild("Wave", {view.min.x + kWidth * (i + 0.5f), waterline()});
+        wave.addSprite("dive/surface-sky", {0, 0}, kSurfaceOrder);
+        wave.addSprite("dive/surface", {0, 0}, kSurfaceOrder);
     }
 }
 
@@ -381,17 +386,18 @@ void addSandLight(Object& reefs) {
     }
 }
 
-/// Creatures far off in the haze, which drift by for ever and never come near.
+/// Creatures far off in the haze, which drift by for ever and never come near. They keep under the waterline as the
+/// camera goes.
 void addFarLife(Object& root) {
     constexpr float kFarPeriod = 24;
     Layer& far = addLayer(root, "FarSea", {.parallax = {0.15f, 0.3f}, .period = {kFarPeriod, 0}, .drift = {-0.12f, 0}});
-    sway(far.addSprite("dive/whale", {kStart.x + 7, 4.5f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
+    sway(far.addSprite("dive/whale", {kStart.x + 7, 2.2f}, kFarLifeOrder).setOpacity(0.55f), 2, 9);
     far.addSprite("dive/school", {kStart.x + 15, 1.5f}, kFarLifeOrder).setOpacity(0.5f).setScale(0.8f);
-    far.addSprite("dive/school", {kStart.x + 21, 6.5f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
+    far.addSprite("dive/school", {kStart.x + 21, 2.8f}, kFarLifeOrder).setOpacity(0.45f).setScale(0.6f);
     far.addSprite("dive/school", {kStart.x + 2, -0.5f}, kFarLifeOrder).setOpacity(0.4f).setScale(0.55f);
     sway(far.addSprite("dive/jelly", {kStart.x + 3, 2.5f}, kFarLifeOrder).setOpacity(0.75f).setScale(0.85f), 5, 5);
     sway(far.addSprite("dive/jelly", {kStart.x + 4.6f, 0.6f}, kFarLifeOrder).setOpacity(0.65f).setScale(0.6f), 5, 6);
-    sway(far.addSprite("dive/turtle", {kStart.x + 12, 3.8f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
+    sway(far.addSprite("dive/turtle", {kStart.x + 12, 2.5f}, kFarLifeOrder).setOpacity(0.7f).setScale(0.7f), 3, 7);
 }
 
 void addRays(Object& root) {

@@ -209,28 +209,72 @@ TEST_F(Dive, TheSeabedStaysInSightFromTheBottomToTheSurfaceOnEveryShape) {
     }
 }
 
-/// Once the dinosaur has swum up as high as it goes, the waterline is seen over it and below the top bar: across the
-/// whole width, but for the squarest screens, where the hearts under the pause button hang lower than the progress bar
-/// and the line shows over the left side, where the dinosaur swims.
-TEST_F(Dive, TheSurfaceShowsBelowTheTopBarAboveTheHighestSwim) {
+/// What a child should see of the sea from below: the waterline across the whole width, under the top bar and over the
+/// dinosaur, and the sky over it up to the top of the screen. Says how the surface falls short of that, if it does.
+std::optional<std::string> faultOfSurface(const Object& surface, const Node& dino, float barFoot) {
     constexpr float kWaveCrest = 14;  // screen pixels above the line, with its stroke
+    constexpr float kSlack = 0.5f;
+    std::vector<Rect> tiles;
+    float line = 0;
+    for (const Object* wave : surface.children()) {
+        const Rect seen = in_view::rectOf(*wave);
+        if (seen.max.x < 0 || seen.min.x > screen::kWidth) continue;
+        tiles.push_back(seen);
+        line = mainCamera().worldToScreen(wave->position()).y;
+    }
+    if (tiles.empty()) return "no waterline in sight";
+    if (line + kWaveCrest > barFoot) return fmt::format("the line at {} is not below the bar, at {}", line, barFoot);
+    const float dinoTop = in_view::rectOf(dino).max.y;
+    if (line <= dinoTop) return fmt::format("the dinosaur at {} swims up through the line at {}", dinoTop, line);
+    std::ranges::sort(tiles, {}, [](const Rect& tile) { return tile.min.x; });
+    float covered = 0;
+    for (const Rect& tile : tiles) {
+        if (tile.min.x > covered + kSlack) return fmt::format("a gap in the sky from {} to {}", covered, tile.min.x);
+        if (tile.max.y < screen::height() - kSlack) return fmt::format("the sky stops at {}", tile.max.y);
+        covered = std::max(covered, tile.max.x);
+    }
+    if (covered < screen::kWidth - kSlack) return fmt::format("the sky stops at x {}", covered);
+    return std::nullopt;
+}
+
+/// From the deepest dive up to the highest stroke, and through a whole round as the player plays it, the surface
+/// stays at the top of the sea, whatever the camera does.
+TEST_F(Dive, TheSurfaceCoversTheTopOfTheSeaBelowTheBarInEveryFrameOnEveryShape) {
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
+        float lowestCamera = DinoDiveCamera::kHighestY, highestCamera = DinoDiveCamera::kLowestY;
+        int faults = 0;
+        const auto watch = [&] {
+            const Object* surface = findObject("WaterSurface");
+            ASSERT_TRUE(surface);
+            // As the bar stands, and not where a lost heart tumbles from it.
+            const float barFoot = screen::height() - game->topBarReach();
+            app.afterFrame = [&, surface, barFoot] {
+                lowestCamera = std::min(lowestCamera, mainCamera().y());
+                highestCamera = std::max(highestCamera, mainCamera().y());
+                const std::optional<std::string> fault = faultOfSurface(*surface, *dino->Figure, barFoot);
+                if (fault && ++faults <= 3) ADD_FAILURE() << *fault << ", with the camera at " << mainCamera().y();
+            };
+        };
+
         restart({.height = shape.height});
         open();
-        const Object* surface = findObject("WaterSurface");
-        ASSERT_TRUE(surface);
-        float highestDino = 0;
-        app.afterFrame = [&] { highestDino = std::max(highestDino, in_view::rectOf(*dino->Figure).max.y); };
-        app.wait(8);
+        watch();
+        app.down({screen::kWidth / 2, 0.4f * screen::height()});
+        app.wait(6);
+        app.up();
+        app.wait(10);
+        EXPECT_FLOAT_EQ(lowestCamera, DinoDiveCamera::kLowestY);
+        EXPECT_FLOAT_EQ(highestCamera, DinoDiveCamera::kHighestY);
+
+        restart({.height = shape.height});
+        app.open("Dive");
+        game = findFirst<DinoDiveGame>();
+        dino = game->Player;
+        watch();
+        EXPECT_EQ(app.autoplay(120), Outcome::Won);
         app.afterFrame = nullptr;
-        ASSERT_FLOAT_EQ(mainCamera().y(), DinoDiveCamera::kHighestY) << "the dinosaur swam up as high as it goes";
-        const float barFoot = screen::height() - game->topBarReach();
-        for (const Object* wave : surface->children()) {
-            const float line = mainCamera().worldToScreen(wave->position()).y;
-            EXPECT_LE(line + kWaveCrest, barFoot) << "the surface reaches under the top bar";
-            EXPECT_GT(line, highestDino) << "the dinosaur swims up through the surface";
-        }
+        EXPECT_EQ(faults, 0);
     }
 }
 
@@ -298,9 +342,12 @@ TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
             ++frame;
             const Rect view = mainCamera().view();
             const float below = mainCamera().screenToWorld({0, screen::height() - kTopBarPixels}).y;
+            // Over the sea's surface a fish is out of sight, and it shows once most of it is under.
+            const float waterline = findObject("WaterSurface")->children().front()->position().y;
             for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
                 const Rect box = enemy->get<Collider>()->bounds();
-                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y) {
+                if (!seenAt.contains(enemy) && box.max.x < view.max.x && box.max.y < below && box.min.y > view.min.y &&
+                    enemy->y() < waterline) {
                     seenAt[enemy] = frame;
                 }
                 if (box.min.x - dino->x() < dino->get<CircleCollider>()->radius && arrived.insert(enemy).second) {
