@@ -16,14 +16,19 @@ constexpr float kLeaveSeconds = 0.5f;
 constexpr float kClearSeconds = 0.5f;
 
 constexpr float kHintAfter = 1;
-constexpr Vec2 kHintBeside{0.25f, -0.25f};
 constexpr float kHintSeconds = 3;
 
-constexpr float kHelpSize = 0.6f;
-constexpr float kHelpPressed = 0.45f;
+/// The help hand pulses between its full size and this share of it.
+constexpr float kHelpPressed = 0.75f;
 constexpr float kHelpStep = 0.75f;
 constexpr float kHelpAfter = 2;
-constexpr Vec2 kHelpBelow{0, -0.5f};
+/// Between the top of the help hand's picture and the cut under the monster.
+constexpr float kHelpClearance = 0.02f;
+
+/// Towards the middle of the field, where the two columns of burrows leave room for a hand: 1 is to the right.
+float inwards(const OddMonster& monster) {
+    return monster.x() > 0 ? -1.0f : 1.0f;
+}
 
 constexpr float kButtonFadeSeconds = 0.2f;
 constexpr float kCelebrationAfter = 0.2f;
@@ -83,7 +88,6 @@ void OddController::SetMonsters() {
         auto& created = instantiate<OddMonster>(monsterPrefab, monstersCont, selectedGrid->positions[i]->position());
         if (i == randOdd) {
             created.SetOdd(odd);
-            OddPosition = created.middle();
         } else {
             created.SetSprite(others);
         }
@@ -98,7 +102,7 @@ void OddController::SetMonsters() {
 void OddController::ShowMonsters() {
     audioSource->playOneShot("odd_game/appear");
     const float rot = rotateNum[rng::integer(0, std::ssize(rotateNum))];
-    run(ShowHand(OddPosition));
+    run(ShowHand());
     for (int i = 0; i < std::ssize(allMonsters); ++i) allMonsters[i]->ShowMonster(kAppearStep * i, rot);
 }
 
@@ -138,14 +142,23 @@ Sequence OddController::WaitBeforeRestartStage() {
     }
 }
 
-/// Once every visit: a hand taps beside the odd one of the first stage.
-Sequence OddController::ShowHand(Vec2 position) {
+Ref<OddMonster> OddController::oddStanding() const {
+    const Ref<OddMonster> odd = allMonsters.empty() ? Ref<OddMonster>{} : allMonsters[randOdd];
+    return odd && odd->isActive ? odd : Ref<OddMonster>{};
+}
+
+/// Once every visit: a hand taps beside the odd one of the first stage, from the side that faces the middle of the
+/// field, level with the burrow's mouth. Its fingertip reaches the monster's edge, and the hand lies beside it, so that
+/// it hides nothing of what makes the monster odd.
+Sequence OddController::ShowHand() {
     co_await seconds(kHintAfter);
     if (!std::exchange(firstTime, false)) co_return;
     // A child who found the odd one by now needs no hand pointing at it as it leaves.
-    const Ref<OddMonster> odd = allMonsters[randOdd];
-    if (!odd || !odd->isActive) co_return;
-    handObj->setPosition(position + kHintBeside);
+    const Ref<OddMonster> odd = oddStanding();
+    if (!odd) co_return;
+    const float side = inwards(*odd);
+    handObj->setScale({side, 1});
+    handObj->get<HintHand>()->tap(odd->besideMouth(side));
     handObj->setActive(true);
     co_await seconds(kHintSeconds);
     handObj->setActive(false);
@@ -153,21 +166,35 @@ Sequence OddController::ShowHand(Vec2 position) {
 
 /// Once a run of the app: a hand pulses below the first odd one.
 void OddController::ShowHelp() {
-    const Ref<Object> help = HelpHand;
     if (!std::exchange(ShouldShowHelp, false)) {
-        help->setActive(false);
+        HelpHand->setActive(false);
         return;
     }
-    help->setActive(true);
-    help->setPosition(OddPosition + kHelpBelow);
-    help->setScale(kHelpSize);
-    help->setOpacity(0);
-    tween(help).opacity(1, kHelpStep).delay(kHelpAfter);
-    for (int i = 0; i < 5; ++i) {
-        const float size = i % 2 == 0 ? kHelpPressed : kHelpSize;
-        tween(help).scale(size, kHelpStep).delay(kHelpAfter + kHelpStep * (i + 1));
+    HelpHand->setActive(true);
+    HelpHand->setOpacity(0);
+    run(PulseHelpHand());
+}
+
+/// The hand points up at the odd one from the front of its mound, leaning outwards, away from the hint hand beside it.
+/// No part of it reaches above the cut under the monster, so it never covers what the monster shows.
+Sequence OddController::PulseHelpHand() {
+    co_await seconds(kHelpAfter);
+    const Ref<Object> help = HelpHand;
+    const Ref<OddMonster> odd = oddStanding();
+    if (!odd) {
+        help->setActive(false);
+        co_return;
     }
-    tween(help).opacity(0, kHelpStep).delay(kHelpAfter + kHelpStep * 6).then([help] { help->setActive(false); });
+    const float outwards = -inwards(*odd);
+    const auto sized = [&](float share) { return Vec2(outwards, 1) * (helpHandScale * share); };
+    help->setPosition(odd->belowCut(helpHandReach + kHelpClearance * odd->artScale));
+    help->setScale(sized(1));
+    tween(help).opacity(1, kHelpStep);
+    for (int i = 0; i < 5; ++i) {
+        tween(help).scale(sized(i % 2 == 0 ? kHelpPressed : 1), kHelpStep).delay(kHelpStep * (i + 1));
+    }
+    tween(help).scale(sized(kHelpPressed), kHelpStep).delay(kHelpStep * 6);
+    tween(help).opacity(0, kHelpStep).delay(kHelpStep * 6).then([help] { help->setActive(false); });
 }
 
 Sequence OddController::ShowEndPanel() {

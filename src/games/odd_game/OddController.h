@@ -24,10 +24,13 @@ public:
     std::vector<Ref<OddGrid>> allGrid;
     Template monsterPrefab;
     Ref<Object> monstersCont;
-    /// Shows on the first stage of every visit where the odd one is.
+    /// Taps beside the odd one of the first stage of every visit.
     Ref<Object> handObj;
     /// Pulses below the first odd one, once a run of the app.
     Ref<Object> HelpHand;
+    /// How large HelpHand is drawn, and how far its picture reaches above the fingertip at that size.
+    float helpHandScale = 1;
+    float helpHandReach = 0;
     /// Entry k of each shows monster k; the two entries are its two variants.
     std::vector<std::string> allSprites;
     std::vector<std::string> oddSprites;
@@ -43,8 +46,6 @@ public:
     int totalWrong = 0;
     int randOdd = 0;
     bool firstTime = true;
-    /// The middle of the odd one's picture, which the hands point at.
-    Vec2 OddPosition{0};
 
     static constexpr std::array<int, maxLevel> levelNum{4, 5, 6, 6, 6, 6, 6, 6, 6, 6};
     static constexpr std::array<float, 9> rotateNum{-15, -10, -5, 0, 0, 0, 5, 10, 15};
@@ -67,7 +68,10 @@ private:
     void OddFound();
     void WrongIncrease();
     void ShowHelp();
-    Sequence ShowHand(Vec2 position);
+    Sequence ShowHand();
+    Sequence PulseHelpHand();
+    /// The odd one of the stage, while it still stands to be found.
+    Ref<OddMonster> oddStanding() const;
     Sequence WaitBeforeRestartStage();
     Sequence ShowEndPanel();
     /// Content that cannot make a game is said so, and the game ends at once rather than deal what it lacks.

@@ -18,7 +18,7 @@ constexpr int kBurrowFrontOrder = 10;
 constexpr int kFrontOrder = 50;
 
 /// The field's measures at an art scale of 1, in units from a burrow's mouth, which is a monster's place.
-constexpr float kMonsterTop = 1.52f;    // the tallest monster's top, tilted, standing in its burrow
+constexpr float kMonsterTop = 1.61f;    // the tallest monster's top, tilted, standing in its burrow
 constexpr float kBurrowBottom = 0.48f;  // the front of the mound
 constexpr float kBurrowHalfWidth = 1.0f;
 /// The clearing's sprite, and how far it reaches past the burrows.
@@ -40,10 +40,12 @@ constexpr float kMostArtScale = 1.0f;
 /// What the host takes at the foot of the view.
 constexpr float kHostRoom = 0.95f;
 
-/// Wider than the pictures, for small fingers: it covers the monster from the burrow's front to its top.
-constexpr float kReach = 0.95f;
-/// Where the picture's middle stands above the mouth, at an art scale of 1.
-constexpr float kPictureLift = 0.365f;
+/// Wider than the pictures, for small fingers: it covers the monster from the burrow's front to its top, and the
+/// place beside its edge where the hint hand taps.
+constexpr float kReach = 1.05f;
+/// Where the picture's middle stands above the mouth, at an art scale of 1: high enough that the front of the mound
+/// hides no more than the feet, and all that tells a monster's two variants apart stands above it, tilted or not.
+constexpr float kPictureLift = 0.45f;
 /// The front of the mound hides what lies this far below the mouth, and the cut hides the rest of the hole.
 constexpr float kMouthDip = 0.25f;
 /// Only the cut's foot ever meets the picture: it is wide and tall enough for the found one's growth and hops.
@@ -53,6 +55,8 @@ constexpr Vec2 kCutSize{5, 8};
 constexpr float kHostLift = 0.25f;
 constexpr float kHostScale = 0.42f;
 constexpr float kHelpHandScale = 0.6f;
+/// Small enough to lie between the two columns of monsters on the narrowest screen.
+constexpr float kHintHandScale = 0.8f;
 
 constexpr int kMonsterCount = 12;
 
@@ -110,6 +114,7 @@ void buildMonster(Object& object, float artScale) {
     monster.audioSource = object.add<AudioSource>();
     monster.artScale = artScale;
     monster.pictureLift = kPictureLift * artScale;
+    monster.mouthDip = kMouthDip * artScale;
     Object& cut = object.addChild("Cut");
     cut.add<Box>(kCutSize * artScale, Vec2(0.5f, kMouthDip / kCutSize.y));
     cut.add<Mask>();
@@ -167,9 +172,12 @@ void buildScene(Object& root) {
                                .at = {0, mainCamera().view().min.y + kHostLift},
                                .scale = kHostScale,
                                .order = kHostOrder});
-    game.handObj = addHintHand(root).setActive(false);
-    game.HelpHand = root.addSprite("ui/hand", {0, 0}, kHintOrder).setScale(kHelpHandScale).object();
+    game.handObj = addHintHand(root, {0, 0}, kHintHandScale).setActive(false);
+    Sprite& help = root.addSprite("ui/hand", {0, 0}, kHintOrder);
+    game.HelpHand = help.object();
     game.HelpHand->setActive(false);
+    game.helpHandScale = kHelpHandScale;
+    game.helpHandReach = help.localBounds().max.y * kHelpHandScale;
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ constexpr float kHopHeight = 0.6f;
 constexpr float kHopLeg = 0.26f;
 constexpr int kHops = 2;
 
+/// Between the edge of the picture and a finger that points at it from beside, at an art scale of 1.
+constexpr float kBesideGap = 0.04f;
+
 /// Earth kicked up out of the mouth, behind the monster so that it never hides the picture.
 constexpr float kPuffScale = 0.6f;
 constexpr int kPuffOrder = -5;
@@ -57,6 +60,12 @@ void OddMonster::SetSprite(const std::string& sprite) {
 void OddMonster::SetOdd(const std::string& sprite) {
     SetSprite(sprite);
     isOdd = true;
+}
+
+Vec2 OddMonster::besideMouth(float side) const {
+    const Rect picture = monsterImg->localBounds();
+    const float halfWidth = (side > 0 ? picture.max.x : -picture.min.x) * monsterImg->scale().x;
+    return position() + Vec2(side * (halfWidth + kBesideGap * artScale), 0);
 }
 
 void OddMonster::start() {

@@ -21,6 +21,8 @@ public:
     /// How large the pictures are drawn, and how far above the burrow's mouth the picture's middle stands.
     float artScale = 1;
     float pictureLift = 0;
+    /// How far below the mouth the cut at the front of the burrow begins: nothing of the monster shows lower.
+    float mouthDip = 0;
 
     /// Takes a tap. False while it shakes, once it is found, and once the stage is over.
     bool canClick = true;
@@ -36,6 +38,12 @@ public:
 
     /// The middle of the picture when it stands upright: where a finger aims.
     Vec2 middle() const { return position() + Vec2(0, pictureLift); }
+    /// Level with the burrow's mouth, just past the edge of the picture on the side `side` (-1 or 1): where a finger
+    /// points at the monster from beside it, clear of its middle, where what tells it apart lies.
+    Vec2 besideMouth(float side) const;
+    /// Under the cut at the front of the burrow, `reach` lower still: a finger there points up at the monster from the
+    /// mound, and a hand that reaches no higher covers nothing of it.
+    Vec2 belowCut(float reach) const { return position() - Vec2(0, mouthDip + reach); }
 
     void SetSprite(const std::string& sprite);
     void SetOdd(const std::string& sprite);

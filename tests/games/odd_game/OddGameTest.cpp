@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "engine/render/Png.h"
 #include "games/odd_game/OddController.h"
 #include "kit/scenery/Layout.h"
 
@@ -59,6 +60,85 @@ struct OddGame : AppTest {
     void tap(const OddMonster& monster) { app.tapWorld(monster.middle()); }
 
     Ref<OddController> game;
+};
+
+constexpr int kKinds = 12;
+
+/// Where the two variants of a monster differ: points of its sheet, from the pivot with y up, one a sheet pixel.
+struct Differences {
+    std::vector<Vec2> points;
+    /// Those whose neighbours all differ too, as far as the filtering of a smaller drawing blurs.
+    std::vector<Vec2> inner;
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+};
+
+/// Pictures of the screen, to see where the variants differ and what of that a scene shows.
+struct OddLooks : OddGame {
+    void SetUp() override {}
+
+    png::Picture look() {
+        app.draw();
+        // Tests run side by side, each in a process of its own.
+        const auto file = std::filesystem::path(testing::TempDir()) /
+                          fmt::format("odd-{}.png", testing::UnitTest::GetInstance()->current_test_info()->name());
+        app.shot(file);
+        return png::read(file.string()).value();
+    }
+
+    /// Whether a pixel differs between two pictures by more than `by` in a channel.
+    static bool differs(const png::Picture& one, const png::Picture& other, int pixel, int by) {
+        for (int i = 4 * pixel; i < 4 * pixel + 3; ++i) {
+            if (std::abs(one.bytes[i] - other.bytes[i]) > by) return true;
+        }
+        return false;
+    }
+
+    /// Each kind of monster drawn alone, a sheet pixel to a pixel of the picture, in its two variants.
+    std::vector<Differences> differences() {
+        constexpr int kWidth = 540, kHeight = 960;
+        constexpr int kSeen = 24;
+        constexpr int kInner = 4;
+        restart({.width = kWidth, .height = kHeight});
+        Ref<Sprite> shown;
+        openScene([&](Object& root) {
+            mainCamera().size = kHeight / 2.0f / kPixelsPerUnit;
+            shown = root.addSprite("odd_game/monster-1");
+        });
+        std::vector<Differences> all;
+        for (int k = 1; k <= kKinds; ++k) {
+            shown->setSprite(fmt::format("odd_game/monster-{}", k));
+            const png::Picture first = look();
+            shown->setSprite(fmt::format("odd_game/monster-{}-odd", k));
+            const png::Picture second = look();
+            std::vector<bool> differing(kWidth * kHeight);
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel)
+                differing[pixel] = differs(first, second, pixel, kSeen);
+            const auto around = [&](int x, int y) {
+                for (int dy = -kInner; dy <= kInner; ++dy) {
+                    for (int dx = -kInner; dx <= kInner; ++dx) {
+                        if (!differing[(y + dy) * kWidth + x + dx]) return false;
+                    }
+                }
+                return true;
+            };
+            Differences& kind = all.emplace_back();
+            for (int y = kInner; y < kHeight - kInner; ++y) {
+                for (int x = kInner; x < kWidth - kInner; ++x) {
+                    if (!differing[y * kWidth + x]) continue;
+                    const Vec2 point{x + 0.5f - kWidth / 2.0f, kHeight / 2.0f - y - 0.5f};
+                    kind.points.push_back(point);
+                    kind.box = {glm::min(kind.box.min, point), glm::max(kind.box.max, point)};
+                    if (around(x, y)) kind.inner.push_back(point);
+                }
+            }
+        }
+        return all;
+    }
+
+    /// Shows kind `k` (from 0) on a monster, in the variant that the odd one of a first stage shows or in the other.
+    void show(OddMonster& monster, int k, bool odd) const {
+        monster.SetSprite(odd ? game->oddSprites[k] : game->allSprites[k]);
+    }
 };
 
 TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps) {
@@ -186,6 +266,142 @@ TEST_F(OddGame, TheHelpHandShowsOnceARunAndTheHintOnEveryVisit) {
     app.wait(1);
     EXPECT_FALSE(game->handObj->activeSelf());
     EXPECT_FALSE(game->firstTime);
+}
+
+/// Whether any of a kind's differences, on a picture as it stands now, lies in a rectangle of the world.
+bool anyWithin(const Differences& kind, const Sprite& picture, const Rect& drawn) {
+    // A quick look first: the rectangle, taken into the picture's space, against the box of the differences.
+    Rect local{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {drawn.min, drawn.max, Vec2(drawn.min.x, drawn.max.y), Vec2(drawn.max.x, drawn.min.y)}) {
+        const Vec2 point = picture.toLocal(corner) * kPixelsPerUnit;
+        local = {glm::min(local.min, point), glm::max(local.max, point)};
+    }
+    if (!local.overlaps(kind.box)) return false;
+    return std::ranges::any_of(kind.points,
+                               [&](Vec2 point) { return drawn.contains(picture.toWorld(point / kPixelsPerUnit)); });
+}
+
+/// The first stage's hint taps beside the odd one and the help hand pulses below it. Whichever monster it is and
+/// whichever burrow it stands in, on every shape, neither hand covers any of what tells its two variants apart, both
+/// stay whole on the screen below the top bar, and each fingertip lies where a tap is the odd one's.
+TEST_F(OddLooks, OnEveryShapeAndBurrowTheHandsPointAtTheOddOneAndHideNoneOfWhatDiffers) {
+    const std::vector<Differences> kinds = differences();
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(fmt::format("on 540x{}", height));
+        restart({.width = 540, .height = height});
+        std::set<std::pair<int, int>> burrows;
+        for (int visit = 0; visit < kKinds || burrows.size() < 6; ++visit) {
+            ASSERT_LT(visit, 60) << "the odd one has stood in only " << burrows.size() << " burrows";
+            OddController::ShouldShowHelp = true;
+            app.open("OddGame");
+            game = findFirst<OddController>();
+            const int kind = visit % kKinds;
+            SCOPED_TRACE(fmt::format("monster-{} in the burrow at ({:.2f}, {:.2f})", kind + 1, odd()->x(), odd()->y()));
+            for (const auto& monster : game->allMonsters) show(*monster, kind, monster == odd());
+            burrows.insert({std::lround(odd()->x() * 100), std::lround(odd()->y() * 100)});
+
+            const Rect clear = layout::clearView(game->topBarReach());
+            const auto hint = game->handObj->get<HintHand>();
+            bool hinted = false, helped = false;
+            const auto failures = [] {
+                return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+            };
+            const int failuresBefore = failures();
+            for (int frame = 0; frame < framesIn(7.5f) && failures() == failuresBefore; ++frame) {
+                app.frames(1);
+                std::vector<const Sprite*> hands;
+                if (game->handObj->active()) {
+                    hinted = true;
+                    for (const Sprite* sprite : game->handObj->getAll<Sprite>()) {
+                        if (sprite->spriteName().starts_with("ui/hand")) hands.push_back(sprite);
+                    }
+                    if (hint->pressing()) {
+                        EXPECT_EQ(physics::colliderAt(hint->fingertip()), odd()->collider.get()) << "the hint taps it";
+                    }
+                }
+                if (game->HelpHand->active() && game->HelpHand->opacity() > 0) {
+                    helped = true;
+                    hands.push_back(game->HelpHand->get<Sprite>());
+                    EXPECT_EQ(physics::colliderAt(game->HelpHand->position()), odd()->collider.get())
+                        << "the help hand points at it";
+                }
+                for (const Sprite* hand : hands) {
+                    const Rect drawn = hand->bounds();
+                    EXPECT_TRUE(clear.contains(drawn.min) && clear.contains(drawn.max))
+                        << hand->spriteName() << " leaves the screen or reaches under the top bar";
+                    EXPECT_FALSE(anyWithin(kinds[kind], *odd()->monsterImg, drawn))
+                        << hand->spriteName() << " covers what makes the odd one odd, " << frame << " frames in";
+                }
+            }
+            EXPECT_TRUE(failures() > failuresBefore || (hinted && helped));
+        }
+    }
+}
+
+/// The front of a burrow's mound hides the foot of the monster in it. On every shape, upright and tilted as far as a
+/// stage tilts them either way, at two moments half a breath apart, every kind of monster, in a burrow of each column,
+/// shows all of what tells its variants apart: nothing that differs where it is drawn alone looks the same in the
+/// field.
+TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonstersAreUp) {
+    constexpr int kShown = 2;
+    const std::vector<Differences> kinds = differences();
+    for (const int height : {720, 960, 1170}) {
+        SCOPED_TRACE(fmt::format("on 540x{}", height));
+        restart({.width = 540, .height = height});
+        OddGame::SetUp();
+        for (int stage = 0; stage < 2; ++stage) {
+            waitForStage();
+            tap(*odd());
+            ASSERT_TRUE(app.waitUntil([&] { return game->currentLevel == stage + 1; }, 3));
+        }
+        waitForStage();
+        game->handObj->setActive(false);
+        game->HelpHand->setActive(false);
+        // Left column from the top, then the right.
+        std::vector<Ref<OddMonster>> burrows = game->allMonsters;
+        ASSERT_EQ(std::ssize(burrows), 6);
+        std::ranges::sort(burrows, [](const auto& a, const auto& b) {
+            return std::pair(a->x(), -a->y()) < std::pair(b->x(), -b->y());
+        });
+        for (int breath = 0; breath < 2; ++breath, app.wait(0.8f)) {
+            for (const float tilt : {OddController::rotateNum.front(), 0.0f, OddController::rotateNum.back()}) {
+                for (int half = 0; half < 2; ++half) {
+                    // Each kind stands in one column, and after the breath in the other.
+                    const auto kindIn = [&](int burrow) { return 6 * half + (breath == 0 ? burrow : 5 - burrow); };
+                    const auto showAll = [&](bool odd) {
+                        for (int b = 0; b < 6; ++b) {
+                            show(*burrows[b], kindIn(b), odd);
+                            burrows[b]->monsterImg->setLocalAngle(tilt);
+                        }
+                        return look();
+                    };
+                    const png::Picture first = showAll(false), second = showAll(true);
+                    for (int b = 0; b < 6; ++b) {
+                        const Sprite& picture = *burrows[b]->monsterImg;
+                        // From the sheet to the picture of the screen is one affine map: found once, from three points.
+                        const auto seen = [&](Vec2 point) {
+                            return app.toPicture(mainCamera().worldToScreen(picture.toWorld(point / kPixelsPerUnit)));
+                        };
+                        const Vec2 origin = seen({0, 0}), alongX = seen({1, 0}) - origin,
+                                   alongY = seen({0, 1}) - origin;
+                        const auto hidden = std::ranges::find_if(kinds[kindIn(b)].inner, [&](Vec2 point) {
+                            const Vec2 at = origin + alongX * point.x + alongY * point.y;
+                            const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+                            // Where a difference shows, the pixel or one beside it shows it.
+                            for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                                if (differs(first, second, (y + dy) * first.width + x + dx, kShown)) return false;
+                            }
+                            return true;
+                        });
+                        EXPECT_EQ(hidden, kinds[kindIn(b)].inner.end())
+                            << "monster-" << kindIn(b) + 1 << " tilted " << tilt << " hides its difference at ("
+                            << hidden->x << ", " << hidden->y << ") in the burrow at (" << burrows[b]->x() << ", "
+                            << burrows[b]->y() << ")";
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
