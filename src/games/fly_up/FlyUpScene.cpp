@@ -15,6 +15,10 @@ namespace {
 constexpr int kLevelCount = 10;
 constexpr float kCameraSize = 5.5f;
 constexpr float kSquarerCameraSize = 4.5f;
+/// Half the view's width on 16:9, which it never falls below: a taller phone sees further up instead, and every level
+/// leaves the craft as much room beside its critters and bombs as there. The walls stand inside the view by the reach
+/// of the craft's fins, so a narrower view would close the gaps along them.
+constexpr float kLeastHalfWidth = kCameraSize * 9 / 16;
 /// How far above the view's bottom the meadow's far edge lies at the start, on every shape, so that the climb
 /// begins from the ground and leaves it behind.
 constexpr float kGroundShown = 0.7f;
@@ -265,7 +269,7 @@ float viewAhead() {
 
 void buildScene(Object& root) {
     Camera& camera = mainCamera();
-    camera.size = screen::isSquarer() ? kSquarerCameraSize : kCameraSize;
+    camera.size = screen::isSquarer() ? kSquarerCameraSize : std::max(kCameraSize, kLeastHalfWidth * screen::shape());
     const float ahead = viewAhead();
     camera.setPosition({0, ahead});
     auto& game = addGame<FlyUpGame>(root, {.home = "FlyUpMenu",

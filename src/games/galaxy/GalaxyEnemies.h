@@ -30,7 +30,7 @@ struct GalaxyField {
     /// The highest that the middle of a critter goes once it is in: that of the formation's top row, and of the top of
     /// the highest loop.
     float top = 3.3f;
-    /// The lowest that the middle of a critter goes, above the ship's row.
+    /// The lowest that the middle of a critter goes, with air between it and the nose of the resting ship.
     float bottom = -5;
     /// The farthest either side of the middle that the middle of a critter goes.
     float across = 2.81f;

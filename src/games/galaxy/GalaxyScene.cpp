@@ -12,10 +12,6 @@ namespace {
 constexpr float kCritterHalfWidth = 0.55f;
 constexpr float kCritterTopReach = 0.93f;
 constexpr float kCritterBottomReach = 0.55f;
-/// The lowest loop leaves this much of the foot of the view to the ship's row: it dips to about the ship's nose, as the
-/// paths were drawn.
-constexpr float kShipRow = 2;
-
 /// The formation: five columns in five rows, or six in four where the view is short, enough for a mirrored attack of
 /// twelve.
 struct Formation {
@@ -27,8 +23,9 @@ static_assert(std::ranges::all_of(kFormations,
                                   [](Formation formation) { return formation.columns * formation.rows >= 24; }));
 constexpr float kColumnGap = 0.88f;
 constexpr float kRowGap = 0.85f;
-/// Between the feet of the bottom row and the nose of the ship in its row.
-constexpr float kFormationAir = 0.3f;
+/// Between the feet of the lowest critter, in the formation or on the lowest loop of its way in, and the nose of the
+/// ship where it rests: they pass over it, and never through it.
+constexpr float kAirAboveShip = 0.3f;
 
 /// Half the width that a formation needs to sway whole within the view.
 constexpr float reachAcross(Formation formation) {
@@ -284,7 +281,7 @@ float cameraSizeFor(Formation formation, float barPixels) {
     const float across = std::max(reachAcross(formation), GalaxyField::kDrawnView.max.x) * screen::shape();
     // The view, twice the camera size high, holds from the top down the bar, which takes its share of the screen's
     // pixels, the formation, the air, and the ship up to its nose.
-    const float belowTheBar = depth(formation) + kFormationAir + kShipRise + kShipTopReach;
+    const float belowTheBar = depth(formation) + kAirAboveShip + kShipRise + kShipTopReach;
     const float down = belowTheBar / (2 * (1 - barPixels / screen::height()));
     return std::max(across, down);
 }
@@ -299,12 +296,12 @@ std::pair<Formation, float> chooseFormation(float barPixels) {
     return best;
 }
 
-/// Where the critters' middles may go: below the top bar, above the ship's row and within the sides.
+/// Where the critters' middles may go: below the top bar, above the resting ship with air between and within the sides.
 GalaxyField fitField(float clearTop) {
     const Rect view = mainCamera().view();
     GalaxyField field;
     field.top = clearTop - kCritterTopReach;
-    field.bottom = view.min.y + kShipRow + kCritterBottomReach;
+    field.bottom = view.min.y + kShipRise + kShipTopReach + kAirAboveShip + kCritterBottomReach;
     field.across = view.max.x - kCritterHalfWidth;
     field.sight = {view.min - Vec2(kCritterHalfWidth, kCritterTopReach),
                    view.max + Vec2(kCritterHalfWidth, kCritterBottomReach)};

@@ -322,5 +322,74 @@ TEST_F(FlyUp, OnEveryShapeTheCraftStaysWholeInViewAndClearOfTheButtonsAtEitherEd
     }
 }
 
+/// Across, where the middle of a craft of that half-width would be hurt by a hazard somewhere along its whole travel,
+/// and how far the hazard reaches up and down.
+struct Sweep {
+    float low, high, bottom, top;
+};
+
+Sweep sweepOf(const Object& hurting, float from, float to, float craftHalfWidth) {
+    const Rect reach = hurting.get<Collider>()->bounds();
+    const float across = reach.size().x / 2 + craftHalfWidth;
+    return {from - across, to + across, reach.min.y, reach.max.y};
+}
+
+/// Every hazard of the stage, with its travel: beetles over their rails, spikes over their swings, bombs' blasts.
+std::vector<Sweep> sweeps(float craftHalfWidth) {
+    std::vector<Sweep> all;
+    for (const FlyUpEnemy* beetle : findAll<FlyUpEnemy>()) {
+        float low = beetle->initX - beetle->moveMax;
+        if (beetle->startFrom == StartSide::Left) low = beetle->initX;
+        if (beetle->startFrom == StartSide::Right) low = beetle->initX - 2 * beetle->moveMax;
+        all.push_back(sweepOf(*beetle->object().find("EnemyCollider"), low, low + 2 * beetle->moveMax, craftHalfWidth));
+    }
+    for (const FlyUpSpikeEnemy* spike : findAll<FlyUpSpikeEnemy>()) {
+        const float swing = spike->isMoving ? spike->moveMax : 0;
+        all.push_back(sweepOf(*spike->object().find("EnemyCollider"), spike->initX - swing, spike->initX + swing,
+                              craftHalfWidth));
+    }
+    for (const FlyUpEnemyBomb* bomb : findAll<FlyUpEnemyBomb>()) {
+        all.push_back(sweepOf(*bomb->object().find("BombExposion"), bomb->x(), bomb->x(), craftHalfWidth));
+    }
+    return all;
+}
+
+/// The widest stretch between `-side` and `side` that none of the sweeps covers.
+float widestWay(std::vector<Sweep> row, float side) {
+    std::ranges::sort(row, {}, &Sweep::low);
+    float widest = 0, from = -side;
+    for (const Sweep& sweep : row) {
+        widest = std::max(widest, sweep.low - from);
+        from = std::max(from, sweep.high);
+    }
+    return std::max(widest, side - from);
+}
+
+TEST_F(FlyUp, OnEveryShapeEveryHazardOfEveryLevelLeavesAWayPastWithRoomBesideTheCraft) {
+    // Either side of the craft's body, as it passes in the middle of the widest way: more than half the body's width,
+    // without waiting for a beetle or a spike to swing aside.
+    constexpr float kLeastRoom = 0.35f;
+    for (const int height : {720, 960, 1170, 1260}) {
+        restart({.width = 540, .height = height});
+        for (int level = 1; level <= 10; ++level) {
+            open(level);
+            app.frames(2);
+            const Rect body = craft->flyingCollider->bounds();
+            const float side = game->WallRight->get<Collider>()->bounds().min.x - body.size().x / 2;
+            const std::vector<Sweep> all = sweeps(body.size().x / 2);
+            ASSERT_FALSE(all.empty());
+            for (const Sweep& hazard : all) {
+                // It and whatever the craft meets at the same time.
+                std::vector<Sweep> row;
+                std::ranges::copy_if(all, std::back_inserter(row), [&](const Sweep& other) {
+                    return other.bottom < hazard.top + body.size().y && other.top > hazard.bottom - body.size().y;
+                });
+                EXPECT_GE(widestWay(row, side) / 2, kLeastRoom)
+                    << "level " << level << " on 540x" << height << ", at the height " << hazard.bottom;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playnest::fly_up

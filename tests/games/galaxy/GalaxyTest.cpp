@@ -1,3 +1,4 @@
+#include <functional>
 #include <ranges>
 
 #include "AppTest.h"
@@ -81,6 +82,19 @@ struct Galaxy : AppTest {
             },
             30);
         return found;
+    }
+
+    /// Every path at once, plain and mirrored, flown by the largest critters: the crowned blobs of the fourth wave, the
+    /// widest, and the squids in helmets of the third, the tallest. Calls `launched` as each attack is under way.
+    void startEveryPath(const std::function<void(int path, bool mirrored)>& launched = [](int, bool) {}) {
+        for (int path = 0; path < 5; ++path) {
+            for (const bool mirrored : {false, true}) {
+                stage->WaveIndex = mirrored ? 2 : 3;
+                stage->PassedSegments = mirrored ? 2 : 0;
+                stage->startAttack(path);
+                launched(path, mirrored);
+            }
+        }
     }
 
     /// A shot of the ship's that is strong enough for anything, right on a target.
@@ -470,20 +484,13 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
         const Rect view = mainCamera().view();
         const Rect field{view.min, {view.max.x, layout::clearView(game->topBarReach()).max.y}};
 
-        // Every path at once, plain and mirrored, flown by the largest critters: the crowned blobs of the fourth wave,
-        // the widest, and the squids in helmets of the third, the tallest.
-        for (int path = 0; path < 5; ++path) {
-            for (const bool mirrored : {false, true}) {
-                stage->WaveIndex = mirrored ? 2 : 3;
-                stage->PassedSegments = mirrored ? 2 : 0;
-                stage->startAttack(path);
-                // Those that come in from beyond an edge wait out of sight for their turn.
-                if (GalaxyField::kDrawnView.contains(stage->Paths.GetRandomPath(path, mirrored).front())) continue;
-                for (const Ref<Object>& critter : findAll<GalaxyEnemyCluster>().back()->ClusterEnemies) {
-                    EXPECT_FALSE(cover(*critter).overlaps(view)) << "path " << path << " on 540x" << height;
-                }
+        startEveryPath([&](int path, bool mirrored) {
+            // Those that come in from beyond an edge wait out of sight for their turn.
+            if (GalaxyField::kDrawnView.contains(stage->Paths.GetRandomPath(path, mirrored).front())) return;
+            for (const Ref<Object>& critter : findAll<GalaxyEnemyCluster>().back()->ClusterEnemies) {
+                EXPECT_FALSE(cover(*critter).overlaps(view)) << "path " << path << " on 540x" << height;
             }
-        }
+        });
         // Entering from beyond an edge is fine; once a critter is wholly in, it stays so, over its loops, its move into
         // the formation and the sway.
         std::map<const Object*, float> worst;
@@ -513,6 +520,33 @@ TEST_F(Galaxy, OnEveryShapeWhatIsInSightStaysWholeInSightAndClearOfTheTopBar) {
             queenOut = std::max(queenOut, overhang(field, cover(queen->object())));
         }
         EXPECT_LE(queenOut, 0) << "pixels of the queen out of the field, on 540x" << height;
+    }
+}
+
+TEST_F(Galaxy, OnEveryShapeCrittersOnTheirWayInPassOverTheRestingShipWithAirBetween) {
+    // Between the feet of a critter and the top of whatever part of the ship it passes over: a gap that a child sees.
+    constexpr float kLeastAir = 0.25f;
+    for (const int height : {720, 960, 1170}) {
+        restart({.width = 540, .height = height});
+        SetUp();
+        calm();
+        startEveryPath();
+        float least = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 18 * kFramesPerSecond; ++frame) {
+            app.frames(1);
+            std::vector<Rect> critters;
+            for (const Object* critter : findAllTagged(kEnemyTag)) critters.push_back(cover(*critter));
+            for (const Graphic* part : ship->Graphics->getAll<Graphic>()) {
+                if (!part->active()) continue;
+                const Rect below = part->bounds();
+                for (const Rect& seen : critters) {
+                    if (seen.max.x > below.min.x && seen.min.x < below.max.x) {
+                        least = std::min(least, seen.min.y - below.max.y);
+                    }
+                }
+            }
+        }
+        EXPECT_GE(least, kLeastAir) << "on 540x" << height;
     }
 }
 
