@@ -25,6 +25,21 @@ constexpr float kStrikeGapSeconds = 0.12f;
 constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
 
+/// A hit across the puck's middle spins its rim by so many degrees a second for each unit a second across.
+constexpr float kSpinPerSpeed = 45;
+constexpr float kMostSpin = 720;
+/// The share of its spin that the rim keeps after a second.
+constexpr float kSpinKept = 0.3f;
+constexpr float kStillSpin = 2;
+/// A hit at least this quick, head on, throws sparks and squashes the puck, most of all at the hardest.
+constexpr float kHardHit = 5;
+constexpr float kHardestHit = 18;
+constexpr float kMostSquash = 0.28f;
+constexpr float kSquashSeconds = 0.35f;
+constexpr int kSparksPerHit = 7;
+constexpr float kPopFrom = 0.2f;
+constexpr float kPopSeconds = 0.35f;
+
 }  // namespace
 
 // The sounds.
@@ -147,7 +162,14 @@ void Game6AirHockeyPuck::created() {
     }
     WasGoal = false;
     IsHit = false;
+    popIn();
+}
+
+void Game6AirHockeyPuck::popIn() {
     replayEffect(particlesAppear);
+    sphere3D->setScale(kPopFrom);
+    tween(sphere3D).scale(1, kPopSeconds).ease(Ease::OutBack);
+    spin = 0;
 }
 
 void Game6AirHockeyPuck::update() {
@@ -155,6 +177,7 @@ void Game6AirHockeyPuck::update() {
     const float speed = glm::length(rb->velocity);
     if (speed > MaxSpeed) rb->velocity *= MaxSpeed / speed;
     if (is3D) roll(deltaTime());
+    spinRim(deltaTime());
     serveIfLost();
 }
 
@@ -182,7 +205,29 @@ void Game6AirHockeyPuck::serve(Vec2 at) {
     stuckFor_ = 0;
     rb->velocity = {0, 0};
     setPosition(at);
-    replayEffect(particlesAppear);
+    popIn();
+}
+
+void Game6AirHockeyPuck::spinRim(float seconds) {
+    // A rim that has all but stopped is left still, so that a resting puck costs no drawing.
+    if (std::abs(spin) < kStillSpin) return;
+    rim->setAngle(rim->angle() + spin * seconds);
+    spin *= std::pow(kSpinKept, seconds);
+}
+
+void Game6AirHockeyPuck::showHit(const Collision& hit) {
+    const Vec2 v = hit.relativeVelocity;
+    spin = std::clamp(spin + (hit.normal.x * v.y - hit.normal.y * v.x) * kSpinPerSpeed, -kMostSpin, kMostSpin);
+    const float strength = std::abs(glm::dot(v, hit.normal));
+    if (strength < kHardHit) return;
+    sparks->object().setPosition(hit.point);
+    sparks->emit(kSparksPerHit);
+    const float share = kMostSquash * std::min(strength / kHardestHit, 1.0f);
+    const float along = angleOf(hit.normal);
+    squash->setAngle(along);
+    unturned->setAngle(-along);
+    squash->setScale({1 - share, 1 + share / 2});
+    tween(squash).scale(1, kSquashSeconds).ease(Ease::OutElastic);
 }
 
 void Game6AirHockeyPuck::roll(float seconds) {
@@ -209,6 +254,7 @@ void Game6AirHockeyPuck::roll(float seconds) {
 
 void Game6AirHockeyPuck::collisionBegan(const Collision& collision) {
     IsHit = true;
+    showHit(collision);
     const float volume = std::clamp(glm::length(rb->velocity) / kHitVolumeUnit, kQuietestHit, kLoudestHit);
     const std::string& name = collision.other.name();
     auto& audio = *Game6AirHockeyAudioManager::instance;
@@ -245,7 +291,7 @@ Sequence Game6AirHockeyPuck::ResetPuck(bool didAiScore) {
     sphere3D->setActive(true);
     rb->velocity = {0, 0};
     setPosition(didAiScore ? kServeToPlayer : kServeToEnemy);
-    replayEffect(particlesAppear);
+    popIn();
     co_await seconds(kAppearSeconds);
     rb->setEnabled(true);
     WasGoal = false;

@@ -117,6 +117,13 @@ public:
     Ref<Object> particlesGoal, particlesAppear;
     /// A ball that rolls as the puck slides.
     Ref<Object> sphere3D;
+    /// Inside it: what squashes along a hard hit, turned to the hit's way, and within that, the same turned back.
+    Ref<Object> squash, unturned;
+    /// The rim, which spins with the knocks that the puck takes off its middle.
+    Ref<Object> rim;
+    Ref<Particles> sparks;
+    /// Degrees a second.
+    float spin = 0;
     std::vector<Ref<Object>> spots;
     float ballRadius = 1;
     bool is3D = true;
@@ -140,6 +147,11 @@ public:
 
 private:
     void roll(float seconds);
+    void spinRim(float seconds);
+    /// Sparks, a squash and a spin for what the puck meets.
+    void showHit(const Collision& hit);
+    /// The puck pops onto the table.
+    void popIn();
     void serveIfLost();
     bool lyingAtAWall() const;
     /// The spots of the ball, on a sphere of radius 1; z < 0 faces the viewer.
