@@ -38,6 +38,9 @@ constexpr float kGoalFrameHalfWidth = 242;
 
 constexpr float kGlowSeconds = 0.25f;
 constexpr int kGlowPulses = 3;
+/// The goal swells by this share as the puck goes in, and shakes back.
+constexpr float kGoalPunch = 0.12f;
+constexpr float kGoalPunchSeconds = 0.6f;
 constexpr float kLampFlashSeconds = 0.18f;
 constexpr int kLampFlashes = 4;
 
@@ -166,10 +169,8 @@ void drawSurface(Object& table, const std::vector<Vec2>& outline, const RinkSize
 /// A goal at one end, with the light that floods its mouth and the confetti that bursts from it.
 void drawGoal(Object& table, float end, const RinkSize& size, Color rail, AirHockeyTableLights& lights) {
     const Vec2 mouth{0, end * size.halfHeight};
-    table.addSprite("air_hockey/goal", mouth, kGoalOrder)
-        .setSkin(rail)
-        .object()
-        .setScale({size.scale, end * size.scale});
+    Object& goal = table.addSprite("air_hockey/goal", mouth, kGoalOrder).setSkin(rail).object();
+    goal.setScale({size.scale, end * size.scale});
     Sprite& glow = table.addSprite("air_hockey/goal-glow", mouth, kGlowOrder);
     glow.object().setScale(size.scale);
     glow.setEnabled(false);
@@ -177,6 +178,7 @@ void drawGoal(Object& table, float end, const RinkSize& size, Color rail, AirHoc
     burst.setAngle(end > 0 ? 180 : 0);
     (end > 0 ? lights.enemyGlow : lights.playerGlow) = glow;
     (end > 0 ? lights.enemyBurst : lights.playerBurst) = burst;
+    (end > 0 ? lights.enemyGoal : lights.playerGoal) = goal;
 }
 
 }  // namespace
@@ -201,6 +203,8 @@ void AirHockeyTableLights::goalScored(bool childScored) {
     // The child scores in the computer's goal, at the top.
     restart("Goal", flashGoal(childScored ? enemyGlow : playerGlow));
     replayEffect(childScored ? enemyBurst : playerBurst);
+    Object& goal = *(childScored ? enemyGoal : playerGoal);
+    tween(goal).punchScale(goal.scale() * kGoalPunch, kGoalPunchSeconds);
     restart("Lamps", flashLamps());
 }
 

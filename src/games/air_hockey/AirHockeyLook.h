@@ -19,6 +19,7 @@ public:
     /// The goal at the top, the computer's, and the one at the bottom, the child's.
     Ref<Sprite> enemyGlow, playerGlow;
     Ref<Object> enemyBurst, playerBurst;
+    Ref<Object> enemyGoal, playerGoal;
     std::vector<Ref<Sprite>> lamps;
 
     void start() override;

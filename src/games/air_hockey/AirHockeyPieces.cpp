@@ -36,7 +36,7 @@ constexpr float kHardHit = 5;
 constexpr float kHardestHit = 18;
 constexpr float kMostSquash = 0.28f;
 constexpr float kSquashSeconds = 0.35f;
-constexpr int kSparksPerHit = 7;
+constexpr int kSparksPerHit = 10;
 constexpr float kPopFrom = 0.2f;
 constexpr float kPopSeconds = 0.35f;
 

@@ -48,6 +48,12 @@ constexpr float kPlaqueMargin = 0.08f;
 /// The goal's frame reaches this far beside its middle, at scale 1.
 constexpr float kGoalFrameHalfWidth = 1.26f;
 
+/// The floor of the clearing begins a little above the rink's top end, under the goal, and the trees rise from there.
+constexpr float kHorizonAboveRink = 0.6f;
+constexpr float kFarTreesAbove = 0.5f;
+constexpr float kNearTreesAbove = 0.25f;
+constexpr float kCornerLeavesScale = 0.8f;
+
 constexpr float kFanScale = 0.45f;
 /// The tallest fan, at scale 1: they are made smaller where the corner is short.
 constexpr float kTallestFan = 3.4f;
@@ -163,7 +169,7 @@ Particles& addSparks(Object& root) {
     style.colors = {palette::sun, palette::cream, kWhite};
     style.speed = {2.5f, 6};
     style.life = {0.18f, 0.4f};
-    style.scale = {0.35f, 0.75f};
+    style.scale = {0.6f, 1.1f};
     style.endScale = 0.2f;
     style.alignToMotion = true;
     style.drag = 4;
@@ -272,12 +278,24 @@ void addFans(Object& root, const Room& view, const RinkSize& size) {
                                   {.at = {(left + right) / 2, -view.half.y + kFanFeet + 0.8f}, .scale = 0.6f});
 }
 
+/// A clearing in the jungle where the table stands: the trees far behind its top end, the floor all round it, and
+/// leaves in front at the bottom corners. Nothing behind the table moves, so the window keeps it as one still picture
+/// under the play.
+void addClearing(Object& root, float horizon) {
+    Object& clearing = root.addChild("Clearing");
+    addSky(clearing, Sky::Jungle);
+    addBand(clearing, "scenery/jungle-far", horizon + kFarTreesAbove, {.order = kFarOrder});
+    addBand(clearing, "scenery/jungle-near", horizon + kNearTreesAbove, {.order = kFarOrder + 30});
+    addBand(clearing, "scenery/jungle-floor", horizon, {.order = kGroundOrder, .fill = "scenery/jungle-fill"});
+    addCornerPlants(clearing, kFrontOrder, "scenery/corner-leaves", kCornerLeavesScale);
+}
+
 void buildScene(Object& root) {
     auto& game = addGame<Game6AirHockeyGameplay>(root, {.winPanel = WinPanel::Versus, .leftOut = {Note::Visit}});
     const Variant variant = variantFor(mainCamera().aspect());
     mainCamera().size = cameraSize(variant, game);
     const RinkSize size = rinkSize(variant);
-    addPlace(root, Place::Jungle, {.horizon = size.halfHeight + 0.6f, .frontOrder = kFrontOrder, .props = false});
+    addClearing(root, size.halfHeight + kHorizonAboveRink);
 
     game.holderNormal = addRinkDesign(root, Design::Normal, "RinkNormal");
     game.holderHex = addRinkDesign(root, Design::Hex, "RinkHex");
