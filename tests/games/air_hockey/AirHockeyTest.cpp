@@ -1,6 +1,8 @@
 #include "AppTest.h"
+#include "Listening.h"
 #include "drive/Player.h"
 #include "games/InView.h"
+#include "games/air_hockey/AirHockeyLook.h"
 #include "games/air_hockey/Game6AirHockeyGameplay.h"
 #include "platform/Settings.h"
 #include "shell/services/GenericStats.h"
@@ -72,6 +74,55 @@ TEST_F(AirHockey, TheComputersGoalShowsWholeBelowTheBannersStripAndTheTopBarOnEv
         const Sprite& top = *std::ranges::max(goals, {}, [](const Sprite* goal) { return goal->y(); });
         EXPECT_TRUE(in_view::isUncoveredByTopBar(top));
         EXPECT_LE(in_view::rectOf(top).max.y, screen::height() - GenericStats::bannerHeight());
+    }
+}
+
+/// How far a point lies inside a convex outline, anticlockwise: negative outside it.
+float depthInside(Vec2 point, const std::vector<Vec2>& outline) {
+    float depth = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 along = glm::normalize(outline[(i + 1) % outline.size()] - outline[i]);
+        depth = std::min(depth, glm::dot(point - outline[i], Vec2(-along.y, along.x)));
+    }
+    return depth;
+}
+
+/// What the pictures below a node cover, in the world.
+Rect worldRectOf(const Node& node) {
+    std::optional<Rect> all;
+    for (const Graphic* graphic : node.getAll<Graphic>()) {
+        if (graphic->active() && graphic->enabled()) all = all ? all->merged(graphic->bounds()) : graphic->bounds();
+    }
+    return all.value_or(Rect{node.position(), node.position()});
+}
+
+TEST_F(AirHockey, TheScoresAndTheFansShowWholeBesideTheRinkAndClearOfTheTopBarOnEveryShapeAndDesign) {
+    constexpr int kSamples = 12;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        for (int design = 0; design < kDesignCount; ++design) {
+            SCOPED_TRACE(fmt::format("{}, design {}", shape.name, design));
+            restart({.height = shape.height});
+            platform::settings().setInt("AirHockeyBoard", design);
+            open();
+            for (const char* name : {"EnemyScore", "PlayerScore", "Fans"}) {
+                const Object& piece = *findObject(name);
+                // Beside the pause button, and below the banner's strip.
+                EXPECT_TRUE(in_view::isWholeOnScreen(piece));
+                EXPECT_TRUE(in_view::isUncoveredByTopBar(piece));
+                EXPECT_LE(in_view::rectOf(piece).max.y, screen::height() - GenericStats::bannerHeight()) << name;
+                // Nothing of them lies over the surface that the puck slides on.
+                const Rect rect = worldRectOf(piece);
+                float deepest = -1;
+                for (int i = 0; i <= kSamples; ++i) {
+                    for (int j = 0; j <= kSamples; ++j) {
+                        const Vec2 share{static_cast<float>(i) / kSamples, static_cast<float>(j) / kSamples};
+                        deepest =
+                            std::max(deepest, depthInside(rect.min + (rect.max - rect.min) * share, game->outline));
+                    }
+                }
+                EXPECT_LE(deepest, 0.05f) << name << " covers the surface";
+            }
+        }
     }
 }
 
@@ -170,6 +221,43 @@ TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn)
     EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
 }
 
+TEST_F(AirHockey, AGoalLightsItsMouthAndTheFansCheerTheChildsAndGroanAtTheComputers) {
+    ASSERT_TRUE(waitForPuck());
+    const AirHockeyTableLights& lights = *findFirst<AirHockeyTableLights>();
+    const auto fans = findFirst<AirHockeyFans>()->fans;
+    shootInto("GoalPostEnemy");
+    EXPECT_TRUE(lights.enemyGlow->enabled());
+    EXPECT_FALSE(lights.playerGlow->enabled());
+    for (const Ref<Dino>& fan : fans) EXPECT_TRUE(fan->playing(DinoClip::Cheer));
+    app.wait(2.2f);
+    EXPECT_FALSE(lights.enemyGlow->enabled()) << "the light goes out before the next serve";
+
+    shootInto("GoalPostPlayer");
+    EXPECT_TRUE(lights.playerGlow->enabled());
+    for (const Ref<Dino>& fan : fans) EXPECT_TRUE(fan->playing(DinoClip::Sad));
+}
+
+TEST_F(AirHockey, AHardHitSparksAndSquashesThePucksPictureAndLeavesItsColliderAlone) {
+    ASSERT_TRUE(waitForPuck());
+    Game6AirHockeyPuck& puck = *game->ball;
+    const float radius = puck.get<CircleCollider>()->radius * puck.worldScale().x;
+    const Vec2 wall = game->outline.front();
+    puck.setPosition({wall.x - 1.5f, 0.5f});
+    puck.rb->velocity = {puck.MaxSpeed, 0};
+    ASSERT_TRUE(app.waitUntil([&] { return puck.rb->velocity.x < 0; }, 1)) << "it bounced off the side";
+    EXPECT_GT(puck.sparks->count(), 0);
+    EXPECT_LT(puck.squash->scale().x, 0.95f);
+    EXPECT_FLOAT_EQ(puck.get<CircleCollider>()->radius * puck.worldScale().x, radius);
+    app.wait(0.5f);
+    EXPECT_NEAR(puck.squash->scale().x, 1, 0.01f) << "it springs back";
+
+    // A soft knock only nudges it.
+    puck.setPosition({wall.x - 1.5f, -0.5f});
+    puck.rb->velocity = {2, 0};
+    ASSERT_TRUE(app.waitUntil([&] { return puck.rb->velocity.x < 0; }, 2));
+    EXPECT_NEAR(puck.squash->scale().x, 1, 0.01f);
+}
+
 TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
     ASSERT_TRUE(waitForPuck());
     const Vec2 corner = game->outline[game->outline.size() / 2];
@@ -238,6 +326,47 @@ TEST_F(AirHockey, TheComputerWinsNineGoalsAndTheChildStillGetsACoin) {
     app.tap("Replay");
     app.wait(0.2f);
     EXPECT_EQ(app.eventCount("ReplayFromFailed"), 1);
+}
+
+class AirHockeySounds : public Listening<AirHockey> {};
+
+TEST_F(AirHockeySounds, TheStartTheKnocksTheGoalsAndTheEndAreHeardAndTheMixNeverClips) {
+    open();
+    float loudest = 0;
+    const auto heard = [&](const std::function<void()>& action) {
+        const float peak = heardDuring(action);
+        loudest = std::max(loudest, peak);
+        return peak;
+    };
+    EXPECT_GT(heard([&] { app.wait(1.6f); }), kHeard) << "the start";
+    Game6AirHockeyPuck& puck = *game->ball;
+    const Vec2 wall = game->outline.front();
+    puck.setPosition({wall.x - 1.5f, 0.5f});
+    EXPECT_GT(heard([&] {
+                  puck.rb->velocity = {puck.MaxSpeed, 0};
+                  app.wait(0.4f);
+              }),
+              kHeard)
+        << "the hardest knock on a wall";
+    const Vec2 mallet = game->player->position();
+    puck.rb->velocity = {0, 0};
+    puck.setPosition(mallet + Vec2(0, 1.2f));
+    EXPECT_GT(heard([&] {
+                  app.down(Hands::pixelOf(mallet));
+                  for (int i = 1; i <= 10; ++i) app.move(Hands::pixelOf(mallet + Vec2(0, 0.2f * i)));
+                  app.up();
+              }),
+              kHeard)
+        << "the mallet's strike";
+    EXPECT_GT(heard([&] { shootInto("GoalPostPlayer"); }), kHeard) << "the computer's goal";
+    app.wait(2.3f);
+    for (int goal = 0; goal < Game6AirHockeyGameplay::kWinningScore; ++goal) {
+        EXPECT_GT(heard([&] { shootInto("GoalPostEnemy"); }), kHeard) << "the child's goal";
+        app.wait(goal < Game6AirHockeyGameplay::kWinningScore - 1 ? 2.3f : 0.8f);
+    }
+    EXPECT_GT(heard([&] { app.wait(1); }), kHeard) << "the fanfare of the end";
+    EXPECT_THAT(app.sounds(), testing::Contains("sfx/win"));
+    EXPECT_LT(loudest, 1) << "the mix clips";
 }
 
 }  // namespace
