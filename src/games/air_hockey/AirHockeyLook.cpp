@@ -157,10 +157,10 @@ void drawSurface(Object& table, const std::vector<Vec2>& outline, const RinkSize
     auto& surface = table.addChild("Ice").add<Fan>(look.ice, kIceOrder);
     surface.ring = outline;
     addLine(table, {{-size.halfWidth, 0}, {size.halfWidth, 0}}, 0.1f, look.mark.withAlpha(0.45f), kMarkingOrder);
-    table.addSprite(look.centreMark, {0, 0}, kMarkingOrder).setSkin(look.mark).object().setScale(size.scale);
+    table.addSprite(look.centreMark, {0, 0}, kMarkingOrder).setColor(look.mark).object().setScale(size.scale);
     for (const float end : {1.0f, -1.0f}) {
         table.addSprite(look.crease, {0, end * size.halfHeight}, kMarkingOrder)
-            .setSkin(look.mark)
+            .setColor(look.mark)
             .object()
             .setScale({size.scale, end * size.scale});
     }
