@@ -41,7 +41,6 @@ constexpr Vec2 kPlaqueHalf{0.94f, 0.44f};
 constexpr float kPlaqueScale = 1.1f;
 constexpr Vec2 kPlaqueFace{-0.57f, -0.02f};
 constexpr Vec2 kPlaqueCount{0.29f, -0.03f};
-constexpr float kPlaqueFaceScale = 0.27f;
 constexpr float kCountSize = 0.46f;
 /// Between a plaque and the screen's side, the top bar, and the rink's end.
 constexpr float kPlaqueMargin = 0.08f;
@@ -65,12 +64,15 @@ constexpr float kFanFeet = 0.14f;
 struct Contestant {
     Species species;
     Color skin;
+    /// Its head, still, for its score plaque.
+    const char* face = "";
 };
 
-constexpr Contestant kChild{Species::Rex, palette::mint};
-constexpr std::array kEnemies{Contestant{Species::Trike, palette::sky}, Contestant{Species::Stego, palette::blush},
-                              Contestant{Species::Crested, palette::orange},
-                              Contestant{Species::Flier, palette::violet}};
+constexpr Contestant kChild{Species::Rex, palette::mint, "air_hockey/face-rex"};
+constexpr std::array kEnemies{Contestant{Species::Trike, palette::sky, "air_hockey/face-trike"},
+                              Contestant{Species::Stego, palette::blush, "air_hockey/face-stego"},
+                              Contestant{Species::Crested, palette::orange, "air_hockey/face-crested"},
+                              Contestant{Species::Flier, palette::violet, "air_hockey/face-flier"}};
 constexpr std::array kFans{Contestant{Species::Hatchling, palette::sun},
                            Contestant{Species::LongNeck, palette::violet}};
 
@@ -243,13 +245,7 @@ Text& addScore(Object& root, const Contestant& who, float end, const Room& view,
     Object& plaque = root.addChild(end > 0 ? "EnemyScore" : "PlayerScore", at).setScale(scale);
     plaque.add<SortGroup>(kScoreOrder);
     plaque.addSprite("air_hockey/plaque").setSkin(who.skin);
-    addDinoHead(plaque, {.species = who.species,
-                         .view = View::Front,
-                         .skin = who.skin,
-                         .at = kPlaqueFace,
-                         .scale = kPlaqueFaceScale,
-                         .order = 1,
-                         .shadow = false});
+    plaque.addSprite(who.face, kPlaqueFace, 1).setSkin(who.skin);
     Text& text = addLabel(plaque, "Score", "", kPlaqueCount, kCountSize, palette::ink);
     text.order = 2;
     return text;
