@@ -18,7 +18,8 @@ constexpr float kTargetOffsetReach = 1;
 constexpr float kHitVolumeUnit = 10;
 constexpr float kQuietestHit = 0.1f;
 constexpr float kLoudestHit = 2;
-/// Between two knocks of a mallet, so that a puck pinned against one does not rattle.
+/// Between two knocks of a mallet, or of the walls, so that a puck pinned against one does not rattle: a burst of
+/// contacts in one corner piled up knocks until the mix clipped.
 constexpr float kStrikeGapSeconds = 0.12f;
 /// A puck that lies at a wall within this of one place for so long is served again: it may be wedged in a corner,
 /// or pinned there by a mallet.
@@ -259,6 +260,8 @@ void Game6AirHockeyPuck::collisionBegan(const Collision& collision) {
     const std::string& name = collision.other.name();
     auto& audio = *Game6AirHockeyAudioManager::instance;
     if (name != "Player" && name != "Enemy") {
+        if (gameClock() - lastWallKnock_ <= kStrikeGapSeconds) return;
+        lastWallKnock_ = gameClock();
         audio.PlayPuckCollision(volume);
     } else if (gameClock() - lastStrike_ > kStrikeGapSeconds) {
         lastStrike_ = gameClock();

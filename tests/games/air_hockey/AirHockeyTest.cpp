@@ -369,5 +369,26 @@ TEST_F(AirHockeySounds, TheStartTheKnocksTheGoalsAndTheEndAreHeardAndTheMixNever
     EXPECT_LT(loudest, 1) << "the mix clips";
 }
 
+TEST_F(AirHockeySounds, APuckRattlingInACornerKnocksAFewTimesAndTheMixNeverClips) {
+    open();
+    ASSERT_TRUE(waitForPuck());
+    Game6AirHockeyPuck& puck = *game->ball;
+    const Vec2 corner = game->outline[game->outline.size() / 2];
+    const float radius = puck.get<CircleCollider>()->radius * puck.worldScale().x;
+    puck.setPosition(keepInside(corner, game->outline, radius * 1.05f));
+    app.sounds();
+    const float loudest = heardDuring([&] {
+        // As if a mallet jiggled it there, it is thrown at the corner and back, again and again.
+        for (int frame = 0; frame < 30; ++frame) {
+            puck.rb->velocity = glm::normalize(corner) * (frame % 4 < 2 ? puck.MaxSpeed : -puck.MaxSpeed / 4);
+            app.frames(1);
+        }
+    });
+    const auto sounds = app.sounds();
+    EXPECT_GT(std::ranges::count(sounds, "air_hockey/puck"), 0);
+    EXPECT_LE(std::ranges::count(sounds, "air_hockey/puck"), 5) << "a knock at most every 0.12 s";
+    EXPECT_LT(loudest, 1) << "the mix clips";
+}
+
 }  // namespace
 }  // namespace playnest::air_hockey
