@@ -33,8 +33,8 @@ constexpr float kStudSpacing = 1.25f;
 /// Studs keep this far from a corner and from a goal's frame.
 constexpr float kStudClearance = 0.45f;
 constexpr float kLampGlowAlpha = 0.8f;
-/// The frame of a goal reaches this far beside its mouth, in the goal picture's own pixels.
-constexpr float kGoalFrameHalfWidth = 242;
+/// A rink drawn round this many points or more has rounded corners.
+constexpr std::size_t kFewestRoundedPoints = 12;
 
 constexpr float kGlowSeconds = 0.25f;
 constexpr int kGlowPulses = 3;
@@ -94,7 +94,7 @@ Line& addLine(Object& parent, std::vector<Vec2> points, float width, Color color
 }
 
 bool nearAGoal(Vec2 point, const RinkSize& size) {
-    const float frame = kGoalFrameHalfWidth * size.scale / kPixelsPerUnit;
+    const float frame = kGoalFrameHalfWidth * size.scale;
     return std::abs(point.x) < frame + kStudClearance && std::abs(point.y) > size.halfHeight - kStudClearance;
 }
 
@@ -118,6 +118,24 @@ void drawFrame(Object& table, const std::vector<Vec2>& outline, Color rail) {
     addLine(table, grown(outline, 0.01f), kBumperWidth, palette::cream, kBumperOrder + 1);
 }
 
+/// Where the lamp posts stand on the rail's middle line: on the middle of each rounded corner, or on every corner but
+/// those beside the goals, where the goals' own posts stand.
+std::vector<Vec2> cornersOf(const std::vector<Vec2>& outline, const std::vector<Vec2>& middle, const RinkSize& size) {
+    std::vector<Vec2> corners;
+    if (outline.size() >= kFewestRoundedPoints) {
+        for (const Vec2 diagonal : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+            corners.push_back(
+                *std::ranges::max_element(middle, {}, [diagonal](Vec2 point) { return glm::dot(point, diagonal); }));
+        }
+        return corners;
+    }
+    // The middle line is closed, so its last point is its first again.
+    for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
+        if (!nearAGoal(middle[i], size)) corners.push_back(middle[i]);
+    }
+    return corners;
+}
+
 /// Rubber studs along the long stretches of rail, and a lamp post on each corner.
 void drawRailFittings(Object& table, const std::vector<Vec2>& outline, const RinkSize& size, Color rail,
                       AirHockeyTableLights& lights) {
@@ -130,21 +148,7 @@ void drawRailFittings(Object& table, const std::vector<Vec2>& outline, const Rin
             if (!nearAGoal(at, size)) table.addSprite("air_hockey/stud", at, kStudOrder).setScale(size.scale);
         }
     }
-    // A corner is where the rail turns by more than a few degrees, or the middle of a rounded corner.
-    std::vector<Vec2> corners;
-    const std::size_t n = outline.size();
-    if (n > 12) {
-        for (const Vec2 sign : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
-            const Vec2 corner = *std::ranges::max_element(
-                middle, {}, [sign](Vec2 point) { return glm::dot(point, glm::normalize(sign)); });
-            corners.push_back(corner);
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!nearAGoal(middle[i], size)) corners.push_back(middle[i]);
-        }
-    }
-    for (const Vec2 corner : corners) {
+    for (const Vec2 corner : cornersOf(outline, middle, size)) {
         Sprite& glow = table.addSprite("air_hockey/lamp-glow", corner, kLampGlowOrder);
         glow.setColor(kWhite.withAlpha(kLampGlowAlpha));
         lights.lamps.emplace_back(glow);

@@ -7,6 +7,9 @@ namespace playnest::air_hockey {
 
 class Game6AirHockeyGameplay;
 
+/// How far the frame of a goal reaches beside its middle, at scale 1: what stands beside a goal keeps clear of this.
+inline constexpr float kGoalFrameHalfWidth = 242 / kPixelsPerUnit;
+
 /// The table of one rink's variant, drawn round its outline: a shadow on the floor, a frame with depth, rails with
 /// rubber bumpers and studs, lamp posts on the corners, the surface with its marks, and the goals. It draws only: the
 /// walls and the goal posts that the puck meets are built beside it, from the same outline.

@@ -44,8 +44,6 @@ constexpr Vec2 kPlaqueCount{0.29f, -0.03f};
 constexpr float kCountSize = 0.46f;
 /// Between a plaque and the screen's side, the top bar, and the rink's end.
 constexpr float kPlaqueMargin = 0.08f;
-/// The goal's frame reaches this far beside its middle, at scale 1.
-constexpr float kGoalFrameHalfWidth = 1.26f;
 
 /// The floor of the clearing begins a little above the rink's top end, under the goal, and the trees rise from there.
 constexpr float kHorizonAboveRink = 0.6f;
