@@ -79,6 +79,10 @@ void Game6AirHockeyAudioManager::PlayStartSound() {
     play(startSound);
 }
 
+void Game6AirHockeyAudioManager::PlayAppearSound() {
+    play(appearSound);
+}
+
 // The computer.
 
 void Game6AirHockeyAI::start() {
@@ -207,6 +211,7 @@ void Game6AirHockeyPuck::serve(Vec2 at) {
     rb->velocity = {0, 0};
     setPosition(at);
     popIn();
+    Game6AirHockeyAudioManager::instance->PlayAppearSound();
 }
 
 void Game6AirHockeyPuck::spinRim(float seconds) {
@@ -295,6 +300,7 @@ Sequence Game6AirHockeyPuck::ResetPuck(bool didAiScore) {
     rb->velocity = {0, 0};
     setPosition(didAiScore ? kServeToPlayer : kServeToEnemy);
     popIn();
+    Game6AirHockeyAudioManager::instance->PlayAppearSound();
     co_await seconds(kAppearSeconds);
     rb->setEnabled(true);
     WasGoal = false;

@@ -15,6 +15,7 @@ public:
     std::string PuckCollision = "air_hockey/puck";
     std::string MalletStrike = "air_hockey/strike";
     std::string startSound = "air_hockey/start";
+    std::string appearSound = "air_hockey/pop";
     std::string goalEnemy = "air_hockey/goal-enemy";
     std::string goalPlayer = "air_hockey/goal-player";
     std::vector<std::string> winSounds{"voice/happy-1", "voice/happy-2", "voice/happy-4", "voice/giggle"};
@@ -32,6 +33,8 @@ public:
     void PlayLoseSound();
     void PlayWinSound();
     void PlayStartSound();
+    /// The puck is served again.
+    void PlayAppearSound();
 
 private:
     void play(const std::string& sound, float volume = kEffectVolume);

@@ -212,6 +212,7 @@ TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn)
     app.wait(2.2f);
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
     EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToEnemy), 0, 0.05f);
+    EXPECT_THAT(app.sounds(), testing::Contains("air_hockey/pop")) << "it pops back";
     EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Happy);
 
     shootInto("GoalPostPlayer");
