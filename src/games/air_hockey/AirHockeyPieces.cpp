@@ -25,6 +25,9 @@ constexpr float kStrikeGapSeconds = 0.12f;
 /// or pinned there by a mallet.
 constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
+/// ...or sooner if a mallet holds it there: a puck squeezed between a mallet and a wall only shivers, and each step
+/// the solver works through its impacts again and again.
+constexpr float kPinnedSeconds = 0.3f;
 
 /// A hit across the puck's middle spins its rim by so many degrees a second for each unit a second across.
 constexpr float kSpinPerSpeed = 45;
@@ -195,11 +198,19 @@ void Game6AirHockeyPuck::serveIfLost() {
         stuckAt_ = position();
         stuckFor_ = 0;
     }
-    if (stuckFor_ > kStuckSeconds) {
+    if (stuckFor_ > kStuckSeconds || (stuckFor_ > kPinnedSeconds && heldByAMallet())) {
         serve(position().y < 0 ? kServeToPlayer : kServeToEnemy);
     } else if (!field.contains(position())) {
         serve(kServeToPlayer);
     }
+}
+
+bool Game6AirHockeyPuck::heldByAMallet() const {
+    const Collider* collider = object().get<Collider>();
+    if (!collider) return false;
+    return std::ranges::any_of(collider->touching(), [](const Collider* other) {
+        return other->object().name() == "Player" || other->object().name() == "Enemy";
+    });
 }
 
 bool Game6AirHockeyPuck::lyingAtAWall() const {
@@ -225,7 +236,9 @@ void Game6AirHockeyPuck::showHit(const Collision& hit) {
     const Vec2 v = hit.relativeVelocity;
     spin = std::clamp(spin + (hit.normal.x * v.y - hit.normal.y * v.x) * kSpinPerSpeed, -kMostSpin, kMostSpin);
     const float strength = std::abs(glm::dot(v, hit.normal));
-    if (strength < kHardHit) return;
+    // A puck pinned by a mallet is hit hard in every frame; one burst stands for the lot, as one knock does.
+    if (strength < kHardHit || gameClock() - lastSparks_ <= kStrikeGapSeconds) return;
+    lastSparks_ = gameClock();
     sparks->object().setPosition(hit.point);
     sparks->emit(kSparksPerHit);
     const float share = kMostSquash * std::min(strength / kHardestHit, 1.0f);

@@ -157,10 +157,12 @@ private:
     void popIn();
     void serveIfLost();
     bool lyingAtAWall() const;
+    bool heldByAMallet() const;
     /// The spots of the ball, on a sphere of radius 1; z < 0 faces the viewer.
     std::vector<Vec3> spotPoints_;
     double lastStrike_ = -1;
     double lastWallKnock_ = -1;
+    double lastSparks_ = -1;
     float stuckFor_ = 0;
     Vec2 stuckAt_{0};
 };

@@ -276,6 +276,29 @@ TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
     EXPECT_NEAR(glm::distance(game->ball->position(), Vec2(1, -2)), 0, 0.05f);
 }
 
+TEST_F(AirHockey, APuckThatAMalletHoldsAgainstAWallIsServedAgainAtOnce) {
+    ASSERT_TRUE(waitForPuck());
+    const float radius = game->ball->get<CircleCollider>()->radius * game->ball->worldScale().x;
+    const Vec2 atTheWall = keepInside({-100, -2}, game->outline, radius * 1.01f);
+    game->ball->setPosition(atTheWall);
+
+    // The child brings its mallet slowly onto the puck, into the wall, and holds it there: the puck only shivers.
+    const Vec2 mallet = game->player->position();
+    const auto served = [&] {
+        return glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer) < 0.05f;
+    };
+    float furthest = 0;
+    app.down(Hands::pixelOf(mallet));
+    for (int frame = 1; frame <= 90 && !served(); ++frame) {
+        furthest = std::max(furthest, glm::distance(game->ball->position(), atTheWall));
+        app.move(Hands::pixelOf(blend(mallet, atTheWall, std::min(frame / 30.0f, 1.0f))));
+        app.frames(1);
+    }
+    app.up();
+    EXPECT_TRUE(served()) << "well before the three seconds that a puck lying alone at a wall waits";
+    EXPECT_LT(furthest, 0.6f) << "it was held at the wall, not knocked away";
+}
+
 TEST_F(AirHockey, LeavingInMidMatchLeavesNoPuckInPlayForTheNext) {
     ASSERT_TRUE(waitForPuck());
     Game6AirHockeyPuck::IsHit = true;
