@@ -31,8 +31,17 @@ float radiusOf(const Component& round) {
 class Striker : public Player {
 public:
     void act(Hands& hands) override {
-        const Game6AirHockeyGameplay* game = findFirst<Game6AirHockeyGameplay>();
-        if (!game || !game->player || !game->player->live()) return hands.wait(0.2f);
+        // The game and its goals stay put for the whole match: they are found once, not searched for in every frame.
+        if (!game_) {
+            game_ = findFirst<Game6AirHockeyGameplay>();
+            goals_.reset();
+        }
+        const Game6AirHockeyGameplay* game = game_.get();
+        if (!game || !game->player || !game->player->live() || !game->puckBoundaryHolder) return hands.wait(0.2f);
+        if (!goals_) {
+            const Object& markers = *game->puckBoundaryHolder->parent();
+            goals_ = {markers.find("GoalMouthEnemy")->position(), markers.find("GoalMouthPlayer")->position()};
+        }
         const Game6AirHockeyPlayerMovement& mallet = *game->player;
         if (!hands.isDown() || !mallet.canMove) {
             if (hands.isDown()) hands.up();
@@ -40,7 +49,7 @@ public:
             // be below.
             return hands.downWorld(mallet.position() - Vec2(0, kBelowMiddle));
         }
-        const Vec2 target = aimFor(*game);
+        const Vec2 target = aimFor(*game, *goals_);
         hands.moveWorld(target);
         // A mallet that stands still short of where the finger goes is another finger's: take it back.
         const bool stalled = glm::distance(mallet.position(), lastPlace_) < kStill &&
@@ -57,11 +66,16 @@ private:
     static constexpr float kStill = 0.001f;
     static constexpr float kStalledSeconds = 1;
 
-    static Vec2 aimFor(const Game6AirHockeyGameplay& game) {
+    /// Where the mouths of the computer's goal and its own lie.
+    struct Goals {
+        Vec2 theirs, own;
+    };
+
+    static Vec2 aimFor(const Game6AirHockeyGameplay& game, const Goals& goals) {
         const Vec2 mallet = game.player->position();
         const Game6AirHockeyPuck& puck = *game.ball;
-        const Vec2 goal = game.puckBoundaryHolder->parent()->find("GoalMouthEnemy")->position();
-        const Vec2 ownGoal = game.puckBoundaryHolder->parent()->find("GoalMouthPlayer")->position();
+        const Vec2 goal = goals.theirs;
+        const Vec2 ownGoal = goals.own;
         if (!puck.active() || Game6AirHockeyPuck::WasGoal || puck.position().y > 0) {
             const float x = puck.active() ? puck.position().x * 0.5f : 0;
             return {x, ownGoal.y * kGuardShare};
@@ -86,6 +100,8 @@ private:
         return behind;
     }
 
+    Ref<Game6AirHockeyGameplay> game_;
+    std::optional<Goals> goals_;
     Vec2 lastPlace_{0};
     float stalledFor_ = 0;
 };

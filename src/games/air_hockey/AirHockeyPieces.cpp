@@ -18,12 +18,31 @@ constexpr float kTargetOffsetReach = 1;
 constexpr float kHitVolumeUnit = 10;
 constexpr float kQuietestHit = 0.1f;
 constexpr float kLoudestHit = 2;
-/// Between two knocks of a mallet, so that a puck pinned against one does not rattle.
+/// Between two knocks of a mallet, or of the walls, so that a puck pinned against one does not rattle: a burst of
+/// contacts in one corner piled up knocks until the mix clipped.
 constexpr float kStrikeGapSeconds = 0.12f;
 /// A puck that lies at a wall within this of one place for so long is served again: it may be wedged in a corner,
 /// or pinned there by a mallet.
 constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
+/// ...or sooner if a mallet holds it there: a puck squeezed between a mallet and a wall only shivers, and each step
+/// the solver works through its impacts again and again.
+constexpr float kPinnedSeconds = 0.3f;
+
+/// A hit across the puck's middle spins its rim by so many degrees a second for each unit a second across.
+constexpr float kSpinPerSpeed = 45;
+constexpr float kMostSpin = 720;
+/// The share of its spin that the rim keeps after a second.
+constexpr float kSpinKept = 0.3f;
+constexpr float kStillSpin = 2;
+/// A hit at least this quick, head on, throws sparks and squashes the puck, most of all at the hardest.
+constexpr float kHardHit = 5;
+constexpr float kHardestHit = 18;
+constexpr float kMostSquash = 0.28f;
+constexpr float kSquashSeconds = 0.35f;
+constexpr int kSparksPerHit = 10;
+constexpr float kPopFrom = 0.2f;
+constexpr float kPopSeconds = 0.35f;
 
 }  // namespace
 
@@ -61,6 +80,10 @@ void Game6AirHockeyAudioManager::PlayWinSound() {
 
 void Game6AirHockeyAudioManager::PlayStartSound() {
     play(startSound);
+}
+
+void Game6AirHockeyAudioManager::PlayAppearSound() {
+    play(appearSound);
 }
 
 // The computer.
@@ -147,7 +170,14 @@ void Game6AirHockeyPuck::created() {
     }
     WasGoal = false;
     IsHit = false;
+    popIn();
+}
+
+void Game6AirHockeyPuck::popIn() {
     replayEffect(particlesAppear);
+    sphere3D->setScale(kPopFrom);
+    tween(sphere3D).scale(1, kPopSeconds).ease(Ease::OutBack);
+    spin = 0;
 }
 
 void Game6AirHockeyPuck::update() {
@@ -155,6 +185,7 @@ void Game6AirHockeyPuck::update() {
     const float speed = glm::length(rb->velocity);
     if (speed > MaxSpeed) rb->velocity *= MaxSpeed / speed;
     if (is3D) roll(deltaTime());
+    spinRim(deltaTime());
     serveIfLost();
 }
 
@@ -167,11 +198,19 @@ void Game6AirHockeyPuck::serveIfLost() {
         stuckAt_ = position();
         stuckFor_ = 0;
     }
-    if (stuckFor_ > kStuckSeconds) {
+    if (stuckFor_ > kStuckSeconds || (stuckFor_ > kPinnedSeconds && heldByAMallet())) {
         serve(position().y < 0 ? kServeToPlayer : kServeToEnemy);
     } else if (!field.contains(position())) {
         serve(kServeToPlayer);
     }
+}
+
+bool Game6AirHockeyPuck::heldByAMallet() const {
+    const Collider* collider = object().get<Collider>();
+    if (!collider) return false;
+    return std::ranges::any_of(collider->touching(), [](const Collider* other) {
+        return other->object().name() == "Player" || other->object().name() == "Enemy";
+    });
 }
 
 bool Game6AirHockeyPuck::lyingAtAWall() const {
@@ -182,7 +221,32 @@ void Game6AirHockeyPuck::serve(Vec2 at) {
     stuckFor_ = 0;
     rb->velocity = {0, 0};
     setPosition(at);
-    replayEffect(particlesAppear);
+    popIn();
+    Game6AirHockeyAudioManager::instance->PlayAppearSound();
+}
+
+void Game6AirHockeyPuck::spinRim(float seconds) {
+    // A rim that has all but stopped is left still, so that a resting puck costs no drawing.
+    if (std::abs(spin) < kStillSpin) return;
+    rim->setAngle(rim->angle() + spin * seconds);
+    spin *= std::pow(kSpinKept, seconds);
+}
+
+void Game6AirHockeyPuck::showHit(const Collision& hit) {
+    const Vec2 v = hit.relativeVelocity;
+    spin = std::clamp(spin + (hit.normal.x * v.y - hit.normal.y * v.x) * kSpinPerSpeed, -kMostSpin, kMostSpin);
+    const float strength = std::abs(glm::dot(v, hit.normal));
+    // A puck pinned by a mallet is hit hard in every frame; one burst stands for the lot, as one knock does.
+    if (strength < kHardHit || gameClock() - lastSparks_ <= kStrikeGapSeconds) return;
+    lastSparks_ = gameClock();
+    sparks->object().setPosition(hit.point);
+    sparks->emit(kSparksPerHit);
+    const float share = kMostSquash * std::min(strength / kHardestHit, 1.0f);
+    const float along = angleOf(hit.normal);
+    squash->setAngle(along);
+    unturned->setAngle(-along);
+    squash->setScale({1 - share, 1 + share / 2});
+    tween(squash).scale(1, kSquashSeconds).ease(Ease::OutElastic);
 }
 
 void Game6AirHockeyPuck::roll(float seconds) {
@@ -209,10 +273,13 @@ void Game6AirHockeyPuck::roll(float seconds) {
 
 void Game6AirHockeyPuck::collisionBegan(const Collision& collision) {
     IsHit = true;
+    showHit(collision);
     const float volume = std::clamp(glm::length(rb->velocity) / kHitVolumeUnit, kQuietestHit, kLoudestHit);
     const std::string& name = collision.other.name();
     auto& audio = *Game6AirHockeyAudioManager::instance;
     if (name != "Player" && name != "Enemy") {
+        if (gameClock() - lastWallKnock_ <= kStrikeGapSeconds) return;
+        lastWallKnock_ = gameClock();
         audio.PlayPuckCollision(volume);
     } else if (gameClock() - lastStrike_ > kStrikeGapSeconds) {
         lastStrike_ = gameClock();
@@ -245,7 +312,8 @@ Sequence Game6AirHockeyPuck::ResetPuck(bool didAiScore) {
     sphere3D->setActive(true);
     rb->velocity = {0, 0};
     setPosition(didAiScore ? kServeToPlayer : kServeToEnemy);
-    replayEffect(particlesAppear);
+    popIn();
+    Game6AirHockeyAudioManager::instance->PlayAppearSound();
     co_await seconds(kAppearSeconds);
     rb->setEnabled(true);
     WasGoal = false;

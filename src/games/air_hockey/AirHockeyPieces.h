@@ -15,6 +15,7 @@ public:
     std::string PuckCollision = "air_hockey/puck";
     std::string MalletStrike = "air_hockey/strike";
     std::string startSound = "air_hockey/start";
+    std::string appearSound = "air_hockey/pop";
     std::string goalEnemy = "air_hockey/goal-enemy";
     std::string goalPlayer = "air_hockey/goal-player";
     std::vector<std::string> winSounds{"voice/happy-1", "voice/happy-2", "voice/happy-4", "voice/giggle"};
@@ -32,6 +33,8 @@ public:
     void PlayLoseSound();
     void PlayWinSound();
     void PlayStartSound();
+    /// The puck is served again.
+    void PlayAppearSound();
 
 private:
     void play(const std::string& sound, float volume = kEffectVolume);
@@ -117,6 +120,13 @@ public:
     Ref<Object> particlesGoal, particlesAppear;
     /// A ball that rolls as the puck slides.
     Ref<Object> sphere3D;
+    /// Inside it: what squashes along a hard hit, turned to the hit's way, and within that, the same turned back.
+    Ref<Object> squash, unturned;
+    /// The rim, which spins with the knocks that the puck takes off its middle.
+    Ref<Object> rim;
+    Ref<Particles> sparks;
+    /// Degrees a second.
+    float spin = 0;
     std::vector<Ref<Object>> spots;
     float ballRadius = 1;
     bool is3D = true;
@@ -140,11 +150,19 @@ public:
 
 private:
     void roll(float seconds);
+    void spinRim(float seconds);
+    /// Sparks, a squash and a spin for what the puck meets.
+    void showHit(const Collision& hit);
+    /// The puck pops onto the table.
+    void popIn();
     void serveIfLost();
     bool lyingAtAWall() const;
+    bool heldByAMallet() const;
     /// The spots of the ball, on a sphere of radius 1; z < 0 faces the viewer.
     std::vector<Vec3> spotPoints_;
     double lastStrike_ = -1;
+    double lastWallKnock_ = -1;
+    double lastSparks_ = -1;
     float stuckFor_ = 0;
     Vec2 stuckAt_{0};
 };

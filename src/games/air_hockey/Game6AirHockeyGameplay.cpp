@@ -122,6 +122,7 @@ void Game6AirHockeyGameplay::UpdateScore(const std::string& name) {
     scoreTextPlayer->text = scoreText(scorePlayer);
     scoreTextEnemy->text = scoreText(scoreEnemy);
     tween(childScored ? scoreTextPlayer : scoreTextEnemy).punchScale({0.4f, 0.4f}, 0.5f);
+    onGoal(childScored);
     if (scorePlayer < kWinningScore && scoreEnemy < kWinningScore) return;
     if (decide(scorePlayer == kWinningScore ? Outcome::Won : Outcome::Failed)) {
         run(MatchFinished(scorePlayer == kWinningScore));
@@ -137,6 +138,7 @@ Sequence Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
     Dino& loser = playerWon ? *aiPlayer->faceRenderer : *player->faceRenderer;
     winner.play(DinoClip::Dance);
     loser.play(DinoClip::Sulk);
+    onMatchOver(playerWon);
     co_await seconds(kEndDelay);
     // A match against the computer counts, whoever wins it.
     addCoins();

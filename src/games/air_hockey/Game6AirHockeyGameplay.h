@@ -32,6 +32,10 @@ public:
     std::vector<Vec2> outline;
     /// Shows a child who waits how to play the puck.
     Ref<HintHand> Hand;
+    /// A goal went in: true if the child scored it.
+    Event<bool> onGoal;
+    /// The ninth goal went in: true if the child won.
+    Event<bool> onMatchOver;
 
     void created() override;
     void start() override;

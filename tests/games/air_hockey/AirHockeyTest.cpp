@@ -1,6 +1,8 @@
 #include "AppTest.h"
+#include "Listening.h"
 #include "drive/Player.h"
 #include "games/InView.h"
+#include "games/air_hockey/AirHockeyLook.h"
 #include "games/air_hockey/Game6AirHockeyGameplay.h"
 #include "platform/Settings.h"
 #include "shell/services/GenericStats.h"
@@ -72,6 +74,55 @@ TEST_F(AirHockey, TheComputersGoalShowsWholeBelowTheBannersStripAndTheTopBarOnEv
         const Sprite& top = *std::ranges::max(goals, {}, [](const Sprite* goal) { return goal->y(); });
         EXPECT_TRUE(in_view::isUncoveredByTopBar(top));
         EXPECT_LE(in_view::rectOf(top).max.y, screen::height() - GenericStats::bannerHeight());
+    }
+}
+
+/// How far a point lies inside a convex outline, anticlockwise: negative outside it.
+float depthInside(Vec2 point, const std::vector<Vec2>& outline) {
+    float depth = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 along = glm::normalize(outline[(i + 1) % outline.size()] - outline[i]);
+        depth = std::min(depth, glm::dot(point - outline[i], Vec2(-along.y, along.x)));
+    }
+    return depth;
+}
+
+/// What the pictures below a node cover, in the world.
+Rect worldRectOf(const Node& node) {
+    std::optional<Rect> all;
+    for (const Graphic* graphic : node.getAll<Graphic>()) {
+        if (graphic->active() && graphic->enabled()) all = all ? all->merged(graphic->bounds()) : graphic->bounds();
+    }
+    return all.value_or(Rect{node.position(), node.position()});
+}
+
+TEST_F(AirHockey, TheScoresAndTheFansShowWholeBesideTheRinkAndClearOfTheTopBarOnEveryShapeAndDesign) {
+    constexpr int kSamples = 12;
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        for (int design = 0; design < kDesignCount; ++design) {
+            SCOPED_TRACE(fmt::format("{}, design {}", shape.name, design));
+            restart({.height = shape.height});
+            platform::settings().setInt("AirHockeyBoard", design);
+            open();
+            for (const char* name : {"EnemyScore", "PlayerScore", "Fans"}) {
+                const Object& piece = *findObject(name);
+                // Beside the pause button, and below the banner's strip.
+                EXPECT_TRUE(in_view::isWholeOnScreen(piece));
+                EXPECT_TRUE(in_view::isUncoveredByTopBar(piece));
+                EXPECT_LE(in_view::rectOf(piece).max.y, screen::height() - GenericStats::bannerHeight()) << name;
+                // Nothing of them lies over the surface that the puck slides on.
+                const Rect rect = worldRectOf(piece);
+                float deepest = -1;
+                for (int i = 0; i <= kSamples; ++i) {
+                    for (int j = 0; j <= kSamples; ++j) {
+                        const Vec2 share{static_cast<float>(i) / kSamples, static_cast<float>(j) / kSamples};
+                        deepest =
+                            std::max(deepest, depthInside(rect.min + (rect.max - rect.min) * share, game->outline));
+                    }
+                }
+                EXPECT_LE(deepest, 0.05f) << name << " covers the surface";
+            }
+        }
     }
 }
 
@@ -161,6 +212,7 @@ TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn)
     app.wait(2.2f);
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
     EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToEnemy), 0, 0.05f);
+    EXPECT_THAT(app.sounds(), testing::Contains("air_hockey/pop")) << "it pops back";
     EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Happy);
 
     shootInto("GoalPostPlayer");
@@ -168,6 +220,43 @@ TEST_F(AirHockey, AGoalScoresChangesTheFaceAndServesThePuckToTheSideThatLetItIn)
     EXPECT_EQ(game->player->faceRenderer->face(), DinoFace::Sad);
     app.wait(2.2f);
     EXPECT_NEAR(glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer), 0, 0.05f);
+}
+
+TEST_F(AirHockey, AGoalLightsItsMouthAndTheFansCheerTheChildsAndGroanAtTheComputers) {
+    ASSERT_TRUE(waitForPuck());
+    const AirHockeyTableLights& lights = *findFirst<AirHockeyTableLights>();
+    const auto fans = findFirst<AirHockeyFans>()->fans;
+    shootInto("GoalPostEnemy");
+    EXPECT_TRUE(lights.enemyGlow->enabled());
+    EXPECT_FALSE(lights.playerGlow->enabled());
+    for (const Ref<Dino>& fan : fans) EXPECT_TRUE(fan->playing(DinoClip::Cheer));
+    app.wait(2.2f);
+    EXPECT_FALSE(lights.enemyGlow->enabled()) << "the light goes out before the next serve";
+
+    shootInto("GoalPostPlayer");
+    EXPECT_TRUE(lights.playerGlow->enabled());
+    for (const Ref<Dino>& fan : fans) EXPECT_TRUE(fan->playing(DinoClip::Sad));
+}
+
+TEST_F(AirHockey, AHardHitSparksAndSquashesThePucksPictureAndLeavesItsColliderAlone) {
+    ASSERT_TRUE(waitForPuck());
+    Game6AirHockeyPuck& puck = *game->ball;
+    const float radius = puck.get<CircleCollider>()->radius * puck.worldScale().x;
+    const Vec2 wall = game->outline.front();
+    puck.setPosition({wall.x - 1.5f, 0.5f});
+    puck.rb->velocity = {puck.MaxSpeed, 0};
+    ASSERT_TRUE(app.waitUntil([&] { return puck.rb->velocity.x < 0; }, 1)) << "it bounced off the side";
+    EXPECT_GT(puck.sparks->count(), 0);
+    EXPECT_LT(puck.squash->scale().x, 0.95f);
+    EXPECT_FLOAT_EQ(puck.get<CircleCollider>()->radius * puck.worldScale().x, radius);
+    app.wait(0.5f);
+    EXPECT_NEAR(puck.squash->scale().x, 1, 0.01f) << "it springs back";
+
+    // A soft knock only nudges it.
+    puck.setPosition({wall.x - 1.5f, -0.5f});
+    puck.rb->velocity = {2, 0};
+    ASSERT_TRUE(app.waitUntil([&] { return puck.rb->velocity.x < 0; }, 2));
+    EXPECT_NEAR(puck.squash->scale().x, 1, 0.01f);
 }
 
 TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
@@ -185,6 +274,29 @@ TEST_F(AirHockey, APuckLyingAtAWallIsServedAgainAfterThreeSeconds) {
     game->ball->setPosition({1, -2});
     app.wait(10);
     EXPECT_NEAR(glm::distance(game->ball->position(), Vec2(1, -2)), 0, 0.05f);
+}
+
+TEST_F(AirHockey, APuckThatAMalletHoldsAgainstAWallIsServedAgainAtOnce) {
+    ASSERT_TRUE(waitForPuck());
+    const float radius = game->ball->get<CircleCollider>()->radius * game->ball->worldScale().x;
+    const Vec2 atTheWall = keepInside({-100, -2}, game->outline, radius * 1.01f);
+    game->ball->setPosition(atTheWall);
+
+    // The child brings its mallet slowly onto the puck, into the wall, and holds it there: the puck only shivers.
+    const Vec2 mallet = game->player->position();
+    const auto served = [&] {
+        return glm::distance(game->ball->position(), Game6AirHockeyPuck::kServeToPlayer) < 0.05f;
+    };
+    float furthest = 0;
+    app.down(Hands::pixelOf(mallet));
+    for (int frame = 1; frame <= 90 && !served(); ++frame) {
+        furthest = std::max(furthest, glm::distance(game->ball->position(), atTheWall));
+        app.move(Hands::pixelOf(blend(mallet, atTheWall, std::min(frame / 30.0f, 1.0f))));
+        app.frames(1);
+    }
+    app.up();
+    EXPECT_TRUE(served()) << "well before the three seconds that a puck lying alone at a wall waits";
+    EXPECT_LT(furthest, 0.6f) << "it was held at the wall, not knocked away";
 }
 
 TEST_F(AirHockey, LeavingInMidMatchLeavesNoPuckInPlayForTheNext) {
@@ -238,6 +350,68 @@ TEST_F(AirHockey, TheComputerWinsNineGoalsAndTheChildStillGetsACoin) {
     app.tap("Replay");
     app.wait(0.2f);
     EXPECT_EQ(app.eventCount("ReplayFromFailed"), 1);
+}
+
+class AirHockeySounds : public Listening<AirHockey> {};
+
+TEST_F(AirHockeySounds, TheStartTheKnocksTheGoalsAndTheEndAreHeardAndTheMixNeverClips) {
+    open();
+    float loudest = 0;
+    const auto heard = [&](const std::function<void()>& action) {
+        const float peak = heardDuring(action);
+        loudest = std::max(loudest, peak);
+        return peak;
+    };
+    EXPECT_GT(heard([&] { app.wait(1.6f); }), kHeard) << "the start";
+    Game6AirHockeyPuck& puck = *game->ball;
+    const Vec2 wall = game->outline.front();
+    puck.setPosition({wall.x - 1.5f, 0.5f});
+    EXPECT_GT(heard([&] {
+                  puck.rb->velocity = {puck.MaxSpeed, 0};
+                  app.wait(0.4f);
+              }),
+              kHeard)
+        << "the hardest knock on a wall";
+    const Vec2 mallet = game->player->position();
+    puck.rb->velocity = {0, 0};
+    puck.setPosition(mallet + Vec2(0, 1.2f));
+    EXPECT_GT(heard([&] {
+                  app.down(Hands::pixelOf(mallet));
+                  for (int i = 1; i <= 10; ++i) app.move(Hands::pixelOf(mallet + Vec2(0, 0.2f * i)));
+                  app.up();
+              }),
+              kHeard)
+        << "the mallet's strike";
+    EXPECT_GT(heard([&] { shootInto("GoalPostPlayer"); }), kHeard) << "the computer's goal";
+    app.wait(2.3f);
+    for (int goal = 0; goal < Game6AirHockeyGameplay::kWinningScore; ++goal) {
+        EXPECT_GT(heard([&] { shootInto("GoalPostEnemy"); }), kHeard) << "the child's goal";
+        app.wait(goal < Game6AirHockeyGameplay::kWinningScore - 1 ? 2.3f : 0.8f);
+    }
+    EXPECT_GT(heard([&] { app.wait(1); }), kHeard) << "the fanfare of the end";
+    EXPECT_THAT(app.sounds(), testing::Contains("sfx/win"));
+    EXPECT_LT(loudest, 1) << "the mix clips";
+}
+
+TEST_F(AirHockeySounds, APuckRattlingInACornerKnocksAFewTimesAndTheMixNeverClips) {
+    open();
+    ASSERT_TRUE(waitForPuck());
+    Game6AirHockeyPuck& puck = *game->ball;
+    const Vec2 corner = game->outline[game->outline.size() / 2];
+    const float radius = puck.get<CircleCollider>()->radius * puck.worldScale().x;
+    puck.setPosition(keepInside(corner, game->outline, radius * 1.05f));
+    app.sounds();
+    const float loudest = heardDuring([&] {
+        // As if a mallet jiggled it there, it is thrown at the corner and back, again and again.
+        for (int frame = 0; frame < 30; ++frame) {
+            puck.rb->velocity = glm::normalize(corner) * (frame % 4 < 2 ? puck.MaxSpeed : -puck.MaxSpeed / 4);
+            app.frames(1);
+        }
+    });
+    const auto sounds = app.sounds();
+    EXPECT_GT(std::ranges::count(sounds, "air_hockey/puck"), 0);
+    EXPECT_LE(std::ranges::count(sounds, "air_hockey/puck"), 5) << "a knock at most every 0.12 s";
+    EXPECT_LT(loudest, 1) << "the mix clips";
 }
 
 }  // namespace
