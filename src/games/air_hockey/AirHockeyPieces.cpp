@@ -25,9 +25,9 @@ constexpr float kStrikeGapSeconds = 0.12f;
 /// or pinned there by a mallet.
 constexpr float kStuckReach = 0.6f;
 constexpr float kStuckSeconds = 3;
-/// ...or sooner if a mallet holds it there: a puck squeezed between a mallet and a wall only shivers, and each step
-/// the solver works through its impacts again and again.
-constexpr float kPinnedSeconds = 0.3f;
+/// ...or at once if a mallet holds it there: a puck squeezed between a mallet and a wall only shivers, and while it
+/// does, the solver works through its impacts again and again in every step, and a frame costs several times as much.
+constexpr float kPinnedSeconds = 0.1f;
 
 /// A hit across the puck's middle spins its rim by so many degrees a second for each unit a second across.
 constexpr float kSpinPerSpeed = 45;
