@@ -339,11 +339,13 @@ TEST_F(OddLooks, OnEveryShapeAndBurrowTheHandsPointAtTheOddOneAndHideNoneOfWhatD
 }
 
 /// The front of a burrow's mound hides the foot of the monster in it. On every shape, upright and tilted as far as a
-/// stage tilts them either way, at two moments half a breath apart, every kind of monster, in a burrow of each column,
-/// shows all of what tells its variants apart: nothing that differs where it is drawn alone looks the same in the
-/// field.
-TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonstersAreUp) {
+/// stage tilts them either way, at two moments half a breath apart and through the duck and shake of a wrong tap,
+/// every kind of monster, in a burrow of each column, shows all of what tells its variants apart: nothing that differs
+/// where it is drawn alone looks the same in the field.
+TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonstersAreUpOrDuck) {
     constexpr int kShown = 2;
+    /// Into a wrong tap: the monster sinking and squashing, at the foot of its duck, and springing back up as it turns.
+    constexpr float kIntoTheDuck[] = {0.05f, 0.1f, 0.2f, 0.35f};
     const std::vector<Differences> kinds = differences();
     for (const int height : {720, 960, 1170}) {
         SCOPED_TRACE(fmt::format("on 540x{}", height));
@@ -363,10 +365,11 @@ TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonsters
         std::ranges::sort(burrows, [](const auto& a, const auto& b) {
             return std::pair(a->x(), -a->y()) < std::pair(b->x(), -b->y());
         });
-        for (int breath = 0; breath < 2; ++breath, app.wait(0.8f)) {
+        // Each kind stands in one column, and after the breath in the other.
+        const auto expectAllShown = [&](int breath, const std::string& when) {
+            SCOPED_TRACE(when);
             for (const float tilt : {OddController::rotateNum.front(), 0.0f, OddController::rotateNum.back()}) {
                 for (int half = 0; half < 2; ++half) {
-                    // Each kind stands in one column, and after the breath in the other.
                     const auto kindIn = [&](int burrow) { return 6 * half + (breath == 0 ? burrow : 5 - burrow); };
                     const auto showAll = [&](bool odd) {
                         for (int b = 0; b < 6; ++b) {
@@ -400,6 +403,18 @@ TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonsters
                     }
                 }
             }
+        };
+        for (int breath = 0; breath < 2; ++breath, app.wait(0.8f)) {
+            expectAllShown(breath, "standing");
+        }
+        // Every monster is tapped wrongly at once, the odd one too, so that all of them duck together.
+        game->allMonsters[game->randOdd]->isOdd = false;
+        for (const auto& monster : burrows) monster->released();
+        float into = 0;
+        for (const float moment : kIntoTheDuck) {
+            app.wait(moment - into);
+            into = moment;
+            expectAllShown(0, fmt::format("{}s into a wrong tap", moment));
         }
     }
 }
