@@ -141,6 +141,77 @@ struct OddLooks : OddGame {
     }
 };
 
+/// On the sand of the clearing a monster is seen by what lies just inside its outline, where its body, its horns, its
+/// ears, its feet and all else that meets the sand are filled in: each kind, in both variants, is filled there with
+/// colours far from the sand's, all round, and not only by its outline.
+TEST_F(OddLooks, EveryMonsterAndEachOfItsPartsStandsOffTheSand) {
+    constexpr int kWidth = 540, kHeight = 960;
+    /// In pixels of the picture, a sheet pixel each: how wide the outline is, and how deep within it the fill is seen.
+    constexpr int kOutline = 9;
+    constexpr int kFill = 4;
+    /// The sand's tones, from the middle of the clearing to its edge, as its sheet paints them.
+    const Color sand[] = {Color::hex(0xfdeebf), Color::hex(0xf5dc9e), Color::hex(0xe9c987)};
+    constexpr float kLikeSand = 40.0f / 255;
+    /// Of what lies just inside the outline, a little may be: where the foot of a cream belly nears it between the
+    /// feet. A horn, an ear or a foot filled like the sand is more.
+    constexpr float kMostLikeSand = 0.05f;
+    restart({.width = kWidth, .height = kHeight});
+    Ref<Sprite> shown;
+    openScene([&](Object& root) {
+        mainCamera().size = kHeight / 2.0f / kPixelsPerUnit;
+        shown = root.addSprite("odd_game/monster-1");
+    });
+    const auto colourAt = [](const png::Picture& picture, int pixel) {
+        const std::uint8_t* at = &picture.bytes[4 * pixel];
+        return Vec3(at[0], at[1], at[2]) / 255.0f;
+    };
+    for (int k = 1; k <= kKinds; ++k) {
+        for (const char* variant : {"", "-odd"}) {
+            const std::string name = fmt::format("odd_game/monster-{}{}", k, variant);
+            shown->setSprite(name);
+            // What is drawn over two backgrounds looks the same on both: the rest is the backdrop.
+            mainCamera().background = sand[1];
+            const png::Picture onSand = look();
+            mainCamera().background = Color::hex(0xff00ff);
+            const png::Picture onMagenta = look();
+            std::vector<int> depth(kWidth * kHeight, -1);
+            std::vector<int> reached;
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+                if (differs(onSand, onMagenta, pixel, 2)) {
+                    depth[pixel] = 0;
+                    reached.push_back(pixel);
+                }
+            }
+            // Each pixel of the monster, by how far it lies within its edge.
+            for (std::size_t next = 0; next < reached.size(); ++next) {
+                const int pixel = reached[next], x = pixel % kWidth, y = pixel / kWidth;
+                if (depth[pixel] == kOutline + kFill) continue;
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    if (x + dx < 0 || x + dx >= kWidth || y + dy < 0 || y + dy >= kHeight) continue;
+                    const int beside = pixel + dy * kWidth + dx;
+                    if (depth[beside] >= 0) continue;
+                    depth[beside] = depth[pixel] + 1;
+                    reached.push_back(beside);
+                }
+            }
+            int inside = 0, likeSand = 0;
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+                if (depth[pixel] <= kOutline) continue;
+                ++inside;
+                const Vec3 colour = colourAt(onSand, pixel);
+                const bool sandy = std::ranges::any_of(sand, [&](const Color& tone) {
+                    return glm::distance(colour, Vec3(tone.r, tone.g, tone.b)) < kLikeSand;
+                });
+                likeSand += sandy;
+            }
+            ASSERT_GT(inside, 0) << name;
+            EXPECT_LE(static_cast<float>(likeSand) / inside, kMostLikeSand)
+                << name << " is filled like the sand in " << likeSand << " of " << inside
+                << " pixels just inside its outline";
+        }
+    }
+}
+
 TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps) {
     std::set<std::string> monstersSeen;
     for (int stage = 0; stage < OddController::maxLevel; ++stage) {
