@@ -93,17 +93,25 @@ struct OddLooks : OddGame {
         return false;
     }
 
-    /// Each kind of monster drawn alone, a sheet pixel to a pixel of the picture, in its two variants.
-    std::vector<Differences> differences() {
-        constexpr int kWidth = 540, kHeight = 960;
-        constexpr int kSeen = 24;
-        constexpr int kInner = 4;
+    /// The size of the screen on which a monster is drawn alone.
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    /// An empty scene with a monster's picture in its middle, a sheet pixel to a pixel of the picture.
+    Ref<Sprite> drawAlone() {
         restart({.width = kWidth, .height = kHeight});
         Ref<Sprite> shown;
         openScene([&](Object& root) {
             mainCamera().size = kHeight / 2.0f / kPixelsPerUnit;
             shown = root.addSprite("odd_game/monster-1");
         });
+        return shown;
+    }
+
+    /// Each kind of monster drawn alone, in its two variants.
+    std::vector<Differences> differences() {
+        constexpr int kSeen = 24;
+        constexpr int kInner = 4;
+        const Ref<Sprite> shown = drawAlone();
         std::vector<Differences> all;
         for (int k = 1; k <= kKinds; ++k) {
             shown->setSprite(fmt::format("odd_game/monster-{}", k));
@@ -145,7 +153,6 @@ struct OddLooks : OddGame {
 /// ears, its feet and all else that meets the sand are filled in: each kind, in both variants, is filled there with
 /// colours far from the sand's, all round, and not only by its outline.
 TEST_F(OddLooks, EveryMonsterAndEachOfItsPartsStandsOffTheSand) {
-    constexpr int kWidth = 540, kHeight = 960;
     /// In pixels of the picture, a sheet pixel each: how wide the outline is, and how deep within it the fill is seen.
     constexpr int kOutline = 9;
     constexpr int kFill = 4;
@@ -155,12 +162,7 @@ TEST_F(OddLooks, EveryMonsterAndEachOfItsPartsStandsOffTheSand) {
     /// Of what lies just inside the outline, a little may be: where the foot of a cream belly nears it between the
     /// feet. A horn, an ear or a foot filled like the sand is more.
     constexpr float kMostLikeSand = 0.05f;
-    restart({.width = kWidth, .height = kHeight});
-    Ref<Sprite> shown;
-    openScene([&](Object& root) {
-        mainCamera().size = kHeight / 2.0f / kPixelsPerUnit;
-        shown = root.addSprite("odd_game/monster-1");
-    });
+    const Ref<Sprite> shown = drawAlone();
     const auto colourAt = [](const png::Picture& picture, int pixel) {
         const std::uint8_t* at = &picture.bytes[4 * pixel];
         return Vec3(at[0], at[1], at[2]) / 255.0f;
