@@ -377,19 +377,25 @@ TEST_F(Dive, EveryFishSwimsInWhollyUnderTheSurfaceOnEveryShape) {
     /// Between the waterline and the back of a fish that sets off as high as it may.
     constexpr float kHighestComesThisNear = 0.3f;
     constexpr float kSetOffAbove = 2.5f;
+    /// Across the screen, where the stage sends fish from.
+    constexpr float kSetOffAcross = 1.2f;
     const auto waterline = [] { return findObject("WaterSurface")->children().front()->position().y; };
     for (const in_view::Shape& shape : in_view::kShapes) {
         SCOPED_TRACE(shape.name);
         restart({.height = shape.height});
-        std::set<const DinoDiveEnemy*> inSight;
+        // Weak, so that a fish made where a gone one was is not taken for it.
+        std::vector<Ref<const DinoDiveEnemy>> inSight;
+        const auto cameInSight = [&](const DinoDiveEnemy* enemy) {
+            return std::ranges::any_of(inSight, [enemy](const auto& seen) { return seen.get() == enemy; });
+        };
         int faults = 0;
         const auto watchSwimmingIn = [&] {
             const Rect view = mainCamera().view();
             for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
                 // A fish that the shield sends tumbling up is meant to leave the water.
-                if (enemy->get<DinoDiveCrab>() || enemy->hasAvoided || inSight.contains(enemy)) continue;
+                if (enemy->get<DinoDiveCrab>() || enemy->hasAvoided || cameInSight(enemy)) continue;
                 const Rect drawn = drawnRect(enemy->object());
-                if (drawn.max.x < view.max.x) inSight.insert(enemy);
+                if (drawn.max.x < view.max.x) inSight.emplace_back(enemy);
                 if (drawn.max.y >= waterline() && ++faults <= 3) {
                     ADD_FAILURE() << "a fish at y " << enemy->y() << " reaches " << drawn.max.y - waterline()
                                   << " over the waterline, with the camera at " << mainCamera().y();
@@ -401,7 +407,7 @@ TEST_F(Dive, EveryFishSwimsInWhollyUnderTheSurfaceOnEveryShape) {
             SCOPED_TRACE(dives ? "the dinosaur dives under it" : "the dinosaur climbs on");
             open();
             ASSERT_TRUE(app.waitUntil([&] { return dino->y() > kSetOffAbove; }, 3));
-            auto& fish = *instantiate(game->Stage->EnemyPrefabs.front(), game->Stage, {worldXAcross(1.2f), 0})
+            auto& fish = *instantiate(game->Stage->EnemyPrefabs.front(), game->Stage, {worldXAcross(kSetOffAcross), 0})
                               .get<DinoDiveEnemy>();
             fish.swimInUnderSurface();
             fish.setPosition({fish.x(), fish.highestUnderSurface()});
@@ -411,15 +417,16 @@ TEST_F(Dive, EveryFishSwimsInWhollyUnderTheSurfaceOnEveryShape) {
                 tapToDive();
                 ASSERT_TRUE(app.waitUntil([&] { return !dino->is_locked; }, 1));
             }
-            EXPECT_TRUE(app.waitUntil([&] { return inSight.contains(&fish); }, 3));
+            EXPECT_TRUE(app.waitUntil([&] { return cameInSight(&fish); }, 3));
             app.afterFrame = nullptr;
         }
 
+        inSight.clear();
         app.open("Dive");
         app.afterFrame = watchSwimmingIn;
         app.autoplay(60);
         app.afterFrame = nullptr;
-        EXPECT_GE(inSight.size(), 12u);
+        EXPECT_GE(inSight.size(), 10u) << "fish came in as the player played";
     }
 }
 
