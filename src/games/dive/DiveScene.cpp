@@ -35,11 +35,6 @@ constexpr int kDinoOrder = 20;
 constexpr float kHorizon = -2.6f;
 constexpr float kShadowY = -4.75f;
 
-/// How far the water's surface stands above the middle of the view: a little over the highest that the dinosaur swims
-/// while the camera is as high as it goes. It stays there, at the top of the view and below the top bar, however the
-/// camera climbs and dives, so that the sky is always overhead.
-constexpr float kSurfaceOverView = DinoDivePlayer::kHighestY + 1.15f - DinoDiveCamera::kHighestY;
-
 constexpr Vec2 kStart{0, 0};
 constexpr float kDinoScale = 0.56f;
 /// The rex lies forward, as a swimmer does, about the middle of its body.
@@ -288,11 +283,6 @@ std::vector<Template> seabedPieces() {
             plantOf("scenery/coral", palette::orange, 1),
             rockOf(0.8f, true),
             rockOf(0.6f, false)};
-}
-
-/// Where the waterline lies in the world while the camera is where the scene starts.
-float waterline() {
-    return mainCamera().view().centre().y + kSurfaceOverView;
 }
 
 /// The water itself, held over the view: bright under the surface and deep blue above the sand.

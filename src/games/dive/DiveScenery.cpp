@@ -1,7 +1,13 @@
 #include "games/dive/DiveScenery.h"
 
+#include "games/dive/DivePlayer.h"
+
 namespace playnest::dive {
 namespace {
+
+/// How far the water's surface stands above the middle of the view: a little over the highest that the dinosaur swims
+/// while the camera is as high as it goes. It stays there, so that the sky is always overhead.
+constexpr float kSurfaceOverView = DinoDivePlayer::kHighestY + 1.15f - DinoDiveCamera::kHighestY;
 
 constexpr float kShadowNearest = 1;
 constexpr float kShadowFarthest = 3;
@@ -12,6 +18,10 @@ constexpr float kSandPerSecond = 100;
 constexpr float kRayFadeSeconds = 2;
 
 }  // namespace
+
+float waterline() {
+    return mainCamera().view().centre().y + kSurfaceOverView;
+}
 
 void DinoDiveCamera::lateUpdate() {
     const float height = std::clamp(Player->y(), kLowestY, kHighestY);

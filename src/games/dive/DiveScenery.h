@@ -38,6 +38,10 @@ private:
     std::vector<Lifted> seabed_;
 };
 
+/// Where the water's surface lies in the world with the camera where it is now: at the top of the view, below the top
+/// bar, however the camera climbs and dives.
+float waterline();
+
 /// The dinosaur's shadow on the sand: larger and fainter the higher it swims, and stirring up sand when it is close.
 class DinoDiveGround : public Component {
 public:

@@ -1,5 +1,6 @@
 #include "games/dive/DiveStage.h"
 
+#include "games/dive/DiveScenery.h"
 #include "kit/effects/Effects.h"
 
 namespace playnest::dive {
@@ -14,6 +15,9 @@ constexpr float kSeabedY = -5.1f;
 constexpr float kFishReach = 3;
 constexpr float kLowestFish = -4.5f;
 constexpr float kHighestFish = 6.8f;
+/// A fish comes in wholly under the surface, its back this far below the waterline: clear of the surface's own line
+/// and waves, and of the bob and sway of its swim.
+constexpr float kFishUnderSurface = 0.15f;
 constexpr float kSpawnShare = 1.2f;
 constexpr float kGoneShare = -0.2f;
 constexpr float kShieldShare = 1.1f;
@@ -26,6 +30,13 @@ constexpr float kTumble = 2.5f;
 constexpr float kTumbleAngle = 25;
 constexpr float kTopOfTheSea = 6;
 constexpr float kBoingSparkle = 1.4f;
+
+/// What the pictures of a creature cover, from its middle.
+Rect drawnAround(const Object& creature) {
+    Rect drawn{creature.position(), creature.position()};
+    for (const Sprite* picture : creature.getAll<Sprite>()) drawn = drawn.merged(picture->bounds());
+    return {drawn.min - creature.position(), drawn.max - creature.position()};
+}
 
 void destroyWhenGone(Component& self, float seconds) {
     self.tween().moveX(worldXAcross(kGoneShare), seconds).ease(Ease::Linear).then([&self] {
@@ -60,11 +71,16 @@ Sequence DinoDiveStage::SpawnEnemy() {
         co_await seconds(rng::real(2, 4));
         if (!canSpawn || EnemyPrefabs.empty()) co_return;
         const Template& prefab = EnemyPrefabs[rng::integer(0, static_cast<int>(EnemyPrefabs.size()))];
+        Object& fish = instantiate(prefab, object(), Vec2{worldXAcross(kSpawnShare), 0});
+        fish.setName("Enemy");
+        auto& enemy = *fish.get<DinoDiveEnemy>();
+        enemy.swimInUnderSurface();
+        // The surface stays at the top of the view, and a fish as high as the dinosaur's reach would poke out of it: it
+        // comes in just under the surface instead. Those that can meet the dinosaur come where they always did.
         const float low = std::max(Player->y() - kFishReach, kLowestFish);
         const float high = std::min(Player->y() + kFishReach, kHighestFish);
-        Object& fish = instantiate(prefab, object(), Vec2{worldXAcross(kSpawnShare), rng::real(low, high)});
-        fish.setName("Enemy");
-        destroyWhenGone(*fish.get<DinoDiveEnemy>(), rng::real(10, 16));
+        fish.setPosition({fish.x(), std::min(rng::real(low, high), enemy.highestUnderSurface())});
+        destroyWhenGone(enemy, rng::real(10, 16));
     }
 }
 
@@ -91,12 +107,30 @@ void DinoDiveStage::stopSpawn() {
     stop("SpawnCrab");
 }
 
+void DinoDiveEnemy::swimInUnderSurface() {
+    reachAbove_ = drawnAround(object()).max.y;
+    swimmingIn_ = true;
+}
+
+float DinoDiveEnemy::highestUnderSurface() const {
+    return waterline() - kFishUnderSurface - reachAbove_;
+}
+
+void DinoDiveEnemy::lateUpdate() {
+    if (!swimmingIn_) return;
+    // Out of sight it can be moved unseen, and as it comes into sight it goes down with the rest of the view. Its
+    // swim sways it, so whether all of it is in sight is seen anew each frame.
+    if (x() + drawnAround(object()).max.x < mainCamera().view().max.x) swimmingIn_ = false;
+    if (y() > highestUnderSurface()) setPosition({x(), highestUnderSurface()});
+}
+
 void DinoDiveEnemy::triggerBegan(Collider& other) {
     if (other.name() == "Shiled" && !hasAvoided) pushedAway(other);
 }
 
 void DinoDiveEnemy::pushedAway(const Collider& shield) {
     hasAvoided = true;
+    swimmingIn_ = false;
     // A boing off the bubble: it is the shield that sends the fish away, not luck.
     spawnEffect(Effect::Sparkle, (position() + shield.position()) / 2.0f, kBoingSparkle);
     playSound("dive/boing");

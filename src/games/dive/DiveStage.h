@@ -40,10 +40,21 @@ class DinoDiveEnemy : public Component {
 public:
     bool hasAvoided = false;
 
+    /// It comes in wholly under the water's surface, which moves as the camera climbs and dives: until all of it is in
+    /// sight, its back keeps under the waterline.
+    void swimInUnderSurface();
+    /// The highest that it may swim in, with its back under the surface.
+    float highestUnderSurface() const;
+
     void triggerBegan(Collider& other) override;
+    void lateUpdate() override;
 
 private:
     void pushedAway(const Collider& shield);
+
+    /// How far its pictures reach above its middle, as it sets off.
+    float reachAbove_ = 0;
+    bool swimmingIn_ = false;
 };
 
 /// Scuttles to the left along the bottom, and goes once it is out of sight.

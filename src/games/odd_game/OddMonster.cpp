@@ -31,12 +31,12 @@ constexpr float kRiseSeconds = 0.45f;
 constexpr Vec2 kRiseStretch{0.8f, 1.2f};
 constexpr float kSinkDepth = 0.8f;
 
-/// A wrong one ducks into its burrow and wobbles back up.
-constexpr float kDuckDepth = 0.22f;
+/// A wrong one ducks, squashed flat and wide, and springs back up. It sinks only a little: any lower, and what tells
+/// its variants apart would dip under the front of the mound. The squash makes the duck.
+constexpr float kDuckDepth = 0.06f;
+constexpr Vec2 kDuckSquash{1.16f, 0.8f};
 constexpr float kDuckSeconds = 0.1f;
 constexpr float kBackUpSeconds = 0.45f;
-constexpr Vec2 kWobble{0.14f, -0.12f};
-constexpr float kWobbleSeconds = 0.6f;
 
 /// The found one hops for joy, right out of its burrow.
 constexpr float kHopHeight = 0.6f;
@@ -124,8 +124,9 @@ void OddMonster::ShakeMonster() {
     });
     puff();
     tween(rise).moveLocalY(-kDuckDepth * artScale, kDuckSeconds);
+    tween(rise).scale(kDuckSquash, kDuckSeconds);
     tween(rise).moveLocalY(0, kBackUpSeconds).ease(Ease::OutBack).delay(kDuckSeconds);
-    tween(rise).punchScale(kWobble, kWobbleSeconds, 4);
+    tween(rise).scale(1, kBackUpSeconds).ease(Ease::OutElastic).delay(kDuckSeconds);
 }
 
 void OddMonster::HideMonster() {

@@ -362,6 +362,74 @@ TEST_F(Dive, EveryFishAndCrabIsInSightWellBeforeItCanReachTheDinosaur) {
     }
 }
 
+/// What the pictures of a creature cover in the world.
+Rect drawnRect(const Object& creature) {
+    Rect drawn{creature.position(), creature.position()};
+    for (const Sprite* picture : creature.getAll<Sprite>()) drawn = drawn.merged(picture->bounds());
+    return drawn;
+}
+
+/// The surface stays at the top of the view, however high the dinosaur swims, and a fish comes in wholly under it. On
+/// every shape, from where it starts out of sight on the right until all of it is in the view, a fish's back stays
+/// below the waterline: one that sets off as high as it may, as the dinosaur climbs on or dives away under it, and
+/// every fish as the player plays a round. The highest comes in near the surface, so that the sea keeps its height.
+TEST_F(Dive, EveryFishSwimsInWhollyUnderTheSurfaceOnEveryShape) {
+    /// Between the waterline and the back of a fish that sets off as high as it may.
+    constexpr float kHighestComesThisNear = 0.3f;
+    constexpr float kSetOffAbove = 2.5f;
+    /// Across the screen, where the stage sends fish from.
+    constexpr float kSetOffAcross = 1.2f;
+    const auto waterline = [] { return findObject("WaterSurface")->children().front()->position().y; };
+    for (const in_view::Shape& shape : in_view::kShapes) {
+        SCOPED_TRACE(shape.name);
+        restart({.height = shape.height});
+        // Weak, so that a fish made where a gone one was is not taken for it.
+        std::vector<Ref<const DinoDiveEnemy>> inSight;
+        const auto cameInSight = [&](const DinoDiveEnemy* enemy) {
+            return std::ranges::any_of(inSight, [enemy](const auto& seen) { return seen.get() == enemy; });
+        };
+        int faults = 0;
+        const auto watchSwimmingIn = [&] {
+            const Rect view = mainCamera().view();
+            for (const DinoDiveEnemy* enemy : findAll<DinoDiveEnemy>()) {
+                // A fish that the shield sends tumbling up is meant to leave the water.
+                if (enemy->get<DinoDiveCrab>() || enemy->hasAvoided || cameInSight(enemy)) continue;
+                const Rect drawn = drawnRect(enemy->object());
+                if (drawn.max.x < view.max.x) inSight.emplace_back(enemy);
+                if (drawn.max.y >= waterline() && ++faults <= 3) {
+                    ADD_FAILURE() << "a fish at y " << enemy->y() << " reaches " << drawn.max.y - waterline()
+                                  << " over the waterline, with the camera at " << mainCamera().y();
+                }
+            }
+        };
+
+        for (const bool dives : {false, true}) {
+            SCOPED_TRACE(dives ? "the dinosaur dives under it" : "the dinosaur climbs on");
+            open();
+            ASSERT_TRUE(app.waitUntil([&] { return dino->y() > kSetOffAbove; }, 3));
+            auto& fish = *instantiate(game->Stage->EnemyPrefabs.front(), game->Stage, {worldXAcross(kSetOffAcross), 0})
+                              .get<DinoDiveEnemy>();
+            fish.swimInUnderSurface();
+            fish.setPosition({fish.x(), fish.highestUnderSurface()});
+            EXPECT_LT(waterline() - drawnRect(fish.object()).max.y, kHighestComesThisNear);
+            app.afterFrame = watchSwimmingIn;
+            for (int dive = 0; dives && dive < 2; ++dive) {
+                tapToDive();
+                ASSERT_TRUE(app.waitUntil([&] { return !dino->is_locked; }, 1));
+            }
+            EXPECT_TRUE(app.waitUntil([&] { return cameInSight(&fish); }, 3));
+            app.afterFrame = nullptr;
+        }
+
+        inSight.clear();
+        app.open("Dive");
+        app.afterFrame = watchSwimmingIn;
+        app.autoplay(60);
+        app.afterFrame = nullptr;
+        EXPECT_GE(inSight.size(), 10u) << "fish came in as the player played";
+    }
+}
+
 /// The hand is for a child who has not found the tap: it comes as a fish swims at a dinosaur that has not dived yet,
 /// or not for the game's idle time, and goes with the dive. A child who dives now and then never sees it.
 TEST_F(Dive, TheHandComesAsAFishMeetsADinosaurThatHasNotDivedForAWhile) {

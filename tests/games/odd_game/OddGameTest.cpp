@@ -93,17 +93,25 @@ struct OddLooks : OddGame {
         return false;
     }
 
-    /// Each kind of monster drawn alone, a sheet pixel to a pixel of the picture, in its two variants.
-    std::vector<Differences> differences() {
-        constexpr int kWidth = 540, kHeight = 960;
-        constexpr int kSeen = 24;
-        constexpr int kInner = 4;
+    /// The size of the screen on which a monster is drawn alone.
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    /// An empty scene with a monster's picture in its middle, a sheet pixel to a pixel of the picture.
+    Ref<Sprite> drawAlone() {
         restart({.width = kWidth, .height = kHeight});
         Ref<Sprite> shown;
         openScene([&](Object& root) {
             mainCamera().size = kHeight / 2.0f / kPixelsPerUnit;
             shown = root.addSprite("odd_game/monster-1");
         });
+        return shown;
+    }
+
+    /// Each kind of monster drawn alone, in its two variants.
+    std::vector<Differences> differences() {
+        constexpr int kSeen = 24;
+        constexpr int kInner = 4;
+        const Ref<Sprite> shown = drawAlone();
         std::vector<Differences> all;
         for (int k = 1; k <= kKinds; ++k) {
             shown->setSprite(fmt::format("odd_game/monster-{}", k));
@@ -140,6 +148,71 @@ struct OddLooks : OddGame {
         monster.SetSprite(odd ? game->oddSprites[k] : game->allSprites[k]);
     }
 };
+
+/// On the sand of the clearing a monster is seen by what lies just inside its outline, where its body, its horns, its
+/// ears, its feet and all else that meets the sand are filled in: each kind, in both variants, is filled there with
+/// colours far from the sand's, all round, and not only by its outline.
+TEST_F(OddLooks, EveryMonsterAndEachOfItsPartsStandsOffTheSand) {
+    /// In pixels of the picture, a sheet pixel each: how wide the outline is, and how deep within it the fill is seen.
+    constexpr int kOutline = 9;
+    constexpr int kFill = 4;
+    /// The sand's tones, from the middle of the clearing to its edge, as its sheet paints them.
+    const Color sand[] = {Color::hex(0xfdeebf), Color::hex(0xf5dc9e), Color::hex(0xe9c987)};
+    constexpr float kLikeSand = 40.0f / 255;
+    /// Of what lies just inside the outline, a little may be: where the foot of a cream belly nears it between the
+    /// feet. A horn, an ear or a foot filled like the sand is more.
+    constexpr float kMostLikeSand = 0.05f;
+    const Ref<Sprite> shown = drawAlone();
+    const auto colourAt = [](const png::Picture& picture, int pixel) {
+        const std::uint8_t* at = &picture.bytes[4 * pixel];
+        return Vec3(at[0], at[1], at[2]) / 255.0f;
+    };
+    for (int k = 1; k <= kKinds; ++k) {
+        for (const char* variant : {"", "-odd"}) {
+            const std::string name = fmt::format("odd_game/monster-{}{}", k, variant);
+            shown->setSprite(name);
+            // What is drawn over two backgrounds looks the same on both: the rest is the backdrop.
+            mainCamera().background = sand[1];
+            const png::Picture onSand = look();
+            mainCamera().background = Color::hex(0xff00ff);
+            const png::Picture onMagenta = look();
+            std::vector<int> depth(kWidth * kHeight, -1);
+            std::vector<int> reached;
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+                if (differs(onSand, onMagenta, pixel, 2)) {
+                    depth[pixel] = 0;
+                    reached.push_back(pixel);
+                }
+            }
+            // Each pixel of the monster, by how far it lies within its edge.
+            for (std::size_t next = 0; next < reached.size(); ++next) {
+                const int pixel = reached[next], x = pixel % kWidth, y = pixel / kWidth;
+                if (depth[pixel] == kOutline + kFill) continue;
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    if (x + dx < 0 || x + dx >= kWidth || y + dy < 0 || y + dy >= kHeight) continue;
+                    const int beside = pixel + dy * kWidth + dx;
+                    if (depth[beside] >= 0) continue;
+                    depth[beside] = depth[pixel] + 1;
+                    reached.push_back(beside);
+                }
+            }
+            int inside = 0, likeSand = 0;
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+                if (depth[pixel] <= kOutline) continue;
+                ++inside;
+                const Vec3 colour = colourAt(onSand, pixel);
+                const bool sandy = std::ranges::any_of(sand, [&](const Color& tone) {
+                    return glm::distance(colour, Vec3(tone.r, tone.g, tone.b)) < kLikeSand;
+                });
+                likeSand += sandy;
+            }
+            ASSERT_GT(inside, 0) << name;
+            EXPECT_LE(static_cast<float>(likeSand) / inside, kMostLikeSand)
+                << name << " is filled like the sand in " << likeSand << " of " << inside
+                << " pixels just inside its outline";
+        }
+    }
+}
 
 TEST_F(OddGame, TenStagesOfDifferentMonstersEachWithOneOddOneAndStarsByWrongTaps) {
     std::set<std::string> monstersSeen;
@@ -339,11 +412,13 @@ TEST_F(OddLooks, OnEveryShapeAndBurrowTheHandsPointAtTheOddOneAndHideNoneOfWhatD
 }
 
 /// The front of a burrow's mound hides the foot of the monster in it. On every shape, upright and tilted as far as a
-/// stage tilts them either way, at two moments half a breath apart, every kind of monster, in a burrow of each column,
-/// shows all of what tells its variants apart: nothing that differs where it is drawn alone looks the same in the
-/// field.
-TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonstersAreUp) {
+/// stage tilts them either way, at two moments half a breath apart and through the duck and shake of a wrong tap,
+/// every kind of monster, in a burrow of each column, shows all of what tells its variants apart: nothing that differs
+/// where it is drawn alone looks the same in the field.
+TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonstersAreUpOrDuck) {
     constexpr int kShown = 2;
+    /// Into a wrong tap: the monster sinking and squashing, at the foot of its duck, and springing back up as it turns.
+    constexpr float kIntoTheDuck[] = {0.05f, 0.1f, 0.2f, 0.35f};
     const std::vector<Differences> kinds = differences();
     for (const int height : {720, 960, 1170}) {
         SCOPED_TRACE(fmt::format("on 540x{}", height));
@@ -363,10 +438,11 @@ TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonsters
         std::ranges::sort(burrows, [](const auto& a, const auto& b) {
             return std::pair(a->x(), -a->y()) < std::pair(b->x(), -b->y());
         });
-        for (int breath = 0; breath < 2; ++breath, app.wait(0.8f)) {
+        // Each kind stands in one column, and after the breath in the other.
+        const auto expectAllShown = [&](int breath, const std::string& when) {
+            SCOPED_TRACE(when);
             for (const float tilt : {OddController::rotateNum.front(), 0.0f, OddController::rotateNum.back()}) {
                 for (int half = 0; half < 2; ++half) {
-                    // Each kind stands in one column, and after the breath in the other.
                     const auto kindIn = [&](int burrow) { return 6 * half + (breath == 0 ? burrow : 5 - burrow); };
                     const auto showAll = [&](bool odd) {
                         for (int b = 0; b < 6; ++b) {
@@ -400,6 +476,18 @@ TEST_F(OddLooks, OnEveryShapeNothingThatDiffersLiesUnderTheMoundWhileTheMonsters
                     }
                 }
             }
+        };
+        for (int breath = 0; breath < 2; ++breath, app.wait(0.8f)) {
+            expectAllShown(breath, "standing");
+        }
+        // Every monster is tapped wrongly at once, the odd one too, so that all of them duck together.
+        game->allMonsters[game->randOdd]->isOdd = false;
+        for (const auto& monster : burrows) monster->released();
+        float into = 0;
+        for (const float moment : kIntoTheDuck) {
+            app.wait(moment - into);
+            into = moment;
+            expectAllShown(0, fmt::format("{}s into a wrong tap", moment));
         }
     }
 }
