@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -107,7 +108,8 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
     int found = 0;
     for (const Page& page : pages) {
         if (&page != &pages[0]) {
-            EXPECT_LE(std::max(page.image.width, page.image.height), 512);
+            // 512, kept off a power of two.
+            EXPECT_LE(std::max(page.image.width, page.image.height), 516);
         }
         const Image small = page.image.halved().halved();
         for (const Area area : areasOn(page)) {
@@ -118,6 +120,21 @@ TEST_F(Sheets, TilesKeepTheirColourToOneTexelBeyondTheirEdgeAtTheSmallestLevel) 
         }
     }
     EXPECT_EQ(found, kTiles + 1);
+}
+
+TEST_F(Sheets, NoSideOfAPageIsAPowerOfTwoAtAnyLevel) {
+    // Padded, these fill pages of 128 by 128, 256 by 64 and (on a page of its own) 1024 by 48.
+    for (const char* box : {"0 0 120 120", "0 0 248 56", "0 0 1016 40"}) {
+        const std::vector<Page> pages =
+            packPages(sprites(fmt::format(R"(<g id="box" data-box="{}"><rect width="2000" height="2000"/></g>)", box)));
+        ASSERT_EQ(pages.size(), 1u) << box;
+        for (int level = 0; level < kLevels; ++level) {
+            const int width = pages[0].image.width >> level, height = pages[0].image.height >> level;
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(width))) << box << " at level " << level;
+            EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(height))) << box << " at level " << level;
+            EXPECT_EQ(width << level, pages[0].image.width) << "each level is whole";
+        }
+    }
 }
 
 TEST_F(Sheets, EachSpriteRecordsWhatOfItIsOpaqueAndWhichCellsHoldInk) {

@@ -1,6 +1,7 @@
 #include "bake/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace playnest::bake {
 namespace {
@@ -158,8 +159,16 @@ std::string record(const Sprite& sprite, int x, int y, int skinX, int skinY) {
         top + core.y * perTexelY, core.width * perTexelX, core.height * perTexelY, inkedCells(sprite));
 }
 
+/// Software GL builds a drawing routine for each kind of texture that it meets, and a side of a power of two makes a
+/// kind of its own: pages keep clear of them, so that a scene's first frame builds fewer. A side that is a whole
+/// number of grid cells stays so, and so does every level of it.
+int awayFromPowersOfTwo(int side) {
+    while (std::has_single_bit(static_cast<unsigned>(side))) side += kGrid;
+    return side;
+}
+
 Page paint(const Layout& layout) {
-    Page page{Image(layout.width, layout.height)};
+    Page page{Image(awayFromPowersOfTwo(layout.width), awayFromPowersOfTwo(layout.height))};
     for (const Cell& cell : layout.placed) {
         const Sprite& sprite = *cell.sprite;
         const int x = cell.area.x + kPadding, y = cell.area.y + kPadding;

@@ -5,7 +5,8 @@
 namespace playnest {
 namespace {
 
-constexpr int kSheetSide = 1024;
+/// Not a power of two, as pages are not, so that letters need no drawing routine of their own on software GL.
+constexpr int kSheetSide = 1020;
 constexpr std::size_t kMostSheets = 3;
 /// Letters come in few sizes, so that a text whose scale is tweened finds them ready.
 constexpr std::array kEmSizes{16, 24, 32, 48, 64, 96, 128, 192, 256, 384};
